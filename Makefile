@@ -1,0 +1,40 @@
+# TarnEdit: the README's two commands are `make run` and `make test`; both install what is missing first.
+BUILD_DIR     ?= build
+FUZZ_DIR      ?= build-fuzz
+BUILD_TYPE    ?= RelWithDebInfo
+FUZZ_SECONDS  ?= 60
+JOBS          ?= $(shell nproc)
+
+.PHONY: deps configure build test run bench fuzz demo clean
+
+deps:
+	@scripts/install-deps
+
+$(BUILD_DIR)/build.ninja:
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+
+configure: deps $(BUILD_DIR)/build.ninja
+
+build: configure
+	cmake --build $(BUILD_DIR) -j $(JOBS)
+
+demo: build
+	$(BUILD_DIR)/bin/tarnedit-mkdemo $(BUILD_DIR)
+
+test: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+run: demo
+	@scripts/run-editor $(BUILD_DIR)
+
+bench: demo
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target benchmarks
+	scripts/run-benchmarks $(BUILD_DIR)
+
+fuzz: deps
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNEDIT_FUZZ=ON
+	cmake --build $(FUZZ_DIR) -j $(JOBS)
+	scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
+
+clean:
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR)

@@ -1,0 +1,61 @@
+#pragma once
+// Cross-record questions and operations: display names, rulers, team members, treasuries,
+// equipment and the copying of one general's data onto others.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "savedata/SaveData.h"
+
+// Owner kinds of GetRulerOf and CollectTeamMembers.
+enum : int32_t { OWNER_NATION = 1, OWNER_CITY = 2, OWNER_GENERAL = 3, OWNER_TEAM = 4, OWNER_FIELD = 5 };
+
+// Name categories of GetDisplayName.
+enum : int32_t {
+    NAME_CITY = 2,
+    NAME_GENERAL = 3,
+    NAME_THING = 6,
+    NAME_ARMY_GROUP_SKILL = 10,
+    NAME_ARMY_SKILL = 11,
+    NAME_SUPER_ATK = 12,
+    NAME_SF_MAGIC = 14,
+    NAME_SOLDIER = 15,
+    NAME_GEN_SKILL = 16,
+    NAME_FORMAT = 17,
+    NAME_TITLE = 18,
+    NAME_LEVEL = 50,
+};
+
+// The display text (GBK bytes) of an id: a table name, a general's name, a level, or "未知%d".
+std::string GetDisplayName(const SSaveData& data, int32_t id, int32_t category);
+
+// The general id of the ruler of the nation that owns the thing, or 0.
+int32_t GetRulerOf(const SSaveData& data, int32_t id, int32_t ownerKind);
+
+// Number of team members under the owner; when `list` is given the member ids are appended.
+int32_t CollectTeamMembers(const SSaveData& data, int32_t id, int32_t ownerKind, std::vector<int32_t>* list = nullptr);
+
+// Rebuilds data.treasuryCounts (1000 entries) for the nation.
+void CountTreasuryItems(SSaveData& data, int32_t nationId);
+
+// Takes a general out of his team (status 4) or clears status 1.
+void LeaveTeam(SSaveData& data, int32_t generalId);
+
+// 1-based slot of the general in the team, or -1.
+int32_t FindMemberSlot(const STeamRec& team, int32_t generalId);
+
+// out[0] count, out[1..3] the kinds in the weapon, mount and tool slots. Nothing in custom-general mode.
+void GetEquipmentKinds(const SGeneralTable& generals, int32_t generalId, int32_t out[4]);
+
+// Puts an item of `kind` into the matching slot (changing the carried instance, or adding one).
+void GiveEquipmentKind(SGeneralTable& generals, int32_t generalId, int32_t kind);
+
+// Words 0..244 and the three texts; not the id, the carried items or words 245..248.
+void CopyGeneral(SGeneralRec& target, const SGeneralRec& source);
+
+// Word-wise merge by the paste mask (bit-wise for the ability sets, words 126..171).
+void MergeGeneralBlock(SGeneralRec& target, const SGeneralRec& source, const SGeneralRec& mask);
+
+// Merge plus the equipment kinds of mask.things.
+void PasteGeneral(const SGeneralRec& mask, const SGeneralRec& source, SGeneralTable& generals, int32_t targetId);

@@ -1,0 +1,213 @@
+#pragma once
+// The whole content of one opened file: six record tables plus the bytes the editor keeps
+// verbatim (head, item prefix, tail). Records keep their game data as fixed byte blocks.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
+#include <string>
+#include <vector>
+
+class SNameTables;
+
+constexpr int32_t FILE_KIND_SAVE = 7;
+constexpr int32_t FILE_KIND_GENERALS = 1;
+
+// Kind of the document's file; custom-general mode (1) switches off nations, cities, teams,
+// army corps and items. The reader sets it outside import mode.
+extern int32_t g_fileKind;
+
+struct SSaveData;
+extern SSaveData* g_pSaveData;
+
+constexpr uint32_t kMarkTag = 0x6B72614D;  // "Mark" read as a little-endian int32
+
+inline int32_t ReadInt32LE(const uint8_t* p)
+{
+    return static_cast<int32_t>(static_cast<uint32_t>(p[0]) | static_cast<uint32_t>(p[1]) << 8 |
+                                static_cast<uint32_t>(p[2]) << 16 | static_cast<uint32_t>(p[3]) << 24);
+}
+
+inline void WriteInt32LE(uint8_t* p, int32_t value)
+{
+    const auto v = static_cast<uint32_t>(value);
+    p[0] = static_cast<uint8_t>(v);
+    p[1] = static_cast<uint8_t>(v >> 8);
+    p[2] = static_cast<uint8_t>(v >> 16);
+    p[3] = static_cast<uint8_t>(v >> 24);
+}
+
+using SIntList = std::vector<int32_t>;
+
+// Common head of nation, city, general, team and army-corps records.
+struct SItem {
+    int32_t id = 0;
+    std::vector<uint8_t> buffer;  // the fixed block plus one spare byte, zero-filled at creation
+    uint8_t* data = nullptr;      // view of buffer; never owns
+
+    explicit SItem(size_t blockSize) : buffer(blockSize + 1, 0), data(buffer.data()) {}
+    SItem(const SItem& other) : id(other.id), buffer(other.buffer), data(buffer.data()) {}
+    SItem(SItem&& other) noexcept : id(other.id), buffer(std::move(other.buffer)), data(buffer.data()) {}
+    SItem& operator=(const SItem& other)
+    {
+        id = other.id;
+        buffer = other.buffer;
+        data = buffer.data();
+        return *this;
+    }
+    SItem& operator=(SItem&& other) noexcept
+    {
+        id = other.id;
+        buffer = std::move(other.buffer);
+        data = buffer.data();
+        return *this;
+    }
+
+    size_t BlockSize() const { return buffer.size() - 1; }
+    // Word i of the block: the little-endian int32 at byte 4i.
+    int32_t Word(int i) const { return ReadInt32LE(data + 4 * i); }
+    void SetWord(int i, int32_t value) { WriteInt32LE(data + 4 * i, value); }
+};
+
+struct SNationRec : SItem {
+    static constexpr size_t kBlockSize = 148;
+    SNationRec() : SItem(kBlockSize) {}
+    SIntList things;  // item instances in the treasury
+    SIntList cities;
+    SIntList fields;  // army corps
+};
+
+struct SCityRec : SItem {
+    static constexpr size_t kBlockSize = 880;
+    SCityRec() : SItem(kBlockSize) {}
+    // 0: teams, 1: captives, 2: unemployed generals, 3 and 4: carried through.
+    std::array<SIntList, 5> lists;
+};
+
+struct SGeneralRec : SItem {
+    static constexpr size_t kBlockSize = 996;
+    static constexpr int kMaxThings = 3;
+    static constexpr size_t kMaxTextLength = 49;
+    SGeneralRec() : SItem(kBlockSize) {}
+    int32_t thingCount = 0;
+    std::array<int32_t, kMaxThings> things{};
+    std::array<std::string, 3> texts;  // 字, 旗号, 姓名 (custom-general files only)
+};
+
+struct STeamRec : SItem {
+    static constexpr size_t kBlockSize = 84;
+    static constexpr int kMaxMembers = 5;
+    STeamRec() : SItem(kBlockSize) {}
+    int32_t memberCount = 0;
+    std::array<int32_t, kMaxMembers> members{};
+};
+
+struct SFieldRec : SItem {
+    static constexpr size_t kBlockSize = 176;
+    SFieldRec() : SItem(kBlockSize) {}
+    std::array<SIntList, 2> lists;  // 0: teams, 1: carried through
+};
+
+// An item instance; no head and no block.
+struct SThingRec {
+    int16_t ownerKind = 0;
+    int16_t kind = 0;
+    int32_t ownerId = 0;
+    int32_t id = 0;
+};
+
+struct SThingCount {
+    int32_t kind = 0;
+    int32_t count = 0;
+};
+
+inline void AppendInts(SIntList& list, const int32_t* values, size_t n) { list.insert(list.end(), values, values + n); }
+
+template <class Rec>
+struct SRecordTable {
+    uint32_t tag = kMarkTag;
+    int32_t capacity = 0;
+    int32_t count = 0;
+    std::vector<uint16_t> indexMap;  // record index per id (low 16 bits); 0 = none
+    std::vector<Rec> records;        // capacity + 1; record 0 is the blank default
+
+    explicit SRecordTable(size_t mapLength) : indexMap(mapLength, 0), records(1) {}
+
+    size_t MapLength() const { return indexMap.size(); }
+
+    // Destroys every record and makes n + 1 default records; n 0 also empties the table.
+    void ResetTable(int32_t n)
+    {
+        records.clear();
+        records.resize(static_cast<size_t>(n) + 1);
+        capacity = n;
+        if (n == 0)
+            count = 0;
+    }
+
+    // The record with this id, or record 0 when no record has it (also for ids whose low
+    // 16 bits lie beyond this kind's map).
+    Rec& FindRecord(int32_t id) { return records[IndexOf(id)]; }
+    const Rec& FindRecord(int32_t id) const { return records[IndexOf(id)]; }
+
+    size_t IndexOf(int32_t id) const
+    {
+        const size_t key = static_cast<uint32_t>(id) & 0xFFFFu;
+        if (key >= indexMap.size())
+            return 0;
+        const size_t index = indexMap[key];
+        return index < records.size() ? index : 0;
+    }
+};
+
+struct SThingTable : SRecordTable<SThingRec> {
+    static constexpr int32_t kCapacity = 64000;
+    static constexpr size_t kMapLength = 65535;
+    SThingTable() : SRecordTable(kMapLength) {}
+
+    std::vector<uint8_t> thingPrefix;  // kept bytes in front of the item section (13 + 17 K)
+    uint32_t maxThingId = 0;           // largest item id seen or issued, as unsigned 16 bits
+
+    // Creates an item instance carried by ownerId (owner kind 2); returns its id or -1.
+    int32_t AddThing(int32_t ownerId, int32_t kind);
+};
+
+struct SGeneralTable : SRecordTable<SGeneralRec> {
+    static constexpr int32_t kCapacity = 2000;
+    static constexpr size_t kMapLength = 2000;
+    SGeneralTable() : SRecordTable(kMapLength) {}
+    // Always 2001 default records, capacity 2000.
+    void ResetTable() { SRecordTable::ResetTable(kCapacity); }
+
+    SThingTable* thingTable = nullptr;  // reaches the instances generals carry
+};
+
+struct SSaveData {
+    static constexpr size_t kNationMapLength = 100;
+    static constexpr size_t kCityMapLength = 400;
+    static constexpr size_t kTeamMapLength = 60000;
+    static constexpr size_t kFieldMapLength = 1000;
+    static constexpr size_t kTreasuryEntries = 1000;
+
+    SSaveData() { generalTable.thingTable = &thingTable; }
+    SSaveData(const SSaveData&) = delete;
+    SSaveData& operator=(const SSaveData&) = delete;
+
+    // Exchanges everything read from a file (tables, kept bytes, file kind) with `other`;
+    // nameTables stays with each object. The reader parses into a fresh object and swaps
+    // only when the whole file was read.
+    void SwapContents(SSaveData& other);
+
+    SRecordTable<SNationRec> nationTable{kNationMapLength};
+    SGeneralTable generalTable;
+    SThingTable thingTable;
+    SRecordTable<STeamRec> teamTable{kTeamMapLength};
+    SRecordTable<SFieldRec> fieldTable{kFieldMapLength};
+    SRecordTable<SCityRec> cityTable{kCityMapLength};
+    std::vector<SThingCount> treasuryCounts;  // 1000 entries once CountTreasuryItems ran
+    std::vector<uint8_t> head;                // headLength = head.size()
+    std::vector<uint8_t> tail;                // tailLength = tail.size()
+    SNameTables* nameTables = nullptr;        // never owned
+    int32_t fileKind = FILE_KIND_SAVE;
+};

@@ -1,0 +1,90 @@
+#pragma once
+// The game's reference tables, indexed by identifier, and the conversions between the game's
+// Traditional edition (Big5 names) and the Simplified user interface (GBK). All strings are byte
+// strings exactly as read; nothing here knows about Qt.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+// The Traditional switch (繁体版). Kept by the application; the conversions read it at every call.
+extern bool g_traditional;
+
+class SNameTables {
+public:
+    // Capacities of the tables, fixed by the game's identifier ranges.
+    static constexpr int kGeneralCapacity = 2000;
+    static constexpr int kGeneralNameCapacity = 2000;
+    static constexpr int kThingCapacity = 1000;
+    static constexpr int kBFMagicCapacity = 1000;
+    static constexpr int kSFMagicCapacity = 1000;
+    static constexpr int kGenSkillCapacity = 100;
+    static constexpr int kCityCapacity = 400;
+    static constexpr int kArmyGroupSkillCapacity = 100;
+    static constexpr int kArmySkillCapacity = 100;
+    static constexpr int kSuperAtkCapacity = 700;
+    static constexpr int kSoldierCapacity = 200;
+    static constexpr int kFormatCapacity = 20;
+    static constexpr int kTitleCapacity = 300;
+    static constexpr int kResIDCapacity = 400;
+    static constexpr int kResIDEventBase = 200;
+    static constexpr int kCustomNameCapacity = 500;
+    static constexpr int kLevelCapacity = 100;
+
+    // Empty tables: every string empty, every integer 0 (no file is read).
+    SNameTables();
+    // Loads every table from the text files in `directory` (opened by full path; the process's
+    // current directory is left alone). Missing files leave their tables empty (plus defaults).
+    explicit SNameTables(const std::string& directory);
+
+    // Steps of the load, public so that tests can run them one by one.
+    void InitItemTypeNames();
+    void LoadThingTable(const std::string& directory);
+    void LoadNameTable(const std::string& path, std::vector<std::string>& table, int firstEntry,
+                       int defaultCount, const std::string& defaultPrefix);
+    void LoadLevelTable(const std::string& path, std::vector<int32_t>& table, int field);
+
+    // Display conversion (Big5 -> GBK, Traditional -> Simplified, byte length kept) and storage
+    // conversion (GBK, Simplified -> Traditional -> Big5). Identities while g_traditional is off.
+    std::string ToSimplified(const std::string& text);
+    std::string ToTraditional(const std::string& text);
+
+    std::array<std::string, 10> itemTypeNames;
+    std::vector<std::string> generalTxt;         // general.txt, 2000
+    std::vector<std::string> generalNameTxt;     // GeneralName.txt, 2000
+    std::vector<std::string> thingTxt;           // thing.txt field 2, 1000
+    std::vector<std::string> bfMagicTxt;         // BFMagic.txt, 1000
+    std::vector<std::string> sfMagicTxt;         // SFMagic.txt, 1000
+    std::vector<std::string> genSkillTxt;        // GenSkill.txt, 100
+    std::vector<std::string> cityTxt;            // city.txt, 400
+    std::vector<std::string> armyGroupSkillTxt;  // ArmyGroupSkill.txt, 100
+    std::vector<std::string> armySkillTxt;       // ArmySkill.txt, 100
+    std::vector<std::string> superAtkTxt;        // SuperAtk.txt, 700
+    std::vector<std::string> soldierTxt;         // Soldier.txt, 200
+    std::vector<std::string> formatTxt;          // Format.txt, 20
+    std::vector<std::string> titleTxt;           // Title.txt, 300
+    std::vector<std::string> resIdTxt;           // ResID.txt 0..199, ResIDEvent.txt 200..399
+    std::array<std::string, kCustomNameCapacity> customGeneralNames;  // filled by the save reader
+    std::vector<int32_t> levelThresholds;        // GenLV.txt field 2, 100
+    std::vector<int32_t> itemCategories;         // from thing.txt, 1000
+
+private:
+    std::string displayBuffer_;  // result of the last ToSimplified
+    std::string storageBuffer_;  // result of the last ToTraditional
+};
+
+// Field n (from 1) of a table line: fields are separated by runs of ASCII spaces; a line with
+// fewer fields yields its last field. The second form also gives the field's atoi value.
+std::string GetField(std::string_view line, int n);
+std::string GetField(std::string_view line, int n, int32_t& value);
+// The C library's atoi rule on a byte string: blanks, optional sign, digits; 0 without digits.
+int32_t AtoiBytes(std::string_view text);
+
+// The directory holding the running executable (where the tables and TarnEdit.ini live).
+std::string ExecutableDirectory();
+
+// GBK <-> UTF-8 for the program's own texts and for display; unmappable characters become '?'.
+std::string Utf8ToGbk(std::string_view utf8);
+std::string GbkToUtf8(std::string_view gbk);
