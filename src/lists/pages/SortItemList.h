@@ -5,6 +5,7 @@
 //                    swap rows[i], rows[best]; keys[best] = keys[i]
 // but in O(n log n).
 
+#include <cstddef>
 #include <cstdint>
 #include <vector>
 
