@@ -1,0 +1,62 @@
+#pragma once
+// What the commands of tarnedit-cli share: the context built from the global options, the exit
+// statuses, error reporting, and reading and writing whole files.
+
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <vector>
+
+class SNameTables;
+struct SSaveData;
+
+enum CliExit : int {
+    CLI_OK = 0,
+    CLI_DIFFERS = 1,     // verify or diff found a difference
+    CLI_FILE_ERROR = 2,  // a file cannot be read, is rejected or cannot be written
+    CLI_USAGE = 64,
+};
+
+struct SCliContext {
+    std::string tablesDir;
+
+    // The name tables of tablesDir, loaded on first use.
+    SNameTables& Tables();
+
+private:
+    std::shared_ptr<SNameTables> tables_;
+};
+
+using CliArgs = std::vector<std::string>;
+
+// The usage text, printed with every usage error and by --help.
+const char* UsageText();
+
+// Reports a usage error (one line, then the usage text) on stderr; returns CLI_USAGE.
+int UsageError(const std::string& reason);
+// Reports a file that cannot be read or written (one line naming it) on stderr; returns CLI_FILE_ERROR.
+int FileError(const std::string& path, const std::string& reason);
+
+// The whole file; false with a reason when it cannot be read.
+bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& reason);
+
+// Writes `bytes` to a temporary file beside `path` and renames it over `path`, so that a failure
+// leaves an existing file as it was. False with a reason on failure.
+bool WriteFileReplacing(const std::string& path, const std::string& bytes, std::string& reason);
+
+// Reads a save or custom-general file as the editor opens it (sets g_fileKind), bound to the
+// context's name tables. On failure reports it and returns false; `bytes` receives the file.
+bool LoadSave(SCliContext& context, SSaveData& data, const std::string& path, std::vector<uint8_t>* bytes = nullptr);
+
+// A whole decimal int32 ("12", "-3"); false for anything else.
+bool ParseInt32(const std::string& text, int32_t& value);
+
+// Writes bytes to stdout unchanged.
+void WriteStdout(const std::string& bytes);
+
+// The commands.
+int RunInfo(SCliContext& context, const CliArgs& args);
+int RunRoundtrip(SCliContext& context, const CliArgs& args);
+int RunVerify(SCliContext& context, const CliArgs& args);
+int RunExport(SCliContext& context, const CliArgs& args);
+int RunDiff(SCliContext& context, const CliArgs& args);

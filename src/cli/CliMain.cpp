@@ -1,0 +1,79 @@
+// tarnedit-cli: reads the global options and hands the rest to one command.
+
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <string_view>
+
+#include "cli/CliCommon.h"
+#include "tables/NameTables.h"
+
+namespace {
+
+struct SCommand {
+    std::string_view name;
+    int (*run)(SCliContext&, const CliArgs&);
+};
+
+constexpr SCommand kCommands[] = {
+    {"info", RunInfo},     {"roundtrip", RunRoundtrip}, {"verify", RunVerify},
+    {"export", RunExport}, {"diff", RunDiff},
+};
+
+bool IsDirectory(const std::string& path)
+{
+    struct stat info {};
+    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    SCliContext context;
+    bool tablesGiven = false;
+    int i = 1;
+    for (; i < argc; ++i) {
+        const std::string_view arg = argv[i];
+        if (arg == "-h" || arg == "--help") {
+            std::fputs(UsageText(), stdout);
+            return CLI_OK;
+        }
+        if (arg == "--traditional") {
+            g_traditional = true;
+        } else if (arg == "--tables") {
+            if (i + 1 >= argc)
+                return UsageError("--tables needs a directory");
+            context.tablesDir = argv[++i];
+            tablesGiven = true;
+        } else if (arg.starts_with("--tables=")) {
+            context.tablesDir = std::string(arg.substr(9));
+            tablesGiven = true;
+        } else if (arg.starts_with("-")) {
+            return UsageError("unknown option " + std::string(arg));
+        } else {
+            break;
+        }
+    }
+    if (i >= argc)
+        return UsageError("no command given");
+    if (tablesGiven && !IsDirectory(context.tablesDir))
+        return FileError(context.tablesDir, "not a directory");
+    if (!tablesGiven)
+        context.tablesDir = ExecutableDirectory();
+
+    const std::string_view name = argv[i];
+    const CliArgs args(argv + i + 1, argv + argc);
+    for (const SCommand& command : kCommands) {
+        if (command.name != name)
+            continue;
+        const int status = command.run(context, args);
+        if (std::fflush(stdout) != 0)
+            return FileError("stdout", std::string("cannot write: ") + std::strerror(errno));
+        return status;
+    }
+    return UsageError("unknown command " + std::string(name));
+}

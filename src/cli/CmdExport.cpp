@@ -1,0 +1,119 @@
+// export FILE PAGE [-o OUT] [--click COL]... [--nation ID]: a page's cells exactly as the
+// editor's 输出 writes them.
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/CliCommon.h"
+#include "lists/pages/PageLogic.h"
+#include "savedata/SaveData.h"
+
+namespace {
+
+struct SPageName {
+    std::string_view name;
+    PageKind kind;
+};
+
+constexpr SPageName kPageNames[] = {
+    {"nations", PageKind::Nations}, {"cities", PageKind::Cities}, {"generals", PageKind::Generals},
+    {"teams", PageKind::Teams},     {"corps", PageKind::Fields},  {"items", PageKind::Things},
+};
+
+std::optional<PageKind> FindPage(std::string_view name)
+{
+    for (const SPageName& page : kPageNames)
+        if (page.name == name)
+            return page.kind;
+    return std::nullopt;
+}
+
+struct SExportOptions {
+    std::vector<std::string> positional;
+    std::optional<std::string> out;
+    std::vector<int32_t> clicks;
+    std::optional<int32_t> nation;
+};
+
+// Fills `options`; returns an error text for a malformed command line, empty when it is fine.
+std::string ParseExportArgs(const CliArgs& args, SExportOptions& options)
+{
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& arg = args[i];
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "-o") {
+            if (!hasValue)
+                return "-o needs a file name";
+            options.out = args[++i];
+        } else if (arg == "--click") {
+            int32_t column = 0;
+            if (!hasValue || !ParseInt32(args[i + 1], column))
+                return "--click needs a column number";
+            options.clicks.push_back(column);
+            ++i;
+        } else if (arg == "--nation") {
+            int32_t nation = 0;
+            if (!hasValue || !ParseInt32(args[i + 1], nation))
+                return "--nation needs a nation id";
+            options.nation = nation;
+            ++i;
+        } else if (arg.size() > 1 && arg[0] == '-') {
+            return "unknown export option " + arg;
+        } else {
+            options.positional.push_back(arg);
+        }
+    }
+    if (options.positional.size() != 2)
+        return "export takes FILE and PAGE";
+    return {};
+}
+
+}  // namespace
+
+int RunExport(SCliContext& context, const CliArgs& args)
+{
+    SExportOptions options;
+    if (const std::string problem = ParseExportArgs(args, options); !problem.empty())
+        return UsageError(problem);
+    const std::optional<PageKind> kind = FindPage(options.positional[1]);
+    if (!kind)
+        return UsageError("unknown page " + options.positional[1] +
+                          " (nations, cities, generals, teams, corps, items)");
+    if (options.nation && *kind != PageKind::Things)
+        return UsageError("--nation applies to the items page only");
+
+    const std::unique_ptr<SPageLogic> page = MakePage(*kind);
+    for (int32_t column : options.clicks)
+        if (column < 0 || column >= page->ColumnCount())
+            return UsageError("column " + std::to_string(column) + " is outside the page (0 to " +
+                              std::to_string(page->ColumnCount() - 1) + ")");
+
+    SSaveData data;
+    if (!LoadSave(context, data, options.positional[0]))
+        return CLI_FILE_ERROR;
+    g_pSaveData = &data;
+    page->Bind(&data);
+    if (options.nation) {
+        // Rows as the nation edit dialog builds them for its item grid.
+        SetThingPageNation(*page, *options.nation);
+        page->BuildItemList();
+    } else {
+        page->RefreshList();
+    }
+    for (int32_t column : options.clicks)
+        page->HeaderClick(column);
+    const std::string text = ExportPageText(*page);
+    g_pSaveData = nullptr;
+
+    if (!options.out) {
+        WriteStdout(text);
+        return CLI_OK;
+    }
+    std::string reason;
+    if (!WriteFileReplacing(*options.out, text, reason))
+        return FileError(*options.out, reason);
+    return CLI_OK;
+}

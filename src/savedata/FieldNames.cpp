@@ -1,0 +1,69 @@
+#include "savedata/FieldNames.h"
+
+namespace {
+
+struct SWordName {
+    int word;
+    const char* name;
+};
+
+constexpr SWordName kNationWords[] = {{4, "君主"}};
+
+constexpr SWordName kCityWords[] = {
+    {0, "国家"}, {134, "人口"}, {135, "民心"}, {136, "金钱"}, {137, "防御"}, {138, "开发"}, {140, "预备兵"},
+};
+
+constexpr SWordName kGeneralWords[] = {
+    {0, "武力"},     {1, "智力"},       {2, "体力"},     {3, "最大体力"},   {4, "技力"},     {5, "最大技力"},
+    {6, "义理"},     {7, "相性"},       {8, "士气"},     {9, "isEvent"},    {12, "性别"},    {13, "种族"},
+    {18, "忠诚"},    {20, "功勋"},      {21, "经验"},    {25, "当前兵种"},  {26, "士兵数"},  {176, "剑"},
+    {177, "扇"},     {178, "刀"},       {179, "枪"},     {180, "弓"},       {181, "专用必杀"}, {185, "官爵"},
+    {196, "胜场"},   {197, "败场"},     {202, "头像"},   {203, "造型"},     {205, "姓名编号"}, {213, "初始体力"},
+    {214, "初始技力"}, {245, "位置"},   {246, "状态"},
+};
+
+constexpr SWordName kTeamWords[] = {{0, "位置"}, {1, "位置类型"}};
+
+constexpr SWordName kFieldWords[] = {{0, "国家"}};
+
+// Experience with soldier type t lives in word 27 + t, t = 1 to 98.
+constexpr int kFirstSoldierExperienceWord = 28;
+constexpr int kLastSoldierExperienceWord = 125;
+// Bytes 504 to 687: the learned-ability bit sets.
+constexpr int kFirstBitSetWord = 126;
+constexpr int kLastBitSetWord = 171;
+
+template <size_t N>
+const char* Find(const SWordName (&table)[N], int word)
+{
+    for (const SWordName& entry : table)
+        if (entry.word == word)
+            return entry.name;
+    return nullptr;
+}
+
+}  // namespace
+
+bool IsBitSetWord(BlockKind kind, int word)
+{
+    return kind == BlockKind::General && word >= kFirstBitSetWord && word <= kLastBitSetWord;
+}
+
+std::string BlockWordName(BlockKind kind, int word)
+{
+    const char* name = nullptr;
+    switch (kind) {
+    case BlockKind::Nation: name = Find(kNationWords, word); break;
+    case BlockKind::City: name = Find(kCityWords, word); break;
+    case BlockKind::General: name = Find(kGeneralWords, word); break;
+    case BlockKind::Team: name = Find(kTeamWords, word); break;
+    case BlockKind::Field: name = Find(kFieldWords, word); break;
+    }
+    if (name)
+        return name;
+    if (kind == BlockKind::General && word >= kFirstSoldierExperienceWord && word <= kLastSoldierExperienceWord)
+        return "兵种经验" + std::to_string(word - 27);
+    if (IsBitSetWord(kind, word))
+        return "word " + std::to_string(word);
+    return {};
+}
