@@ -3,9 +3,12 @@
 // is checked before use; a file that is damaged or outside the model is rejected with a reason
 // and leaves the data (and the name tables' custom names) exactly as they were.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
+
+#include "tables/NameTables.h"
 
 struct SSaveData;
 
@@ -21,3 +24,14 @@ bool ReadSave(SSaveData& data, const std::string& path, bool importMode, SReadEr
 // The same on bytes already in memory.
 bool ReadSaveBytes(SSaveData& data, const uint8_t* bytes, size_t length, bool importMode,
                    SReadError* error = nullptr);
+
+// Custom general names (entry i = name id 200000 + i), as SNameTables::customGeneralNames holds them.
+using SCustomNames = std::array<std::string, SNameTables::kCustomNameCapacity>;
+
+// Takes the names of player-made generals from a save's tail: the first "Mark" block whose first
+// record carries the tag, up to the first record with a name id below 200000. Entries it finds are
+// replaced in `names`; the others stay. Returns false (with `error`, offsets counted from
+// `baseOffset`) when a name block is damaged; `names` may then be partly written, so callers pass
+// a copy and commit it on success.
+bool ReadCustomNames(const uint8_t* tail, size_t length, SCustomNames& names, SReadError* error = nullptr,
+                     size_t baseOffset = 0);

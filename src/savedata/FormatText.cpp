@@ -1,0 +1,53 @@
+#include "savedata/FormatText.h"
+
+#include <cerrno>
+#include <cstdarg>
+#include <cstdio>
+#include <cstring>
+
+std::string FormatText(const char* format, ...)
+{
+    va_list args;
+    va_start(args, format);
+    va_list copy;
+    va_copy(copy, args);
+    const int needed = std::vsnprintf(nullptr, 0, format, copy);
+    va_end(copy);
+    std::string text;
+    if (needed > 0) {
+        text.resize(static_cast<size_t>(needed) + 1);
+        std::vsnprintf(text.data(), text.size(), format, args);
+        text.resize(static_cast<size_t>(needed));
+    }
+    va_end(args);
+    return text;
+}
+
+std::string ErrnoTextZh(int error)
+{
+    switch (error) {
+    case EACCES:
+    case EPERM:
+        return "没有权限";
+    case ENOENT:
+        return "文件或目录不存在";
+    case ENOTDIR:
+        return "路径中有一项不是目录";
+    case EISDIR:
+        return "目标是一个目录";
+    case ENOSPC:
+        return "磁盘空间不足";
+    case EDQUOT:
+        return "超出磁盘配额";
+    case EROFS:
+        return "文件系统只读";
+    case ENAMETOOLONG:
+        return "路径太长";
+    case EIO:
+        return "输入输出错误";
+    case EXDEV:
+        return "不能跨文件系统改名";
+    default:
+        return std::strerror(error);
+    }
+}

@@ -1,0 +1,476 @@
+#include "savedata/SaveReader.h"
+
+#include <algorithm>
+#include <cstring>
+#include <memory>
+#include <utility>
+
+#include "savedata/FileIO.h"
+#include "savedata/FormatText.h"
+#include "savedata/SaveData.h"
+#include "savedata/SaveFormat.h"
+
+using namespace saveformat;
+
+namespace {
+
+struct SPartName {
+    const char* en;
+    const char* zh;
+};
+constexpr SPartName kNationPart{"nation", "国家"};
+constexpr SPartName kCityPart{"city", "城市"};
+constexpr SPartName kGeneralPart{"general", "武将"};
+constexpr SPartName kTeamPart{"team", "队伍"};
+constexpr SPartName kFieldPart{"army corps", "军团"};
+constexpr SPartName kPrefixPart{"item prefix", "物品前缀"};
+constexpr SPartName kThingPart{"item", "物品"};
+constexpr SPartName kNamePart{"custom-name", "自定义武将名"};
+
+constexpr SPartName kRecordCount{"record count", "记录数"};
+constexpr SPartName kRecordId{"record id", "记录编号"};
+constexpr SPartName kListLength{"list length", "列表长度"};
+constexpr SPartName kCarriedCount{"carried-item count", "携带物品数"};
+constexpr SPartName kMemberCount{"member count", "成员数"};
+constexpr SPartName kTextLength{"text length", "文字长度"};
+constexpr SPartName kNameId{"name id", "名字编号"};
+constexpr SPartName kNameLength{"name length", "名字长度"};
+
+bool Reject(SReadError* error, std::string message, std::string messageZh)
+{
+    if (error) {
+        error->message = std::move(message);
+        error->messageZh = std::move(messageZh);
+    }
+    return false;
+}
+
+bool Truncated(SReadError* error, const SPartName& part, size_t offset)
+{
+    return Reject(error, FormatText("truncated inside the %s section at offset %zu", part.en, offset),
+                  FormatText("文件在%s部分的偏移 %zu 处被截断", part.zh, offset));
+}
+
+bool OutOfRange(SReadError* error, const SPartName& part, const SPartName& what, int64_t value, size_t offset)
+{
+    return Reject(error,
+                  FormatText("%s %lld out of range in the %s section at offset %zu", what.en,
+                         static_cast<long long>(value), part.en, offset),
+                  FormatText("%s部分偏移 %zu 处的%s %lld 超出范围", part.zh, offset, what.zh,
+                         static_cast<long long>(value)));
+}
+
+bool IsMark(const uint8_t* p) { return std::memcmp(p, kMark, sizeof kMark) == 0; }
+
+// Calls visit(p) for every offset p in [from, last] holding an 'M', in order, until visit returns
+// false. visit may move p forward (it is passed by reference); the scan goes on after it.
+template <class Visit>
+void ScanForM(const uint8_t* bytes, size_t from, size_t last, Visit visit)
+{
+    size_t p = from;
+    while (p <= last) {
+        const void* hit = std::memchr(bytes + p, 'M', last - p + 1);
+        if (!hit)
+            return;
+        p = static_cast<size_t>(static_cast<const uint8_t*>(hit) - bytes);
+        if (!visit(p))
+            return;
+        ++p;
+    }
+}
+
+// The nation section: the first offset from 3156 on with "Mark", the nation count as a signed
+// byte at +9, and the first record's "Mark" at +17, all inside the file.
+bool FindNationSection(const uint8_t* bytes, size_t length, int32_t nationCount, size_t& found)
+{
+    if (nationCount > INT8_MAX || length < kNationCountOffset + kNationSearchWindow)
+        return false;
+    bool ok = false;
+    ScanForM(bytes, kNationCountOffset, length - kNationSearchWindow, [&](size_t& p) {
+        if (IsMark(bytes + p) && static_cast<int8_t>(bytes[p + kHeaderValueOffset]) == nationCount &&
+            IsMark(bytes + p + kHeaderSize + kRecordTagOffset)) {
+            found = p;
+            ok = true;
+            return false;
+        }
+        return true;
+    });
+    return ok;
+}
+
+// Reads the sections of one file image front to back. Every access is checked against the end
+// of the image before it is made; the first failure fills the error and stops the parse.
+class SSaveParser {
+public:
+    SSaveParser(const uint8_t* bytes, size_t length, size_t start, SReadError* error)
+        : bytes_(bytes), length_(length), pos_(start), error_(error)
+    {
+    }
+
+    size_t Position() const { return pos_; }
+
+    bool ReadNations(SRecordTable<SNationRec>& table)
+    {
+        return ReadTable(kNationPart, table, 3, [&](SNationRec& rec) {
+            return ReadIntList(kNationPart, rec.cities) && ReadIntList(kNationPart, rec.fields) &&
+                   ReadIntList(kNationPart, rec.things);
+        });
+    }
+
+    bool ReadCities(SRecordTable<SCityRec>& table)
+    {
+        return ReadTable(kCityPart, table, 5, [&](SCityRec& rec) {
+            for (SIntList& list : rec.lists)
+                if (!ReadIntList(kCityPart, list))
+                    return false;
+            return true;
+        });
+    }
+
+    bool ReadTeams(SRecordTable<STeamRec>& table)
+    {
+        return ReadTable(kTeamPart, table, 1, [&](STeamRec& rec) {
+            return ReadFixedList(kTeamPart, kMemberCount, rec.memberCount, rec.members);
+        });
+    }
+
+    bool ReadFields(SRecordTable<SFieldRec>& table)
+    {
+        return ReadTable(kFieldPart, table, 2, [&](SFieldRec& rec) {
+            return ReadIntList(kFieldPart, rec.lists[0]) && ReadIntList(kFieldPart, rec.lists[1]);
+        });
+    }
+
+    // documentKind: the kind whose custom-general mode renumbers records 1 to 100.
+    bool ReadGenerals(SGeneralTable& table, bool withTexts, int32_t documentKind)
+    {
+        const size_t minRecord = kHeaderSize * 2 + SGeneralRec::kBlockSize + (withTexts ? 3 * kTextHeaderSize : 0);
+        int32_t count = 0;
+        if (!ReadSectionCount(kGeneralPart, SGeneralTable::kCapacity, minRecord, count))
+            return false;
+        table.ResetTable();
+        const bool ok = ReadRecords(kGeneralPart, table, count, [&](SGeneralRec& rec) {
+            if (!ReadFixedList(kGeneralPart, kCarriedCount, rec.thingCount, rec.things) ||
+                !ReadBlock(kGeneralPart, rec))
+                return false;
+            if (withTexts)
+                for (std::string& text : rec.texts)
+                    if (!ReadText(kGeneralPart, text))
+                        return false;
+            return true;
+        });
+        if (!ok)
+            return false;
+        if (documentKind == FILE_KIND_GENERALS) {
+            for (int32_t i = 1; i <= 100; ++i) {
+                table.records[static_cast<size_t>(i)].id = i;
+                table.indexMap[static_cast<size_t>(i)] = static_cast<uint16_t>(i);
+            }
+        }
+        return true;
+    }
+
+    bool ReadThings(SThingTable& table)
+    {
+        if (!Need(kHeaderSize, kPrefixPart))
+            return false;
+        const size_t prefixStart = pos_;
+        const int32_t prefixCount = IntAt(pos_ + kHeaderValueOffset);
+        if (prefixCount < 0)
+            return OutOfRange(error_, kPrefixPart, kRecordCount, prefixCount, pos_ + kHeaderValueOffset);
+        const uint64_t prefixLength = kHeaderSize + kItemPrefixRecordSize * static_cast<uint64_t>(prefixCount);
+        if (prefixLength > length_ - pos_)
+            return Truncated(error_, kPrefixPart, prefixStart);
+        table.thingPrefix.assign(bytes_ + pos_, bytes_ + pos_ + prefixLength);
+        pos_ += prefixLength;
+
+        int32_t count = 0;
+        if (!ReadSectionCount(kThingPart, SThingTable::kCapacity, kItemRecordSize, count))
+            return false;
+        table.ResetTable(SThingTable::kCapacity);
+        std::fill(table.indexMap.begin(), table.indexMap.end(), 0);
+        table.maxThingId = 0;
+        // ReadSectionCount made sure that all `count` records are inside the image.
+        for (int32_t i = 1; i <= count; ++i, pos_ += kItemRecordSize) {
+            const uint8_t* p = bytes_ + pos_;
+            const int32_t id = ReadInt32LE(p + kHeaderValueOffset);
+            const uint32_t key = static_cast<uint32_t>(id) & 0xFFFFu;
+            if (key >= table.MapLength())
+                return OutOfRange(error_, kThingPart, kRecordId, id, pos_ + kHeaderValueOffset);
+            SThingRec& rec = table.records[static_cast<size_t>(i)];
+            rec.id = id;
+            rec.ownerId = ReadInt32LE(p + 13);
+            rec.ownerKind = static_cast<int16_t>(ReadInt32LE(p + 17));
+            rec.kind = static_cast<int16_t>(ReadInt32LE(p + 21));
+            table.indexMap[key] = static_cast<uint16_t>(i);
+            table.maxThingId = std::max(table.maxThingId, key);
+        }
+        table.count = count;
+        return true;
+    }
+
+private:
+    bool Need(size_t n, const SPartName& part)
+    {
+        return n <= length_ - pos_ || Truncated(error_, part, pos_);
+    }
+
+    int32_t IntAt(size_t offset) const { return ReadInt32LE(bytes_ + offset); }
+
+    // Section header. The count must lie in [0, maxCount], and `count` records of at least
+    // `minRecord` bytes must fit in the rest of the image (so that a damaged count cannot make
+    // the reader allocate for records that are not there).
+    bool ReadSectionCount(const SPartName& part, int32_t maxCount, size_t minRecord, int32_t& count)
+    {
+        const size_t start = pos_;
+        if (!Need(kHeaderSize, part))
+            return false;
+        count = IntAt(pos_ + kHeaderValueOffset);
+        if (count < 0 || count > maxCount)
+            return OutOfRange(error_, part, kRecordCount, count, pos_ + kHeaderValueOffset);
+        pos_ += kHeaderSize;
+        if (static_cast<uint64_t>(count) * minRecord > length_ - pos_)
+            return Truncated(error_, part, start);
+        return true;
+    }
+
+    // Nation, city, team and army-corps tables: as many records as the file holds.
+    template <class Rec, class ReadLists>
+    bool ReadTable(const SPartName& part, SRecordTable<Rec>& table, size_t listCount, ReadLists readLists)
+    {
+        const size_t minRecord = kHeaderSize * (1 + listCount) + Rec::kBlockSize;
+        int32_t count = 0;
+        if (!ReadSectionCount(part, kMaxTableCount, minRecord, count))
+            return false;
+        table.ResetTable(count);
+        return ReadRecords(part, table, count,
+                           [&](Rec& rec) { return readLists(rec) && ReadBlock(part, rec); });
+    }
+
+    template <class Rec, class ReadBody>
+    bool ReadRecords(const SPartName& part, SRecordTable<Rec>& table, int32_t count, ReadBody readBody)
+    {
+        std::fill(table.indexMap.begin(), table.indexMap.end(), 0);
+        for (int32_t i = 1; i <= count; ++i) {
+            Rec& rec = table.records[static_cast<size_t>(i)];
+            if (!Need(kHeaderSize, part))
+                return false;
+            rec.id = IntAt(pos_ + kHeaderValueOffset);
+            const uint32_t key = static_cast<uint32_t>(rec.id) & 0xFFFFu;
+            if (key >= table.MapLength())
+                return OutOfRange(error_, part, kRecordId, rec.id, pos_ + kHeaderValueOffset);
+            pos_ += kHeaderSize;
+            table.indexMap[key] = static_cast<uint16_t>(i);
+            if (!readBody(rec))
+                return false;
+        }
+        table.count = count;
+        return true;
+    }
+
+    // Int list head; leaves the position at its values, which are inside the image.
+    bool ReadListLength(const SPartName& part, const SPartName& what, int32_t maxLength, int32_t& n)
+    {
+        if (!Need(kHeaderSize, part))
+            return false;
+        n = IntAt(pos_ + kHeaderValueOffset);
+        if (n < 0 || n > maxLength)
+            return OutOfRange(error_, part, what, n, pos_ + kHeaderValueOffset);
+        pos_ += kHeaderSize;
+        return Need(4 * static_cast<size_t>(n), part);
+    }
+
+    bool ReadIntList(const SPartName& part, SIntList& list)
+    {
+        int32_t n = 0;
+        if (!ReadListLength(part, kListLength, INT32_MAX, n))
+            return false;
+        list.resize(static_cast<size_t>(n));
+        for (int32_t& value : list) {
+            value = IntAt(pos_);
+            pos_ += 4;
+        }
+        return true;
+    }
+
+    // A list stored in a fixed array (carried items, team members); slots after n stay 0.
+    template <size_t N>
+    bool ReadFixedList(const SPartName& part, const SPartName& what, int32_t& n, std::array<int32_t, N>& values)
+    {
+        if (!ReadListLength(part, what, static_cast<int32_t>(N), n))
+            return false;
+        for (int32_t i = 0; i < n; ++i, pos_ += 4)
+            values[static_cast<size_t>(i)] = IntAt(pos_);
+        return true;
+    }
+
+    bool ReadBlock(const SPartName& part, SItem& rec)
+    {
+        const size_t size = rec.BlockSize();
+        if (!Need(size, part))
+            return false;
+        std::memcpy(rec.data, bytes_ + pos_, size);
+        pos_ += size;
+        return true;
+    }
+
+    // A text is kept up to its first zero byte.
+    bool ReadText(const SPartName& part, std::string& text)
+    {
+        if (!Need(kTextHeaderSize, part))
+            return false;
+        const int32_t length = IntAt(pos_ + kTextLengthOffset);
+        if (length < 0 || length > kMaxTextLength)
+            return OutOfRange(error_, part, kTextLength, length, pos_ + kTextLengthOffset);
+        pos_ += kTextHeaderSize;
+        if (!Need(static_cast<size_t>(length), part))
+            return false;
+        const auto* p = reinterpret_cast<const char*>(bytes_ + pos_);
+        const void* zero = std::memchr(p, 0, static_cast<size_t>(length));
+        text.assign(p, zero ? static_cast<const char*>(zero) - p : length);
+        pos_ += static_cast<size_t>(length);
+        return true;
+    }
+
+    const uint8_t* bytes_;
+    size_t length_;
+    size_t pos_;
+    SReadError* error_;
+};
+
+bool ParseGeneralsFile(SSaveData& fresh, const uint8_t* bytes, size_t length, int32_t documentKind,
+                       SReadError* error)
+{
+    fresh.head.assign(bytes, bytes + kGeneralsHeadLength);
+    SSaveParser parser(bytes, length, kGeneralsHeadLength, error);
+    return parser.ReadGenerals(fresh.generalTable, true, documentKind);
+}
+
+bool ParseSaveFile(SSaveData& fresh, SCustomNames& names, const uint8_t* bytes, size_t length,
+                   size_t nationSection, int32_t documentKind, SReadError* error)
+{
+    fresh.head.assign(bytes, bytes + nationSection);
+    SSaveParser parser(bytes, length, nationSection, error);
+    if (!parser.ReadNations(fresh.nationTable) || !parser.ReadCities(fresh.cityTable) ||
+        !parser.ReadGenerals(fresh.generalTable, false, documentKind) || !parser.ReadTeams(fresh.teamTable) ||
+        !parser.ReadFields(fresh.fieldTable) || !parser.ReadThings(fresh.thingTable))
+        return false;
+    const size_t tailStart = parser.Position();
+    fresh.tail.assign(bytes + tailStart, bytes + length);
+    return ReadCustomNames(fresh.tail.data(), fresh.tail.size(), names, error, tailStart);
+}
+
+}  // namespace
+
+bool ReadCustomNames(const uint8_t* tail, size_t length, SCustomNames& names, SReadError* error, size_t baseOffset)
+{
+    if (length < kNationSearchWindow)
+        return true;
+    bool ok = true;
+    ScanForM(tail, 0, length - kNationSearchWindow, [&](size_t& p) {
+        if (!IsMark(tail + p) || !IsMark(tail + p + kHeaderSize + kRecordTagOffset))
+            return true;
+        const int32_t n = ReadInt32LE(tail + p + kHeaderValueOffset);
+        if (n < 0) {
+            ok = OutOfRange(error, kNamePart, kRecordCount, n, baseOffset + p + kHeaderValueOffset);
+            return false;
+        }
+        p += kHeaderSize;
+        for (int32_t i = 0; i < n; ++i) {
+            if (length - p < kCustomNameRecordHead) {
+                ok = Truncated(error, kNamePart, baseOffset + p);
+                return false;
+            }
+            const int32_t nameId = ReadInt32LE(tail + p + 13);
+            const int32_t nameLength = ReadInt32LE(tail + p + 17);
+            if (nameId < kCustomNameIdBase)
+                return false;  // the end of the names; the rest of the tail is not looked at
+            if (nameId >= kCustomNameIdBase + kCustomNameCount) {
+                ok = OutOfRange(error, kNamePart, kNameId, nameId, baseOffset + p + 13);
+                return false;
+            }
+            if (nameLength < 0 || nameLength > kMaxCustomNameLength) {
+                ok = OutOfRange(error, kNamePart, kNameLength, nameLength, baseOffset + p + 17);
+                return false;
+            }
+            if (static_cast<size_t>(nameLength) > length - p - kCustomNameRecordHead) {
+                ok = Truncated(error, kNamePart, baseOffset + p);
+                return false;
+            }
+            const auto* text = reinterpret_cast<const char*>(tail + p + kCustomNameRecordHead);
+            const void* zero = std::memchr(text, 0, static_cast<size_t>(nameLength));
+            names[static_cast<size_t>(nameId - kCustomNameIdBase)].assign(
+                text, zero ? static_cast<const char*>(zero) - text : nameLength);
+            p += kCustomNameRecordHead + static_cast<size_t>(nameLength);
+        }
+        return true;  // the scan goes on at the offset after the block's last byte
+    });
+    return ok;
+}
+
+bool ReadSaveBytes(SSaveData& data, const uint8_t* bytes, size_t length, bool importMode, SReadError* error)
+{
+    if (length < kMinFileLength)
+        return Reject(error, FormatText("file too short: %zu bytes, at least %zu needed", length, kMinFileLength),
+                      FormatText("文件太短：只有 %zu 字节，至少需要 %zu 字节", length, kMinFileLength));
+
+    const bool generalsFile = bytes[kFileKindOffset] == 1;
+    const int32_t fileKind = generalsFile ? FILE_KIND_GENERALS : FILE_KIND_SAVE;
+    // In import mode the renumbering of custom generals follows the document, not this file.
+    const int32_t documentKind = importMode ? g_fileKind : fileKind;
+
+    SCustomNames names;  // staged; committed with the tables
+    std::unique_ptr<SSaveData> fresh;
+    if (generalsFile) {
+        const size_t needed = kGeneralsHeadLength + kHeaderSize;
+        if (length < needed)
+            return Reject(
+                error, FormatText("custom-general file too short: %zu bytes, at least %zu needed", length, needed),
+                FormatText("自定义武将文件太短：只有 %zu 字节，至少需要 %zu 字节", length, needed));
+        fresh = std::make_unique<SSaveData>();
+        if (!ParseGeneralsFile(*fresh, bytes, length, documentKind, error))
+            return false;
+    } else {
+        const size_t needed = kNationCountOffset + 4;
+        if (length < needed)
+            return Reject(error, FormatText("save file too short: %zu bytes, at least %zu needed", length, needed),
+                          FormatText("存档文件太短：只有 %zu 字节，至少需要 %zu 字节", length, needed));
+        const int32_t nationCount = ReadInt32LE(bytes + kNationCountOffset);
+        if (nationCount <= 0)
+            return Reject(error,
+                          FormatText("nation count %d at offset %zu is not positive", nationCount, kNationCountOffset),
+                          FormatText("偏移 %zu 处的国家数 %d 不是正数", kNationCountOffset, nationCount));
+        size_t nationSection = 0;
+        if (!FindNationSection(bytes, length, nationCount, nationSection))
+            return Reject(error,
+                          FormatText("no nation section with %d nations found after offset %zu", nationCount,
+                                 kNationCountOffset),
+                          FormatText("在偏移 %zu 之后找不到含 %d 个国家的国家部分", kNationCountOffset, nationCount));
+        if (data.nameTables)
+            names = data.nameTables->customGeneralNames;
+        fresh = std::make_unique<SSaveData>();
+        if (!ParseSaveFile(*fresh, names, bytes, length, nationSection, documentKind, error))
+            return false;
+    }
+
+    fresh->fileKind = fileKind;
+    data.SwapContents(*fresh);
+    if (generalsFile) {
+        // A custom-general file has no item prefix and no tail; the previous file's stay.
+        std::swap(data.tail, fresh->tail);
+        std::swap(data.thingTable.thingPrefix, fresh->thingTable.thingPrefix);
+    } else if (data.nameTables) {
+        data.nameTables->customGeneralNames.swap(names);
+    }
+    if (!importMode)
+        g_fileKind = fileKind;
+    return true;
+}
+
+bool ReadSave(SSaveData& data, const std::string& path, bool importMode, SReadError* error)
+{
+    std::vector<uint8_t> image;
+    if (!ReadWholeFile(path, image, error))
+        return false;
+    return ReadSaveBytes(data, image.data(), image.size(), importMode, error);
+}

@@ -1,0 +1,226 @@
+#include "savedata/SaveWriter.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "savedata/FileIO.h"
+#include "savedata/SaveData.h"
+#include "savedata/SaveFormat.h"
+
+using namespace saveformat;
+
+namespace {
+
+// Number of records the writer emits: the table's count, kept inside the records it has.
+template <class Table>
+size_t RecordCount(const Table& table)
+{
+    const size_t available = table.records.empty() ? 0 : table.records.size() - 1;
+    return std::min(static_cast<size_t>(std::max(table.count, 0)), available);
+}
+
+int32_t ListCount(int32_t count, int32_t capacity) { return std::clamp(count, 0, capacity); }
+
+// Length of `text` cut to at most `limit` bytes without splitting a double-byte GBK or Big5
+// character (a lead byte 0x81 to 0xFE starts a two-byte character).
+size_t CutLength(const std::string& text, size_t limit)
+{
+    if (text.size() <= limit)
+        return text.size();
+    size_t end = 0;
+    while (end < text.size()) {
+        const auto lead = static_cast<uint8_t>(text[end]);
+        const size_t width = lead >= 0x81 && lead <= 0xFE ? 2 : 1;
+        if (end + width > limit)
+            break;
+        end += width;
+    }
+    return end;
+}
+
+size_t IntListSize(size_t n) { return kHeaderSize + 4 * n; }
+
+// The exact image size, so that the buffer is allocated once.
+size_t ImageSize(const SSaveData& data, bool withTexts)
+{
+    size_t size = data.head.size() + kHeaderSize;
+    const auto& generals = data.generalTable;
+    for (size_t i = 1; i <= RecordCount(generals); ++i) {
+        const SGeneralRec& rec = generals.records[i];
+        size += kHeaderSize + IntListSize(static_cast<size_t>(ListCount(rec.thingCount, SGeneralRec::kMaxThings))) +
+                SGeneralRec::kBlockSize;
+        if (withTexts)
+            for (const std::string& text : rec.texts)
+                size += kTextHeaderSize + CutLength(text, kMaxTextLength);
+    }
+    if (data.fileKind == FILE_KIND_GENERALS)
+        return size;
+
+    size += 5 * kHeaderSize;
+    for (size_t i = 1; i <= RecordCount(data.nationTable); ++i) {
+        const SNationRec& rec = data.nationTable.records[i];
+        size += kHeaderSize + IntListSize(rec.cities.size()) + IntListSize(rec.fields.size()) +
+                IntListSize(rec.things.size()) + SNationRec::kBlockSize;
+    }
+    for (size_t i = 1; i <= RecordCount(data.cityTable); ++i) {
+        size += kHeaderSize + SCityRec::kBlockSize;
+        for (const SIntList& list : data.cityTable.records[i].lists)
+            size += IntListSize(list.size());
+    }
+    for (size_t i = 1; i <= RecordCount(data.teamTable); ++i)
+        size += kHeaderSize + IntListSize(static_cast<size_t>(ListCount(data.teamTable.records[i].memberCount,
+                                                                          STeamRec::kMaxMembers))) +
+                STeamRec::kBlockSize;
+    for (size_t i = 1; i <= RecordCount(data.fieldTable); ++i) {
+        const SFieldRec& rec = data.fieldTable.records[i];
+        size += kHeaderSize + IntListSize(rec.lists[0].size()) + IntListSize(rec.lists[1].size()) +
+                SFieldRec::kBlockSize;
+    }
+    size += data.thingTable.thingPrefix.size() + kItemRecordSize * RecordCount(data.thingTable);
+    return size + data.tail.size();
+}
+
+class SImageWriter {
+public:
+    explicit SImageWriter(size_t expectedSize) { image_.reserve(expectedSize); }
+
+    std::vector<uint8_t> Take() { return std::move(image_); }
+
+    void Bytes(const uint8_t* bytes, size_t n)
+    {
+        if (n > 0)
+            std::memcpy(Grow(n), bytes, n);
+    }
+    void Bytes(const std::vector<uint8_t>& bytes) { Bytes(bytes.data(), bytes.size()); }
+
+    void Int32(int32_t value) { WriteInt32LE(Grow(4), value); }
+
+    // "Mark" (or the table's tag), five zero bytes, the count.
+    void Header(uint32_t tag, int32_t value)
+    {
+        uint8_t* p = Grow(kHeaderSize);
+        WriteInt32LE(p, static_cast<int32_t>(tag));
+        WriteInt32LE(p + kHeaderValueOffset, value);
+    }
+
+    void RecordHeader(uint32_t tag, int32_t id)
+    {
+        uint8_t* p = Grow(kHeaderSize);
+        WriteInt32LE(p, static_cast<int16_t>(id & 0xFFFF));
+        WriteInt32LE(p + kRecordTagOffset, static_cast<int32_t>(tag));
+        WriteInt32LE(p + kHeaderValueOffset, id);
+    }
+
+    void IntList(const int32_t* values, size_t n)
+    {
+        Header(kMarkTag, static_cast<int32_t>(n));
+        uint8_t* p = Grow(4 * n);
+        for (size_t i = 0; i < n; ++i)
+            WriteInt32LE(p + 4 * i, values[i]);
+    }
+    void IntList(const SIntList& list) { IntList(list.data(), list.size()); }
+
+    void Block(const SItem& rec, size_t size) { Bytes(rec.data, std::min(size, rec.BlockSize())); }
+
+    void Text(const std::string& text)
+    {
+        const size_t length = CutLength(text, kMaxTextLength);
+        uint8_t* p = Grow(kTextHeaderSize);
+        std::memcpy(p, kText, sizeof kText);
+        WriteInt32LE(p + kTextLengthOffset, static_cast<int32_t>(length));
+        Bytes(reinterpret_cast<const uint8_t*>(text.data()), length);
+    }
+
+    // Records 1 to count of a table behind its section header.
+    template <class Table, class WriteBody>
+    void Section(const Table& table, WriteBody writeBody)
+    {
+        const size_t count = RecordCount(table);
+        Header(table.tag, static_cast<int32_t>(count));
+        for (size_t i = 1; i <= count; ++i) {
+            const auto& rec = table.records[i];
+            RecordHeader(table.tag, rec.id);
+            writeBody(rec);
+        }
+    }
+
+private:
+    // Appends n zero bytes and returns where they start.
+    uint8_t* Grow(size_t n)
+    {
+        const size_t old = image_.size();
+        image_.resize(old + n);
+        return image_.data() + old;
+    }
+
+    std::vector<uint8_t> image_;
+};
+
+}  // namespace
+
+std::vector<uint8_t> SerializeSave(const SSaveData& data)
+{
+    const bool withTexts = g_fileKind == FILE_KIND_GENERALS;
+    SImageWriter out(ImageSize(data, withTexts));
+    out.Bytes(data.head);
+
+    auto writeGenerals = [&] {
+        out.Section(data.generalTable, [&](const SGeneralRec& rec) {
+            out.IntList(rec.things.data(), static_cast<size_t>(ListCount(rec.thingCount, SGeneralRec::kMaxThings)));
+            out.Block(rec, SGeneralRec::kBlockSize);
+            if (withTexts)
+                for (const std::string& text : rec.texts)
+                    out.Text(text);
+        });
+    };
+
+    if (data.fileKind == FILE_KIND_GENERALS) {
+        writeGenerals();
+        return out.Take();
+    }
+
+    out.Section(data.nationTable, [&](const SNationRec& rec) {
+        out.IntList(rec.cities);
+        out.IntList(rec.fields);
+        out.IntList(rec.things);
+        out.Block(rec, SNationRec::kBlockSize);
+    });
+    out.Section(data.cityTable, [&](const SCityRec& rec) {
+        for (const SIntList& list : rec.lists)
+            out.IntList(list);
+        out.Block(rec, SCityRec::kBlockSize);
+    });
+    writeGenerals();
+    out.Section(data.teamTable, [&](const STeamRec& rec) {
+        out.IntList(rec.members.data(), static_cast<size_t>(ListCount(rec.memberCount, STeamRec::kMaxMembers)));
+        out.Block(rec, STeamRec::kBlockSize);
+    });
+    out.Section(data.fieldTable, [&](const SFieldRec& rec) {
+        out.IntList(rec.lists[0]);
+        out.IntList(rec.lists[1]);
+        out.Block(rec, SFieldRec::kBlockSize);
+    });
+
+    const SThingTable& things = data.thingTable;
+    out.Bytes(things.thingPrefix);
+    const size_t thingCount = RecordCount(things);
+    out.Header(things.tag, static_cast<int32_t>(thingCount));
+    for (size_t i = 1; i <= thingCount; ++i) {
+        const SThingRec& rec = things.records[i];
+        out.RecordHeader(things.tag, rec.id);
+        out.Int32(rec.ownerId);
+        out.Int32(rec.ownerKind);
+        out.Int32(rec.kind);
+        uint8_t zeros[kItemZeroBytes] = {};
+        out.Bytes(zeros, sizeof zeros);
+    }
+
+    out.Bytes(data.tail);
+    return out.Take();
+}
+
+bool WriteSave(const SSaveData& data, const std::string& path, std::string* error)
+{
+    const std::vector<uint8_t> image = SerializeSave(data);
+    return WriteFileReplacing(path, image.data(), image.size(), error);
+}
