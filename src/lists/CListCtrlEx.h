@@ -1,0 +1,149 @@
+#pragma once
+// The grid every list of the editor is built on: a report-style table with a column table, the
+// Windows-like mouse rules, context menu 132 and an in-place edit box for dialog hosts.
+//
+// Two kinds of grid:
+//  - owner-data: constructed with an SPageLogic; it stores no text and asks the page for every
+//    visible cell (GBK bytes, converted for display at the last moment);
+//  - stored text: constructed without one; the host inserts rows with InsertRow/SetItemText.
+// The grid's control id is its objectName ("1111").
+
+#include <QTableView>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "lists/pages/PageLogic.h"
+
+class QLineEdit;
+class QMenu;
+class CListCtrlModel;
+struct SSaveData;
+
+class CListCtrlEx : public QTableView {
+    Q_OBJECT
+
+public:
+    static constexpr int kMaxColumns = 30;
+    static constexpr int kRowHeight = 19;
+
+    // A stored-text grid (dialog grids).
+    explicit CListCtrlEx(QWidget* parent = nullptr);
+    // An owner-data grid over the given page logic, whose column table it takes.
+    explicit CListCtrlEx(std::unique_ptr<SPageLogic> page, QWidget* parent = nullptr);
+    ~CListCtrlEx() override;
+
+    // Column table; filled before SetupColumns (at most kMaxColumns entries, titles in UTF-8).
+    void AddColumn(const std::string& titleUtf8, int width);
+    const std::vector<SColumn>& ColumnTable() const { return m_columns; }
+    // Turns the column table into header columns (centred, with their widths) and takes the
+    // bindings: the SSaveData that g_pSaveData designates.
+    void SetupColumns();
+    // Binds the page to another SSaveData (the picking grid of the import dialog).
+    void BindData(SSaveData* data);
+    SSaveData* BoundData() const { return m_data; }
+
+    // Creates the hidden digits-only edit box (id 1111) that opens on a click in column >= 1.
+    void CreateInPlaceEdit();
+    bool HasInPlaceEdit() const { return m_editBox != nullptr; }
+    QLineEdit* InPlaceEdit() const { return m_editBox; }
+    // Commits the edit box's text when it changed, then hides the box.
+    void EndInPlaceEdit();
+
+    // Cells: GBK bytes. On an owner-data grid SetItemText is the page's set-text request.
+    std::string ItemText(int row, int column) const;
+    void SetItemText(int row, int column, const std::string& gbk);
+    // The cell read by the atoi rule; 0 for no digits.
+    int GetItemInt(int row, int column) const;
+    // Sets column 1 of the row to the decimal text of value.
+    void SetItemInt(int row, int value);
+
+    // Stored-text grid: inserts a row (text of column 0) at row, or at the end for row < 0 or
+    // past the end; returns its index. DeleteAllItems empties the grid.
+    int InsertRow(int row, const std::string& gbk);
+    void DeleteAllItems();
+
+    int GetItemCount() const;
+    // Owner-data grid: the number of rows shown (kept equal to the page's row count).
+    void SetItemCount(int count);
+    int GetColumnCount() const;
+    // Makes the grid ask its page again for every visible cell; the selection stays by position.
+    void RedrawAllItems();
+
+    // Selection, by row position.
+    std::vector<int> GetSelectedRows() const;
+    bool IsRowSelected(int row) const;
+    void SelectRows(const std::vector<int>& rows);  // selects exactly these rows
+
+    // The page's operations. The base versions run the page logic where there is one.
+    virtual void BuildItemList();
+    virtual void EditSelected();
+    virtual void RefreshList();  // page's RefreshList, then its row count
+    // A header click: the page's sort, then a redraw.
+    virtual void OnHeaderClick(int column);
+    // A command of the context menu: CMD_MODIFY runs EditSelected; every command is also
+    // reported through commandChosen.
+    virtual void OnCommand(int commandId);
+
+    SPageLogic* Page() const { return m_page.get(); }
+
+    // Popup of menu 132 shown by the context menu, 1..7; 0 for none. A page's popup number is
+    // its page logic's (the general page switches between 3 and 7).
+    int PopupNumber() const;
+    void SetPopupNumber(int n);
+    // Popup n of menu 132 ("国家", "城市", "武将", "队伍", "部队", "物品", "新武将"), each with
+    // 修改 (CMD_MODIFY), the seventh also 增加 (CMD_ADD); the action's data is its command id.
+    // nullptr for n outside 1..7. The caller owns the menu.
+    static QMenu* CreatePopupMenu(int n, QWidget* parent = nullptr);
+
+    bool PasteReady() const { return m_pasteReady; }
+    void SetPasteReady(bool ready) { m_pasteReady = ready; }
+    int LastEditedRow() const { return m_lastEditedRow; }
+    int AnchorRow() const { return m_anchorRow; }
+    int EditColumn() const { return m_editColumn; }
+
+    // The control id: the objectName read as a number (0 when it is not one).
+    int ControlId() const;
+
+signals:
+    // CELL_EDITED: an in-place edit changed a cell; read LastEditedRow().
+    void cellEdited(int controlId);
+    // A command chosen in the context menu (after OnCommand ran).
+    void commandChosen(int commandId);
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // A click (the release of a press that got default processing) on cell (row, column).
+    virtual void OnClick(int row, int column, Qt::KeyboardModifiers modifiers);
+    // Shows the popup of the popup number at a global position and runs the chosen command.
+    virtual void ShowContextMenu(const QPoint& globalPos);
+
+private:
+    void Init();
+    void HandleLeftPress(QMouseEvent* event);
+    void HandleRightPress(QMouseEvent* event);
+
+    CListCtrlModel* m_model = nullptr;
+    std::unique_ptr<SPageLogic> m_page;
+    std::vector<SColumn> m_columns;
+    SSaveData* m_data = nullptr;
+    QLineEdit* m_editBox = nullptr;
+    int m_editColumn = -1;
+    int m_anchorRow = -1;
+    int m_lastEditedRow = -1;
+    int m_popupNumber = 0;
+    bool m_pasteReady = false;
+    bool m_ending = false;          // EndInPlaceEdit is running
+    bool m_pressDefault = false;    // the current left press got default processing
+    bool m_pressSwallowed = false;  // the current left press got none
+    bool m_dragged = false;         // the current left press selected a range by dragging
+    int m_pressRow = -1;
+    int m_pressColumn = -1;
+};
