@@ -8,6 +8,8 @@
 
 #include "savedata/SaveData.h"
 
+class SNameTables;
+
 // Owner kinds of GetRulerOf and CollectTeamMembers.
 enum : int32_t { OWNER_NATION = 1, OWNER_CITY = 2, OWNER_GENERAL = 3, OWNER_TEAM = 4, OWNER_FIELD = 5 };
 
@@ -33,7 +35,9 @@ std::string GetDisplayName(const SSaveData& data, int32_t id, int32_t category);
 // The general id of the ruler of the nation that owns the thing, or 0.
 int32_t GetRulerOf(const SSaveData& data, int32_t id, int32_t ownerKind);
 
-// Number of team members under the owner; when `list` is given the member ids are appended.
+// Number of team members under the owner (saturating at INT32_MAX); when `list` is given the
+// member ids are appended, at most kMaxCollectedIds of them per call.
+constexpr size_t kMaxCollectedIds = size_t{1} << 20;
 int32_t CollectTeamMembers(const SSaveData& data, int32_t id, int32_t ownerKind, std::vector<int32_t>* list = nullptr);
 
 // Rebuilds data.treasuryCounts (1000 entries) for the nation.
@@ -45,11 +49,16 @@ void LeaveTeam(SSaveData& data, int32_t generalId);
 // 1-based slot of the general in the team, or -1.
 int32_t FindMemberSlot(const STeamRec& team, int32_t generalId);
 
+// The equipment operations take the item categories from `tables`; when it is null, from the
+// name tables of g_pSaveData (the open document), and without those every category is 0.
+
 // out[0] count, out[1..3] the kinds in the weapon, mount and tool slots. Nothing in custom-general mode.
-void GetEquipmentKinds(const SGeneralTable& generals, int32_t generalId, int32_t out[4]);
+void GetEquipmentKinds(const SGeneralTable& generals, int32_t generalId, int32_t out[4],
+                       const SNameTables* tables = nullptr);
 
 // Puts an item of `kind` into the matching slot (changing the carried instance, or adding one).
-void GiveEquipmentKind(SGeneralTable& generals, int32_t generalId, int32_t kind);
+// Nothing for an id without a general record.
+void GiveEquipmentKind(SGeneralTable& generals, int32_t generalId, int32_t kind, const SNameTables* tables = nullptr);
 
 // Words 0..244 and the three texts; not the id, the carried items or words 245..248.
 void CopyGeneral(SGeneralRec& target, const SGeneralRec& source);
@@ -57,5 +66,6 @@ void CopyGeneral(SGeneralRec& target, const SGeneralRec& source);
 // Word-wise merge by the paste mask (bit-wise for the ability sets, words 126..171).
 void MergeGeneralBlock(SGeneralRec& target, const SGeneralRec& source, const SGeneralRec& mask);
 
-// Merge plus the equipment kinds of mask.things.
-void PasteGeneral(const SGeneralRec& mask, const SGeneralRec& source, SGeneralTable& generals, int32_t targetId);
+// Merge plus the equipment kinds of mask.things. Nothing for an id without a general record.
+void PasteGeneral(const SGeneralRec& mask, const SGeneralRec& source, SGeneralTable& generals, int32_t targetId,
+                  const SNameTables* tables = nullptr);
