@@ -1,0 +1,111 @@
+#include "editors/pages/GeneralPage.h"
+
+#include <bit>
+#include <cmath>
+#include <limits>
+
+#include "savedata/Accessors.h"
+
+namespace {
+
+constexpr int kColumnCount = 26;
+constexpr int kNameColumn = 1, kRulerColumn = 2, kMeritColumn = 14, kLevelColumn = 15, kTitleColumn = 21,
+              kSpecialAttackColumn = 22, kWeaponColumn = 23;
+
+// Block words shown as plain numbers, by column (-1: not such a column).
+constexpr int kNumberWords[kColumnCount] = {-1, -1, -1, -1, 0,  1,   2,   3,   4,   5,   6,  7,  8,
+                                            18, -1, -1, 213, 214, 9, 202, 203, -1, -1, -1, -1, -1};
+
+// G[20] holds a 32-bit float; the cell shows it truncated toward zero. A value no int32 can hold
+// (or NaN) shows as INT32_MIN, the processor's "integer indefinite" for such a conversion.
+int32_t TruncatedMerit(int32_t word)
+{
+    const float merit = std::bit_cast<float>(word);
+    if (!(merit > -2147483904.0f && merit < 2147483648.0f))
+        return std::numeric_limits<int32_t>::min();
+    return static_cast<int32_t>(merit);
+}
+
+bool EquipmentShown() { return g_fileKind != FILE_KIND_GENERALS; }
+
+}  // namespace
+
+SGeneralPage::SGeneralPage()
+    : SRecordPage({{"编号", 45},     {"姓名", 95},     {"君主", 88},     {"状态2", 58},    {"武力", 45},
+                   {"智力", 45},     {"体力", 45},     {"最大体力", 58}, {"技力", 45},     {"最大技力", 58},
+                   {"义理", 45},     {"相性", 45},     {"士气", 45},     {"忠诚", 45},     {"功勋", 58},
+                   {"等级", 58},     {"初始体力", 45}, {"初始技力", 45}, {"isEvent", 55},  {"头像", 65},
+                   {"造型", 78},     {"官爵", 78},     {"专用必杀", 88}, {"武器", 88},     {"坐骑", 88},
+                   {"道具", 88}},
+                  kPopupSave)
+{
+}
+
+void SGeneralPage::BuildItemList()
+{
+    BuildRowsFrom(data_ ? static_cast<SRecordTable<SGeneralRec>*>(&data_->generalTable) : nullptr);
+    SetPopupNumber(g_fileKind == FILE_KIND_GENERALS ? kPopupGenerals : kPopupSave);
+}
+
+int32_t SGeneralPage::ValueOf(const SGeneralRec& general, int column) const
+{
+    if (column < 0 || column >= kColumnCount)
+        return 0;
+    if (kNumberWords[column] >= 0)
+        return general.Word(kNumberWords[column]);
+    switch (column) {
+    case 0:
+    case kNameColumn:
+        return LowSigned16(general.id);
+    case kRulerColumn:
+        return GetRulerOf(*data_, general.id, OWNER_GENERAL);
+    case 3:
+        return LowSigned16(general.Word(246));
+    case kMeritColumn:
+        return TruncatedMerit(general.Word(20));
+    case kLevelColumn:
+        return general.Word(21);
+    case kTitleColumn:
+        return LowSigned16(general.Word(185));
+    case kSpecialAttackColumn:
+        return general.Word(181);
+    default: {  // 23 ... 25: the kinds in the weapon, mount and tool slots
+        if (!EquipmentShown())
+            return 0;
+        int32_t kinds[4] = {0, 0, 0, 0};
+        GetEquipmentKinds(data_->generalTable, general.id, kinds);
+        return kinds[column - kWeaponColumn + 1];
+    }
+    }
+}
+
+std::string SGeneralPage::CellText(int row, int column)
+{
+    const SGeneralRec* general = RowRecord(row);
+    if (!general || column < 0 || column >= kColumnCount)
+        return {};
+    switch (column) {
+    case kNameColumn:
+        return GetDisplayName(*data_, general->id, NAME_GENERAL);
+    case kRulerColumn:
+        return GetDisplayName(*data_, ValueOf(*general, column), NAME_GENERAL);
+    case kLevelColumn:
+        return GetDisplayName(*data_, ValueOf(*general, column), NAME_LEVEL);
+    case kTitleColumn:
+        return GetDisplayName(*data_, general->Word(185), NAME_TITLE);
+    case kSpecialAttackColumn:
+        return GetDisplayName(*data_, ValueOf(*general, column), NAME_SUPER_ATK);
+    case kWeaponColumn:
+    case kWeaponColumn + 1:
+    case kWeaponColumn + 2:
+        return EquipmentShown() ? GetDisplayName(*data_, ValueOf(*general, column), NAME_THING) : std::string();
+    default:
+        return FormatNumber(ValueOf(*general, column));
+    }
+}
+
+int32_t SGeneralPage::SortKey(int row, int column)
+{
+    const SGeneralRec* general = RowRecord(row);
+    return general ? ValueOf(*general, column) : 0;
+}

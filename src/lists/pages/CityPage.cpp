@@ -1,0 +1,58 @@
+#include "lists/pages/CityPage.h"
+
+#include "savedata/Accessors.h"
+
+namespace {
+
+// Words of the city block shown in columns 3 ... 8; word 139 is shown nowhere.
+constexpr int kValueWords[] = {134, 135, 136, 137, 138, 140};
+constexpr int kFirstValueColumn = 3;
+constexpr int kColumnCount = 15;
+
+}  // namespace
+
+SCityPage::SCityPage()
+    : SRecordPage({{"编号", 45}, {"城市", 78}, {"君主", 78}, {"人口", 70}, {"民心", 48}, {"金钱", 70},
+                   {"防御", 48}, {"开发", 48}, {"预备兵", 65}, {"武将数", 65}, {"队伍数", 65}, {"俘虏数", 65},
+                   {"在野武将", 78}, {"??", 65}, {"??", 65}},
+                  kPopupNumber)
+{
+}
+
+void SCityPage::BuildItemList() { BuildRowsFrom(data_ ? &data_->cityTable : nullptr); }
+
+int32_t SCityPage::NumberOf(const SCityRec& city, int column) const
+{
+    if (column == 0)
+        return LowSigned16(city.id);
+    if (column >= kFirstValueColumn && column < kFirstValueColumn + 6)
+        return city.Word(kValueWords[column - kFirstValueColumn]);
+    if (column == 9)
+        return CollectTeamMembers(*data_, city.id, OWNER_CITY);
+    // Columns 10 ... 14: the lengths of lists 1 ... 5.
+    return static_cast<int32_t>(city.lists[static_cast<size_t>(column - 10)].size());
+}
+
+std::string SCityPage::CellText(int row, int column)
+{
+    const SCityRec* city = RowRecord(row);
+    if (!city || column < 0 || column >= kColumnCount)
+        return {};
+    if (column == 1)
+        return GetDisplayName(*data_, city->id, NAME_CITY);
+    if (column == 2)
+        return GetDisplayName(*data_, GetRulerOf(*data_, city->id, OWNER_CITY), NAME_GENERAL);
+    return FormatNumber(NumberOf(*city, column));
+}
+
+int32_t SCityPage::SortKey(int row, int column)
+{
+    const SCityRec* city = RowRecord(row);
+    if (!city || column < 0 || column >= kColumnCount)
+        return 0;
+    if (column == 1)
+        return LowSigned16(city->id);
+    if (column == 2)
+        return GetRulerOf(*data_, city->id, OWNER_CITY);
+    return NumberOf(*city, column);
+}

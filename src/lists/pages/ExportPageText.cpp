@@ -1,0 +1,24 @@
+#include <string>
+
+#include "lists/pages/PageLogic.h"
+
+// Rows in their current order; each cell followed by a TAB, CR LF after each row, no header.
+// The file is written in text mode, so a line feed inside a cell also reaches it as CR LF.
+std::string ExportPageText(SPageLogic& page)
+{
+    std::string text;
+    const int rows = page.RowCount();
+    const int columns = page.ColumnCount();
+    for (int r = 0; r < rows; ++r) {
+        for (int c = 0; c < columns; ++c) {
+            for (char byte : page.CellText(r, c)) {
+                if (byte == '\n')
+                    text += '\r';
+                text += byte;
+            }
+            text += '\t';
+        }
+        text += "\r\n";
+    }
+    return text;
+}

@@ -1,0 +1,48 @@
+#include <gtest/gtest.h>
+
+#include "PagesFixture.h"
+#include "lists/pages/FieldPage.h"
+
+namespace {
+
+using Table = std::vector<std::vector<std::string>>;
+using Texts = std::vector<std::string>;
+
+TEST(FieldPage, ColumnTableAndPopup)
+{
+    SFieldPage page;
+    EXPECT_EQ(ColumnTitles(page),
+              (Texts{"编号", "队伍1", "队伍2", "队伍3", "队伍4", "队伍5", "武将数", "俘虏数", "君主"}));
+    EXPECT_EQ(ColumnWidths(page), (std::vector<int>{45, 95, 95, 95, 95, 95, 59, 59, 77}));
+    EXPECT_EQ(page.PopupNumber(), 5);
+    EXPECT_FALSE(page.Sorts());
+}
+
+TEST(FieldPage, CellsShowTeamsCountsAndRuler)
+{
+    SPagesFixture f;
+    FillSmallSave(f);
+    f.AddTeam(103, 3, 0, {11, 14});
+    f.AddTeam(104, 3, 0, {});
+    {
+        SFieldRec& corps = f.data.fieldTable.FindRecord(3);
+        corps.lists[0] = {101, 103, 104, 101, 104, 103};  // a sixth team is not shown
+        corps.lists[1] = {7, 8};
+    }
+    f.AddField(4, 2);  // a corps of the ruler-less nation, without teams
+    f.AddField(5, 0);  // of no nation
+    f.data.fieldTable.FindRecord(5).lists[0] = {104};
+
+    SFieldPage page;
+    page.Bind(&f.data);
+    page.RefreshList();
+    EXPECT_EQ(CellTable(page), (Table{
+                                   {"3", "101", "103", "104", "101", "104", "6", "2", "曹操"},
+                                   {"4", "", "", "", "", "", "0", "0", ""},
+                                   {"5", "104", "", "", "", "", "0", "0", ""},
+                               }));
+    page.HeaderClick(0);
+    EXPECT_EQ(ColumnTexts(page, 0), (Texts{"3", "4", "5"}));
+}
+
+}  // namespace

@@ -1,0 +1,60 @@
+#include <gtest/gtest.h>
+
+#include "PagesFixture.h"
+#include "lists/pages/NationPage.h"
+
+namespace {
+
+using Table = std::vector<std::vector<std::string>>;
+
+TEST(NationPage, ColumnTableAndPopup)
+{
+    SNationPage page;
+    EXPECT_EQ(ColumnTitles(page), (std::vector<std::string>{"编号", "君主", "城市数", "武将数", "国库物品"}));
+    EXPECT_EQ(ColumnWidths(page), (std::vector<int>{45, 87, 67, 67, 75}));
+    EXPECT_EQ(page.PopupNumber(), 1);
+    EXPECT_FALSE(page.Sorts());
+}
+
+TEST(NationPage, OneRowPerNationWithRulerAndCounts)
+{
+    SPagesFixture f;
+    FillSmallSave(f);
+    f.AddTreasuryThing(f.data.nationTable.FindRecord(1), 1, 17);
+    f.AddTreasuryThing(f.data.nationTable.FindRecord(1), 2, 17);
+    SNationPage page;
+    page.Bind(&f.data);
+    page.RefreshList();
+
+    EXPECT_EQ(CellTable(page), (Table{
+                                   {"1", "曹操", "2", "5", "2"},
+                                   {"2", "", "1", "0", "0"},  // no ruler: empty name
+                               }));
+    EXPECT_EQ(page.CellText(2, 0), "");  // past the last row
+    EXPECT_EQ(page.CellText(0, 5), "");  // past the last column
+}
+
+TEST(NationPage, HeaderClickKeepsRecordOrder)
+{
+    SPagesFixture f;
+    FillSmallSave(f);
+    SNationPage page;
+    page.Bind(&f.data);
+    page.RefreshList();
+    page.HeaderClick(2);
+    page.HeaderClick(0);
+    EXPECT_EQ(ColumnTexts(page, 0), (std::vector<std::string>{"1", "2"}));
+}
+
+TEST(NationPage, CountBeyondTheRecordsPresentIsCut)
+{
+    SPagesFixture f;
+    FillSmallSave(f);
+    f.data.nationTable.count = 50;  // a damaged count: only two records exist
+    SNationPage page;
+    page.Bind(&f.data);
+    page.RefreshList();
+    EXPECT_EQ(page.RowCount(), 2);
+}
+
+}  // namespace

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include "PagesFixture.h"
+#include "lists/pages/ThingPage.h"
+
+namespace {
+
+using Table = std::vector<std::vector<std::string>>;
+using Texts = std::vector<std::string>;
+
+TEST(ThingPage, ColumnTableAndPopup)
+{
+    SThingPage page;
+    EXPECT_EQ(ColumnTitles(page), (Texts{"编号", "物品名称", "数量", "类型", "等级"}));
+    EXPECT_EQ(ColumnWidths(page), (std::vector<int>{45, 78, 78, 70, 48}));
+    EXPECT_EQ(page.PopupNumber(), 6);
+    EXPECT_FALSE(page.Sorts());
+}
+
+struct SThingPageTest : ::testing::Test {
+    SPagesFixture f;
+    std::unique_ptr<SPageLogic> page = MakePage(PageKind::Things);
+
+    void SetUp() override
+    {
+        FillSmallSave(f);
+        f.names.thingTxt[1] = Utf8ToGbk("青龙刀");
+        f.names.thingTxt[17] = Utf8ToGbk("赤兔马");
+        f.names.thingTxt[999] = Utf8ToGbk("玉玺");
+        SNationRec& wei = f.data.nationTable.FindRecord(1);
+        f.AddTreasuryThing(wei, 1, 17);
+        f.AddTreasuryThing(wei, 2, 17);
+        f.AddTreasuryThing(wei, 3, 1500);  // kinds outside 1 ... 999 are not counted
+        f.AddTreasuryThing(wei, 4, -3);
+        f.AddTreasuryThing(wei, 5, 0);
+        page->Bind(&f.data);
+    }
+};
+
+TEST_F(SThingPageTest, WithoutANationThereAreNoRows)
+{
+    page->BuildItemList();
+    page->RefreshList();
+    EXPECT_EQ(page->RowCount(), 0);
+}
+
+TEST_F(SThingPageTest, OneRowPerNamedKindWithTheNationsCount)
+{
+    SetThingPageNation(*page, 1);
+    page->BuildItemList();
+    EXPECT_EQ(CellTable(*page), (Table{
+                                    {"1", "青龙刀", "0", "", ""},
+                                    {"17", "赤兔马", "2", "", ""},
+                                    {"999", "玉玺", "0", "", ""},
+                                }));
+    page->HeaderClick(2);
+    EXPECT_EQ(ColumnTexts(*page, 0), (Texts{"1", "17", "999"}));
+}
+
+TEST_F(SThingPageTest, TypedCountIsKeptUntilTheNextBuild)
+{
+    SetThingPageNation(*page, 1);
+    page->BuildItemList();
+    page->SetCellText(1, 2, "5");
+    page->SetCellText(1, 1, "9");  // other columns ignore the text
+    page->SetCellText(0, 0, "9");
+    EXPECT_EQ(ColumnTexts(*page, 2), (Texts{"0", "5", "0"}));
+    EXPECT_EQ(ColumnTexts(*page, 0), (Texts{"1", "17", "999"}));
+    EXPECT_EQ(f.data.treasuryCounts[17].count, 5);
+
+    page->SetCellText(1, 2, "70000");  // stored whole, shown as a signed 16-bit value
+    EXPECT_EQ(f.data.treasuryCounts[17].count, 70000);
+    EXPECT_EQ(page->CellText(1, 2), "4464");
+
+    page->RefreshList();  // no rebuild
+    EXPECT_EQ(page->CellText(1, 2), "4464");
+    page->BuildItemList();  // recounted from the treasury
+    EXPECT_EQ(page->CellText(1, 2), "2");
+}
+
+TEST_F(SThingPageTest, RowsBuiltForAnotherFileShowNothing)
+{
+    SetThingPageNation(*page, 1);
+    page->BuildItemList();
+    SSaveData other;
+    f.data.SwapContents(other);  // what reading another file does
+    EXPECT_EQ(page->RowCount(), 3);
+    EXPECT_EQ(page->CellText(1, 1), "");
+    page->SetCellText(1, 2, "5");
+    EXPECT_EQ(other.treasuryCounts[17].count, 2);
+}
+
+}  // namespace
