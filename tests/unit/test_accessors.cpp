@@ -33,7 +33,11 @@ protected:
         g_traditional = false;
         data.thingTable.ResetTable(64);
     }
-    void TearDown() override { g_fileKind = FILE_KIND_SAVE; }
+    void TearDown() override
+    {
+        g_fileKind = FILE_KIND_SAVE;
+        g_traditional = false;
+    }
 
     int32_t AddThingRecord(int32_t id, int16_t kind)
     {
@@ -140,6 +144,20 @@ TEST_F(AccessorsTest, GeneralNamesInACustomGeneralFileAreTheirFullNames)
     AddGeneral(2, 5);
     EXPECT_EQ(GetDisplayName(data, 1, NAME_GENERAL), Gbk("关云长"));
     EXPECT_EQ(GetDisplayName(data, 2, NAME_GENERAL), Gbk("未知2"));  // no full name: the id
+}
+
+TEST_F(AccessorsTest, TraditionalNamesFromTheFileAreConvertedForDisplay)
+{
+    g_traditional = true;
+    const std::string big5 = "\xC3\xF6\xA6\xD0";  // 關羽 in Big5
+    tables.generalNameTxt[5] = big5;                // the game's own table is shown as it stands
+    tables.customGeneralNames[3] = big5;
+    AddGeneral(1, 5);
+    AddGeneral(2, 200003).texts[2] = big5;
+    EXPECT_EQ(GetDisplayName(data, 1, NAME_GENERAL), big5);
+    EXPECT_EQ(GetDisplayName(data, 2, NAME_GENERAL), Gbk("关羽"));
+    data.fileKind = FILE_KIND_GENERALS;
+    EXPECT_EQ(GetDisplayName(data, 2, NAME_GENERAL), Gbk("关羽"));
 }
 
 TEST_F(AccessorsTest, MissingNameTablesGiveUnknownNames)
