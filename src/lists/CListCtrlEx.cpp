@@ -1,0 +1,412 @@
+#include "lists/CListCtrlEx.h"
+
+#include <QAction>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QRegularExpressionValidator>
+#include <QScrollBar>
+
+#include <algorithm>
+
+#include "lists/CListCtrlModel.h"
+#include "lists/GridCommands.h"
+#include "savedata/SaveData.h"
+#include "tables/NameTables.h"
+
+namespace {
+
+// A press this close to the left edge of a selected row keeps the selection, so that a
+// multi-row selection can be dragged or opened without being reduced to one row.
+constexpr int kKeepSelectionMargin = 20;
+
+QString FromGbk(const std::string& gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
+
+}  // namespace
+
+CListCtrlEx::CListCtrlEx(QWidget* parent) : QTableView(parent) { Init(); }
+
+CListCtrlEx::CListCtrlEx(std::unique_ptr<SPageLogic> page, QWidget* parent)
+    : QTableView(parent), m_page(std::move(page))
+{
+    if (m_page)
+        m_columns = m_page->Columns();
+    Init();
+}
+
+CListCtrlEx::~CListCtrlEx() = default;
+
+void CListCtrlEx::Init()
+{
+    m_model = new CListCtrlModel(m_page.get(), this);
+    setModel(m_model);
+
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::ExtendedSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    setShowGrid(true);
+    setWordWrap(false);
+    setTabKeyNavigation(false);
+    setContextMenuPolicy(Qt::PreventContextMenu);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
+
+    QFont gridFont = font();
+    gridFont.setFamilies({"Microsoft YaHei", "SimSun", "WenQuanYi Micro Hei", "Noto Sans CJK SC"});
+    gridFont.setPointSize(9);
+    setFont(gridFont);
+
+    QHeaderView* rows = verticalHeader();
+    rows->hide();
+    rows->setMinimumSectionSize(1);
+    rows->setSectionResizeMode(QHeaderView::Fixed);
+    rows->setDefaultSectionSize(kRowHeight);
+
+    QHeaderView* header = horizontalHeader();
+    header->setSectionsClickable(true);
+    header->setHighlightSections(false);
+    header->setStretchLastSection(false);
+    header->setDefaultAlignment(Qt::AlignCenter);
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    connect(header, &QHeaderView::sectionClicked, this, [this](int column) { OnHeaderClick(column); });
+    connect(header, &QHeaderView::sectionResized, this, [this] { EndInPlaceEdit(); });
+
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { EndInPlaceEdit(); });
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { EndInPlaceEdit(); });
+}
+
+// ---- columns and bindings ----
+
+void CListCtrlEx::AddColumn(const std::string& titleUtf8, int width)
+{
+    if (static_cast<int>(m_columns.size()) < kMaxColumns)
+        m_columns.push_back(SColumn{titleUtf8, width});
+}
+
+void CListCtrlEx::SetupColumns()
+{
+    const int count = std::min(static_cast<int>(m_columns.size()), kMaxColumns);
+    QStringList titles;
+    for (int i = 0; i < count; ++i)
+        titles << QString::fromStdString(m_columns[static_cast<size_t>(i)].title);
+    m_model->SetHeaders(titles);
+    for (int i = 0; i < count; ++i)
+        horizontalHeader()->resizeSection(i, m_columns[static_cast<size_t>(i)].width);
+    BindData(g_pSaveData);
+}
+
+void CListCtrlEx::BindData(SSaveData* data)
+{
+    m_data = data;
+    if (m_page)
+        m_page->Bind(data);
+}
+
+int CListCtrlEx::ControlId() const { return objectName().toInt(); }
+
+// ---- cells ----
+
+std::string CListCtrlEx::ItemText(int row, int column) const { return m_model->CellText(row, column); }
+
+void CListCtrlEx::SetItemText(int row, int column, const std::string& gbk) { m_model->SetCellText(row, column, gbk); }
+
+int CListCtrlEx::GetItemInt(int row, int column) const { return AtoiBytes(ItemText(row, column)); }
+
+void CListCtrlEx::SetItemInt(int row, int value) { SetItemText(row, 1, std::to_string(value)); }
+
+int CListCtrlEx::InsertRow(int row, const std::string& gbk) { return m_model->InsertRow(row, gbk); }
+
+void CListCtrlEx::DeleteAllItems()
+{
+    EndInPlaceEdit();
+    m_model->DeleteAllRows();
+}
+
+int CListCtrlEx::GetItemCount() const { return m_model->rowCount(); }
+
+void CListCtrlEx::SetItemCount(int count) { m_model->SetItemCount(count); }
+
+int CListCtrlEx::GetColumnCount() const { return m_model->columnCount(); }
+
+void CListCtrlEx::RedrawAllItems()
+{
+    m_model->RedrawAll();
+    viewport()->update();
+}
+
+// ---- selection ----
+
+std::vector<int> CListCtrlEx::GetSelectedRows() const
+{
+    std::vector<int> rows;
+    if (!selectionModel())
+        return rows;
+    for (const QItemSelectionRange& range : selectionModel()->selection())
+        for (int r = range.top(); r <= range.bottom(); ++r)
+            rows.push_back(r);
+    std::sort(rows.begin(), rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+bool CListCtrlEx::IsRowSelected(int row) const
+{
+    if (row < 0 || row >= GetItemCount() || GetColumnCount() == 0)
+        return false;
+    return selectionModel()->isSelected(m_model->index(row, 0));
+}
+
+void CListCtrlEx::SelectRows(const std::vector<int>& rows)
+{
+    std::vector<int> sorted(rows);
+    std::sort(sorted.begin(), sorted.end());
+    QItemSelection selection;
+    const int count = GetItemCount();
+    const int lastColumn = std::max(GetColumnCount() - 1, 0);
+    for (size_t i = 0; i < sorted.size();) {
+        size_t j = i;
+        while (j + 1 < sorted.size() && sorted[j + 1] <= sorted[j] + 1)
+            ++j;
+        const int top = std::max(sorted[i], 0);
+        const int bottom = std::min(sorted[j], count - 1);
+        if (top <= bottom)
+            selection.select(m_model->index(top, 0), m_model->index(bottom, lastColumn));
+        i = j + 1;
+    }
+    selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+// ---- page operations ----
+
+void CListCtrlEx::BuildItemList()
+{
+    if (m_page)
+        m_page->BuildItemList();
+}
+
+void CListCtrlEx::EditSelected() {}
+
+void CListCtrlEx::RefreshList()
+{
+    if (!m_page)
+        return;
+    m_page->RefreshList();
+    SetItemCount(m_page->RowCount());
+}
+
+void CListCtrlEx::OnHeaderClick(int column)
+{
+    EndInPlaceEdit();
+    if (m_page)
+        m_page->HeaderClick(column);
+    RedrawAllItems();
+}
+
+void CListCtrlEx::OnCommand(int commandId)
+{
+    if (commandId == CMD_MODIFY)
+        EditSelected();
+    emit commandChosen(commandId);
+}
+
+// ---- context menu ----
+
+int CListCtrlEx::PopupNumber() const { return m_page ? m_page->PopupNumber() : m_popupNumber; }
+
+void CListCtrlEx::SetPopupNumber(int n)
+{
+    if (m_page)
+        m_page->SetPopupNumber(n);
+    else
+        m_popupNumber = n;
+}
+
+QMenu* CListCtrlEx::CreatePopupMenu(int n, QWidget* parent)
+{
+    static const char* const kTitles[] = {"国家", "城市", "武将", "队伍", "部队", "物品", "新武将"};
+    if (n < 1 || n > 7)
+        return nullptr;
+    auto* menu = new QMenu(QString::fromUtf8(kTitles[n - 1]), parent);
+    menu->addAction(QStringLiteral("修改"))->setData(CMD_MODIFY);
+    if (n == 7)
+        menu->addAction(QStringLiteral("增加"))->setData(CMD_ADD);
+    return menu;
+}
+
+void CListCtrlEx::ShowContextMenu(const QPoint& globalPos)
+{
+    std::unique_ptr<QMenu> menu(CreatePopupMenu(PopupNumber(), this));
+    if (!menu)
+        return;
+    QAction* chosen = menu->exec(globalPos);
+    if (chosen)
+        OnCommand(chosen->data().toInt());
+}
+
+// ---- mouse ----
+
+void CListCtrlEx::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        HandleLeftPress(event);
+    else if (event->button() == Qt::RightButton)
+        HandleRightPress(event);
+    else
+        QTableView::mousePressEvent(event);
+}
+
+void CListCtrlEx::HandleLeftPress(QMouseEvent* event)
+{
+    EndInPlaceEdit();
+    m_pressDefault = false;
+    m_pressSwallowed = false;
+    m_dragged = false;
+
+    const QPoint pos = event->position().toPoint();
+    const QModelIndex hit = indexAt(pos);
+    m_anchorRow = hit.isValid() ? hit.row() : -1;
+    if (!hit.isValid() || (IsRowSelected(hit.row()) && pos.x() < kKeepSelectionMargin)) {
+        m_pressSwallowed = true;
+        event->accept();
+        return;
+    }
+    m_pressDefault = true;
+    m_pressRow = hit.row();
+    m_pressColumn = hit.column();
+    QTableView::mousePressEvent(event);
+}
+
+void CListCtrlEx::HandleRightPress(QMouseEvent* event)
+{
+    EndInPlaceEdit();
+    QTableView::mousePressEvent(event);
+    if (PopupNumber() == 0)
+        return;
+    ShowContextMenu(event->globalPosition().toPoint());
+    setState(QAbstractItemView::NoState);
+}
+
+void CListCtrlEx::mouseMoveEvent(QMouseEvent* event)
+{
+    if (!(event->buttons() & Qt::LeftButton)) {
+        QTableView::mouseMoveEvent(event);
+        return;
+    }
+    // The range from the pressed row to the row under the pointer, and nothing else.
+    const QModelIndex hit = indexAt(event->position().toPoint());
+    if (m_anchorRow >= 0 && hit.isValid()) {
+        const int h = hit.row();
+        if (h != m_anchorRow)
+            m_dragged = true;
+        const int lastColumn = std::max(GetColumnCount() - 1, 0);
+        const QItemSelection range(m_model->index(std::min(m_anchorRow, h), 0),
+                                   m_model->index(std::max(m_anchorRow, h), lastColumn));
+        selectionModel()->select(range, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+    }
+    event->accept();
+}
+
+void CListCtrlEx::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QTableView::mouseReleaseEvent(event);
+        return;
+    }
+    const bool swallowed = m_pressSwallowed;
+    const bool gotDefault = m_pressDefault;
+    m_pressSwallowed = false;
+    m_pressDefault = false;
+    if (swallowed) {
+        event->accept();
+        return;
+    }
+    // After a drag the range stays as dragged; the view would otherwise reselect the pressed row.
+    if (m_dragged)
+        setState(QAbstractItemView::DragSelectingState);
+    QTableView::mouseReleaseEvent(event);
+    m_dragged = false;
+    if (gotDefault)
+        OnClick(m_pressRow, m_pressColumn, event->modifiers());
+}
+
+void CListCtrlEx::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    if (event->button() != Qt::LeftButton) {
+        QTableView::mouseDoubleClickEvent(event);
+        return;
+    }
+    EndInPlaceEdit();
+    m_pressDefault = false;
+    m_pressSwallowed = true;  // the release that follows is part of the double-click
+    event->accept();
+    EditSelected();
+}
+
+void CListCtrlEx::wheelEvent(QWheelEvent* event)
+{
+    EndInPlaceEdit();
+    QTableView::wheelEvent(event);
+}
+
+// ---- in-place edit ----
+
+void CListCtrlEx::CreateInPlaceEdit()
+{
+    if (m_editBox)
+        return;
+    m_editBox = new QLineEdit(viewport());
+    m_editBox->setObjectName(QString::number(IDC_INPLACE_EDIT));
+    m_editBox->setAlignment(Qt::AlignCenter);
+    m_editBox->setFrame(true);
+    m_editBox->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_editBox));
+    m_editBox->hide();
+    m_editBox->installEventFilter(this);
+    // Enter commits before a dialog's default button reads the cells.
+    connect(m_editBox, &QLineEdit::returnPressed, this, [this] { EndInPlaceEdit(); });
+}
+
+bool CListCtrlEx::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == m_editBox && event->type() == QEvent::FocusOut)
+        EndInPlaceEdit();
+    return QTableView::eventFilter(watched, event);
+}
+
+void CListCtrlEx::OnClick(int row, int column, Qt::KeyboardModifiers modifiers)
+{
+    if (!m_editBox || (modifiers & Qt::ControlModifier))
+        return;
+    EndInPlaceEdit();
+    m_editColumn = column;
+    if (column <= 0 || row < 0) {
+        m_editBox->hide();
+        return;
+    }
+    m_anchorRow = row;
+    const QModelIndex cell = m_model->index(row, column);
+    scrollTo(cell);
+    m_editBox->setText(FromGbk(ItemText(row, column)));
+    m_editBox->setGeometry(visualRect(cell));
+    m_editBox->show();
+    m_editBox->raise();
+    m_editBox->setFocus(Qt::MouseFocusReason);
+    m_editBox->selectAll();
+}
+
+void CListCtrlEx::EndInPlaceEdit()
+{
+    if (!m_editBox || m_editBox->isHidden() || m_ending)
+        return;
+    m_ending = true;
+    const std::string text = Utf8ToGbk(m_editBox->text().toStdString());
+    if (text != ItemText(m_anchorRow, m_editColumn)) {
+        SetItemText(m_anchorRow, m_editColumn, text);
+        m_lastEditedRow = m_anchorRow;
+        emit cellEdited(ControlId());
+    }
+    const bool hadFocus = m_editBox->hasFocus();
+    m_editBox->hide();
+    if (hadFocus)
+        setFocus(Qt::OtherFocusReason);
+    m_ending = false;
+}

@@ -1,0 +1,131 @@
+#include "lists/CTabListCtrl.h"
+
+#include <QStyleOptionTabWidgetFrame>
+#include <QStylePainter>
+#include <QTabBar>
+
+#include "lists/CListCtrlEx.h"
+#include "lists/GridCommands.h"
+
+namespace {
+
+// Margins of the page rectangle inside the container.
+constexpr int kPageTop = 21;
+constexpr int kPageSide = 2;
+
+}  // namespace
+
+CTabListCtrl::CTabListCtrl(QWidget* parent) : QWidget(parent)
+{
+    setObjectName(QStringLiteral("1000"));
+    QFont tabFont = font();
+    tabFont.setFamilies({"Microsoft YaHei", "SimSun", "WenQuanYi Micro Hei", "Noto Sans CJK SC"});
+    tabFont.setPointSize(9);
+    setFont(tabFont);
+
+    m_tabBar = new QTabBar(this);
+    m_tabBar->setDrawBase(false);
+    m_tabBar->setExpanding(false);
+    m_tabBar->setUsesScrollButtons(true);
+    m_tabBar->setGeometry(0, 0, width(), kPageTop);
+    connect(m_tabBar, &QTabBar::currentChanged, this, [this](int index) {
+        OnSelChange();
+        emit currentPageChanged(index);
+    });
+}
+
+int CTabListCtrl::ControlId() const { return objectName().toInt(); }
+
+int CTabListCtrl::AddPage(QWidget* page, const QString& title)
+{
+    if (!page)
+        return PageCount();
+    if (page->parentWidget() != this)
+        page->setParent(this);
+    page->hide();
+    m_pages.push_back(page);
+    m_tabBar->addTab(title);  // the first tab becomes the selected one and shows its page
+    if (!m_noColumnSetup)
+        if (auto* grid = qobject_cast<CListCtrlEx*>(page))
+            grid->SetupColumns();
+    return PageCount();
+}
+
+QWidget* CTabListCtrl::GetCurrentWidget() const
+{
+    const int s = m_tabBar->currentIndex();
+    return PageAt(s);
+}
+
+CListCtrlEx* CTabListCtrl::GetCurrentPage() const { return qobject_cast<CListCtrlEx*>(GetCurrentWidget()); }
+
+QWidget* CTabListCtrl::PageAt(int index) const
+{
+    if (index < 0 || index >= PageCount())
+        return nullptr;
+    return m_pages[static_cast<size_t>(index)];
+}
+
+int CTabListCtrl::CurrentIndex() const { return m_tabBar->currentIndex(); }
+
+void CTabListCtrl::SetCurrentIndex(int index) { m_tabBar->setCurrentIndex(index); }
+
+QRect CTabListCtrl::PageRect() const { return rect().adjusted(kPageSide, kPageTop, -kPageSide, -kPageSide); }
+
+void CTabListCtrl::OnSelChange()
+{
+    const int s = m_tabBar->currentIndex();
+    if (s < 0 || m_pages.empty())
+        return;
+    const QRect pageRect = PageRect();
+    for (int i = 0; i < PageCount(); ++i) {
+        QWidget* page = m_pages[static_cast<size_t>(i)];
+        if (i == s) {
+            page->setGeometry(pageRect);
+            page->show();
+            page->setFocus(Qt::TabFocusReason);
+        } else {
+            page->hide();
+        }
+    }
+}
+
+int CTabListCtrl::ChangedPageCodeFor(int childId)
+{
+    if (childId == 1111)
+        return 10;
+    if (childId == 1112)
+        return 11;
+    if (childId >= 1113 && childId <= 1117)
+        return childId - 1100;
+    return 0;
+}
+
+void CTabListCtrl::PageCheckChanged(int childId)
+{
+    const int code = ChangedPageCodeFor(childId);
+    if (code == 0)
+        return;
+    m_changedPageCode = code;
+    emit pageCheckChanged(ControlId());
+}
+
+void CTabListCtrl::resizeEvent(QResizeEvent* event)
+{
+    QWidget::resizeEvent(event);
+    m_tabBar->setGeometry(0, 0, width(), kPageTop);
+    if (QWidget* page = GetCurrentWidget())
+        page->setGeometry(PageRect());
+}
+
+void CTabListCtrl::paintEvent(QPaintEvent*)
+{
+    QStylePainter painter(this);
+    QStyleOptionTabWidgetFrame frame;
+    frame.initFrom(this);
+    frame.rect = rect().adjusted(0, kPageTop - 1, 0, 0);
+    frame.shape = QTabBar::RoundedNorth;
+    frame.tabBarSize = m_tabBar->sizeHint();
+    frame.lineWidth = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    painter.drawPrimitive(QStyle::PE_FrameTabWidget, frame);
+}
