@@ -68,6 +68,7 @@ TEST(GeneralPage, CellsOfASaveFile)
 {
     SPagesFixture f;
     FillGenerals(f);
+    g_pSaveData = nullptr;  // names and item categories come from the bound data alone
     SGeneralPage page;
     page.Bind(&f.data);
     page.RefreshList();

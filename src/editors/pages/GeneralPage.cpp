@@ -73,7 +73,7 @@ int32_t SGeneralPage::ValueOf(const SGeneralRec& general, int column) const
         if (!EquipmentShown())
             return 0;
         int32_t kinds[4] = {0, 0, 0, 0};
-        GetEquipmentKinds(data_->generalTable, general.id, kinds);
+        GetEquipmentKinds(data_->generalTable, general.id, kinds, data_->nameTables);
         return kinds[column - kWeaponColumn + 1];
     }
     }
