@@ -39,11 +39,17 @@ public:
     // current directory is left alone). Missing files leave their tables empty (plus defaults).
     explicit SNameTables(const std::string& directory);
 
-    // Steps of the load, public so that tests can run them one by one.
+    // Steps of the load, public so that tests can run them one by one. A line whose identifier
+    // falls outside its table (below 0, or at or beyond the table's end counted from firstEntry)
+    // is skipped.
     void InitItemTypeNames();
+    // Reads thing.txt from `directory`; compares types with itemTypeNames, so InitItemTypeNames first.
     void LoadThingTable(const std::string& directory);
+    // Entry firstEntry + id = field 2; then, with a non-empty prefix, entries 1..defaultCount that
+    // are still empty become prefix + number.
     void LoadNameTable(const std::string& path, std::vector<std::string>& table, int firstEntry,
                        int defaultCount, const std::string& defaultPrefix);
+    // Entry id = atoi of field `field`; a missing file leaves the table as it was.
     void LoadLevelTable(const std::string& path, std::vector<int32_t>& table, int field);
 
     // Display conversion (Big5 -> GBK, Traditional -> Simplified, byte length kept) and storage
