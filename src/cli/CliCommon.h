@@ -37,13 +37,6 @@ int UsageError(const std::string& reason);
 // Reports a file that cannot be read or written (one line naming it) on stderr; returns CLI_FILE_ERROR.
 int FileError(const std::string& path, const std::string& reason);
 
-// The whole file; false with a reason when it cannot be read.
-bool ReadFileBytes(const std::string& path, std::vector<uint8_t>& bytes, std::string& reason);
-
-// Writes `bytes` to a temporary file beside `path` and renames it over `path`, so that a failure
-// leaves an existing file as it was. False with a reason on failure.
-bool WriteFileReplacing(const std::string& path, const std::string& bytes, std::string& reason);
-
 // Reads a save or custom-general file as the editor opens it (sets g_fileKind), bound to the
 // context's name tables. On failure reports it and returns false; `bytes` receives the file.
 bool LoadSave(SCliContext& context, SSaveData& data, const std::string& path, std::vector<uint8_t>* bytes = nullptr);

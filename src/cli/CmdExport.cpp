@@ -9,6 +9,7 @@
 
 #include "cli/CliCommon.h"
 #include "lists/pages/PageLogic.h"
+#include "savedata/FileIO.h"
 #include "savedata/SaveData.h"
 
 namespace {
@@ -113,7 +114,7 @@ int RunExport(SCliContext& context, const CliArgs& args)
         return CLI_OK;
     }
     std::string reason;
-    if (!WriteFileReplacing(*options.out, text, reason))
+    if (!WriteFileReplacing(*options.out, reinterpret_cast<const uint8_t*>(text.data()), text.size(), &reason))
         return FileError(*options.out, reason);
     return CLI_OK;
 }

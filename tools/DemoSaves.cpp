@@ -1,0 +1,425 @@
+// The demo saves and the custom-general file, built record by record in an SSaveData.
+
+#include <algorithm>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "DemoCatalog.h"
+#include "DemoRandom.h"
+#include "DemoWorld.h"
+#include "savedata/SaveData.h"
+#include "tables/NameTables.h"
+
+namespace {
+
+constexpr int kHeadLength = 3600;
+constexpr int kNationCountOffset = 3156;
+constexpr int kCustomGeneralHeadLength = 2048;
+constexpr int kPrefixRecords = 8;
+constexpr int32_t kCustomNameBase = 200000;
+
+// General status words (246) and owner kinds of item instances as the demo uses them.
+constexpr int32_t kStatusInTeam = 4;
+constexpr int32_t kStatusUnemployed = 0;
+constexpr int32_t kStatusCaptive = 5;
+constexpr int16_t kOwnerNation = 1;
+constexpr int16_t kOwnerGeneral = 2;
+
+// Byte starts of the general's ability bit sets.
+constexpr int kSoldierBits = 504;
+constexpr int kFormationBits = 520;
+constexpr int kBFMagicBits = 524;
+constexpr int kSFMagicBits = 620;
+constexpr int kGenSkillBits = 652;
+constexpr int kArmySkillBits = 668;
+constexpr int kArmyGroupSkillBits = 684;
+
+template <class Table>
+void PlaceRecord(Table& table, int index, int32_t id)
+{
+    table.records[static_cast<size_t>(index)].id = id;
+    table.indexMap[static_cast<size_t>(id) & 0xFFFF] = static_cast<uint16_t>(index);
+}
+
+void SetBit(SGeneralRec& general, int start, int bit) { general.data[start + bit / 8] |= static_cast<uint8_t>(1u << (bit % 8)); }
+
+void SetFloatWord(SItem& record, int word, float value)
+{
+    int32_t bits = 0;
+    std::memcpy(&bits, &value, sizeof bits);
+    record.SetWord(word, bits);
+}
+
+// Bytes that look like game state: small little-endian words, which never spell "Mark".
+std::vector<uint8_t> StateBytes(size_t length, SDemoRandom& random)
+{
+    std::vector<uint8_t> bytes(length, 0);
+    for (size_t i = 0; i + 4 <= length; i += 4)
+        if (random.Chance(40))
+            WriteInt32LE(bytes.data() + i, random.Range(1, 999));
+    return bytes;
+}
+
+void AppendBytes(std::vector<uint8_t>& out, const void* bytes, size_t length)
+{
+    const auto* p = static_cast<const uint8_t*>(bytes);
+    out.insert(out.end(), p, p + length);
+}
+
+void AppendInt(std::vector<uint8_t>& out, int32_t value)
+{
+    uint8_t bytes[4];
+    WriteInt32LE(bytes, value);
+    AppendBytes(out, bytes, 4);
+}
+
+// A record header in the writer's form: low 16 bits of the id sign-extended, "Mark", 0, id.
+void AppendRecordHeader(std::vector<uint8_t>& out, int32_t id)
+{
+    AppendInt(out, static_cast<int16_t>(id & 0xFFFF));
+    AppendInt(out, static_cast<int32_t>(kMarkTag));
+    out.push_back(0);
+    AppendInt(out, id);
+}
+
+void AppendSectionHeader(std::vector<uint8_t>& out, int32_t count)
+{
+    AppendInt(out, static_cast<int32_t>(kMarkTag));
+    AppendInt(out, 0);
+    out.push_back(0);
+    AppendInt(out, count);
+}
+
+// Strength, intelligence and the rest, by the kind of officer he is.
+void FillGeneral(SGeneralRec& general, SDemoRandom& random, bool female)
+{
+    const int type = random.Range(0, 9);  // 0-2 warrior, 3-5 strategist, 6-7 all-rounder, 8-9 plain
+    int strength = 0;
+    int intelligence = 0;
+    if (type <= 2) {
+        strength = random.Range(78, 100);
+        intelligence = random.Range(30, 70);
+    } else if (type <= 5) {
+        strength = random.Range(30, 65);
+        intelligence = random.Range(78, 100);
+    } else if (type <= 7) {
+        strength = random.Range(70, 92);
+        intelligence = random.Range(70, 92);
+    } else {
+        strength = random.Range(30, 75);
+        intelligence = random.Range(30, 75);
+    }
+    const int hp = 80 + 2 * strength + random.Range(0, 60);
+    const int sp = 40 + 2 * intelligence + random.Range(0, 40);
+    general.SetWord(0, strength);
+    general.SetWord(1, intelligence);
+    general.SetWord(2, hp - random.Range(0, hp / 5));
+    general.SetWord(3, hp);
+    general.SetWord(4, sp - random.Range(0, sp / 5));
+    general.SetWord(5, sp);
+    general.SetWord(6, random.Range(1, 100));   // 义理
+    general.SetWord(7, random.Range(0, 149));   // 相性
+    general.SetWord(8, random.Range(60, 100));  // 士气
+    const bool event = random.Chance(5);
+    general.SetWord(9, event ? 1 : 0);
+    general.SetWord(12, female ? 0 : 1);
+    general.SetWord(13, random.Chance(92) ? 0 : random.Range(1, 4));
+    general.SetWord(18, random.Range(45, 100));  // 忠诚
+    SetFloatWord(general, 20, static_cast<float>(random.Range(0, 40000)) + 0.5f * static_cast<float>(random.Range(0, 1)));
+    general.SetWord(21, random.Range(0, LevelThreshold(60)));  // 经验
+
+    const int soldier = random.Range(1, kDemoSoldierTypes);
+    general.SetWord(25, soldier);
+    general.SetWord(26, 100 * random.Range(3, 60));
+    std::vector<int> learned{soldier};
+    for (int i = random.Range(1, 4); i > 0; --i)
+        learned.push_back(random.Range(1, kDemoSoldierTypes));
+    for (int t : learned) {
+        general.SetWord(27 + t, random.Range(100, 9999));
+        SetBit(general, kSoldierBits, t);
+    }
+    for (int i = random.Range(1, 3); i > 0; --i)
+        SetBit(general, kFormationBits, random.Range(1, kDemoFormations));
+    for (int i = random.Range(0, 4); i > 0; --i)
+        SetBit(general, kBFMagicBits, random.Range(1, kDemoBFMagics));
+    if (intelligence >= 70)
+        for (int i = random.Range(1, 5); i > 0; --i)
+            SetBit(general, kSFMagicBits, random.Range(1, kDemoSFMagics));
+    for (int i = random.Range(0, 2); i > 0; --i)
+        SetBit(general, kGenSkillBits, random.Range(1, kDemoGenSkills));
+    for (int i = random.Range(0, 2); i > 0; --i)
+        SetBit(general, kArmySkillBits, random.Range(1, kDemoArmySkills));
+    if (strength + intelligence >= 160)
+        SetBit(general, kArmyGroupSkillBits, random.Range(1, kDemoArmyGroupSkills));
+
+    for (int word = 176; word <= 180; ++word)  // 剑 扇 刀 枪 弓
+        general.SetWord(word, random.Chance(35) ? random.Range(40, 100) : random.Range(0, 30));
+    if (random.Chance(12))
+        general.SetWord(181, random.Range(1, kDemoSuperAtks));
+    if (random.Chance(30))
+        general.SetWord(185, random.Range(1, kDemoTitles));
+    const int battles = random.Range(0, 120);
+    const int won = random.Range(0, battles);
+    general.SetWord(196, won);
+    general.SetWord(197, battles - won);
+    general.SetWord(202, random.Range(1, 800));
+    general.SetWord(203, event ? random.Range(1, kDemoEventModels) : random.Range(1, kDemoModels));
+    general.SetWord(213, hp);
+    general.SetWord(214, sp);
+}
+
+struct SKindsByCategory {
+    std::vector<int> weapons, mounts, tools, all;
+    SKindsByCategory()
+    {
+        const std::vector<SThingKind>& kinds = ThingKinds();
+        for (int id = 1; id < static_cast<int>(kinds.size()); ++id) {
+            all.push_back(id);
+            switch (kinds[static_cast<size_t>(id)].category) {
+            case 1: weapons.push_back(id); break;
+            case 2: mounts.push_back(id); break;
+            case 3: tools.push_back(id); break;
+            default: break;
+            }
+        }
+    }
+};
+
+void BuildHead(SSaveData& data, int32_t nations, SDemoRandom& random)
+{
+    data.head = StateBytes(kHeadLength, random);
+    const std::string title = Utf8ToGbk("建安十三年七月 赤壁");
+    std::copy(title.begin(), title.end(), data.head.begin() + 16);
+    data.head[512] = 0;  // a save, not a custom-general file
+    // The reader finds the nation section by this count; nothing after it spells "Mark".
+    WriteInt32LE(data.head.data() + kNationCountOffset, nations);
+}
+
+void BuildItemPrefix(SSaveData& data, SDemoRandom& random)
+{
+    std::vector<uint8_t>& prefix = data.thingTable.thingPrefix;
+    prefix.clear();
+    AppendSectionHeader(prefix, kPrefixRecords);
+    for (int k = 1; k <= kPrefixRecords; ++k) {
+        AppendRecordHeader(prefix, k);
+        AppendInt(prefix, random.Range(0, 5000));
+    }
+}
+
+// Game state, then the block naming the player-made generals, then more state.
+void BuildTail(SSaveData& data, const std::vector<SPersonName>& customNames, SDemoRandom& random)
+{
+    std::vector<uint8_t>& tail = data.tail;
+    tail = StateBytes(256, random);
+    AppendSectionHeader(tail, static_cast<int32_t>(customNames.size()));
+    for (size_t k = 0; k < customNames.size(); ++k) {
+        AppendRecordHeader(tail, static_cast<int32_t>(k) + 1);
+        AppendInt(tail, kCustomNameBase + static_cast<int32_t>(k));
+        const std::string name = Utf8ToGbk(customNames[k].Full());
+        AppendInt(tail, static_cast<int32_t>(name.size()));
+        AppendBytes(tail, name.data(), name.size());
+    }
+    const std::vector<uint8_t> rest = StateBytes(512, random);
+    tail.insert(tail.end(), rest.begin(), rest.end());
+}
+
+}  // namespace
+
+void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
+{
+    SDemoRandom random(seed);
+    const std::vector<SPersonName>& names = DemoPersonNames();
+    const SKindsByCategory kinds;
+    data.fileKind = FILE_KIND_SAVE;
+
+    // Nations, and every city owned by one (a few are free).
+    auto& nations = data.nationTable;
+    nations.ResetTable(size.nations);
+    nations.count = size.nations;
+    for (int i = 1; i <= size.nations; ++i) {
+        PlaceRecord(nations, i, i);
+        SNationRec& nation = nations.records[static_cast<size_t>(i)];
+        nation.SetWord(5, random.Range(1, 16));      // colour
+        nation.SetWord(6, random.Range(100, 5000));  // fame
+    }
+
+    auto& cities = data.cityTable;
+    cities.ResetTable(size.cities);
+    cities.count = size.cities;
+    for (int i = 1; i <= size.cities; ++i) {
+        PlaceRecord(cities, i, i);
+        SCityRec& city = cities.records[static_cast<size_t>(i)];
+        const int owner = i <= size.nations ? i : (random.Chance(88) ? random.Range(1, size.nations) : 0);
+        city.SetWord(0, owner);
+        if (owner)
+            nations.FindRecord(owner).cities.push_back(i);
+        city.SetWord(134, 1000 * random.Range(30, 900));  // 人口
+        city.SetWord(135, random.Range(30, 100));         // 民心
+        city.SetWord(136, 100 * random.Range(10, 800));   // 金钱
+        city.SetWord(137, random.Range(100, 999));        // 防御
+        city.SetWord(138, random.Range(100, 999));        // 开发
+        city.SetWord(139, random.Range(0, 50));
+        city.SetWord(140, 100 * random.Range(0, 300));  // 预备兵
+        city.SetWord(2, random.Range(0, 3));             // terrain
+    }
+
+    auto& corps = data.fieldTable;
+    corps.ResetTable(size.corps);
+    corps.count = size.corps;
+    for (int i = 1; i <= size.corps; ++i) {
+        PlaceRecord(corps, i, i);
+        const int owner = random.Range(1, size.nations);
+        corps.records[static_cast<size_t>(i)].SetWord(0, owner);
+        corps.records[static_cast<size_t>(i)].SetWord(3, random.Range(1, size.cities));  // target city
+        nations.FindRecord(owner).fields.push_back(i);
+    }
+
+    auto& generals = data.generalTable;
+    generals.ResetTable();
+    generals.count = size.generals;
+    const int firstCustom = size.generals - size.customGenerals + 1;
+    for (int i = 1; i <= size.generals; ++i) {
+        PlaceRecord(generals, i, i);
+        SGeneralRec& general = generals.records[static_cast<size_t>(i)];
+        const bool custom = i >= firstCustom;
+        FillGeneral(general, random, !custom && names[static_cast<size_t>(i - 1)].female);
+        general.SetWord(205, custom ? kCustomNameBase + (i - firstCustom) : i);
+    }
+
+    // Teams: every corps gets one to four, the cities the rest (each city one first); the order
+    // of ids is shuffled so that cities and corps mix.
+    std::vector<std::pair<int, int>> places;  // (place id, kind: 1 city, 0 corps)
+    for (int k = 1; k <= size.corps && static_cast<int>(places.size()) < size.teams / 3; ++k)
+        for (int n = random.Range(1, 4); n > 0; --n)
+            places.emplace_back(k, 0);
+    for (int c = 1; static_cast<int>(places.size()) < size.teams; ++c)
+        places.emplace_back(c <= size.cities ? c : random.Range(1, size.cities), 1);
+    for (size_t i = places.size() - 1; i > 0; --i)
+        std::swap(places[i], places[static_cast<size_t>(random.Next() % (i + 1))]);
+
+    auto& teams = data.teamTable;
+    teams.ResetTable(size.teams);
+    teams.count = size.teams;
+    for (int i = 1; i <= size.teams; ++i) {
+        PlaceRecord(teams, i, i);
+        STeamRec& team = teams.records[static_cast<size_t>(i)];
+        const auto [place, kind] = places[static_cast<size_t>(i - 1)];
+        team.SetWord(0, place);
+        team.SetWord(1, kind);
+        team.SetWord(2, random.Range(0, 30));  // morale of the march
+        if (kind == 1)
+            cities.FindRecord(place).lists[0].push_back(i);
+        else
+            corps.FindRecord(place).lists[0].push_back(i);
+    }
+
+    // Members: about one general in eight is out of service; the others fill one slot in every
+    // team, then random free slots.
+    std::vector<int> serving, idle;
+    for (int g = 1; g <= size.generals; ++g)
+        (random.Chance(12) ? idle : serving).push_back(g);
+    auto join = [&](STeamRec& team, int g) {
+        team.members[static_cast<size_t>(team.memberCount++)] = g;
+        generals.FindRecord(g).SetWord(245, team.id);
+        generals.FindRecord(g).SetWord(246, kStatusInTeam);
+    };
+    size_t next = 0;
+    for (int i = 1; i <= size.teams && next < serving.size(); ++i)
+        join(teams.records[static_cast<size_t>(i)], serving[next++]);
+    const int filledTeams = std::min(size.teams, static_cast<int>(serving.size()));
+    while (next < serving.size() && next < static_cast<size_t>(filledTeams) * STeamRec::kMaxMembers) {
+        STeamRec& team = teams.records[static_cast<size_t>(random.Range(1, filledTeams))];
+        if (team.memberCount < STeamRec::kMaxMembers)
+            join(team, serving[next++]);
+    }
+    for (int g : idle) {
+        SGeneralRec& general = generals.FindRecord(g);
+        const bool captive = random.Chance(40);
+        if (captive && random.Chance(25)) {
+            const int k = random.Range(1, size.corps);
+            corps.FindRecord(k).lists[1].push_back(g);
+            general.SetWord(245, k);
+        } else {
+            const int c = random.Range(1, size.cities);
+            cities.FindRecord(c).lists[captive ? 1 : 2].push_back(g);
+            general.SetWord(245, c);
+        }
+        general.SetWord(246, captive ? kStatusCaptive : kStatusUnemployed);
+    }
+
+    // A nation's ruler leads the first team of its first city (or corps) that has members.
+    for (int n = 1; n <= size.nations; ++n) {
+        SNationRec& nation = nations.records[static_cast<size_t>(n)];
+        int ruler = 0;
+        for (int c : nation.cities)
+            for (int t : cities.FindRecord(c).lists[0])
+                if (!ruler && teams.FindRecord(t).memberCount > 0)
+                    ruler = teams.FindRecord(t).members[0];
+        for (int k : nation.fields)
+            for (int t : corps.FindRecord(k).lists[0])
+                if (!ruler && teams.FindRecord(t).memberCount > 0)
+                    ruler = teams.FindRecord(t).members[0];
+        nation.SetWord(4, ruler);
+        if (ruler)
+            generals.FindRecord(ruler).SetWord(18, 100);
+    }
+
+    // Items: serving generals carry up to one weapon, mount and tool; the treasuries hold the rest.
+    auto& things = data.thingTable;
+    things.ResetTable(SThingTable::kCapacity);
+    things.count = 0;
+    auto addThing = [&](int16_t ownerKind, int32_t owner, int kind) {
+        const int index = ++things.count;
+        SThingRec& thing = things.records[static_cast<size_t>(index)];
+        thing.id = index;
+        thing.ownerKind = ownerKind;
+        thing.ownerId = owner;
+        thing.kind = static_cast<int16_t>(kind);
+        things.indexMap[static_cast<size_t>(index)] = static_cast<uint16_t>(index);
+        return index;
+    };
+    const int carriedBudget = size.items * 45 / 100;
+    for (int g : serving) {
+        SGeneralRec& general = generals.FindRecord(g);
+        const std::pair<int, const std::vector<int>*> slots[3] = {{70, &kinds.weapons}, {40, &kinds.mounts}, {30, &kinds.tools}};
+        for (const auto& [chance, pool] : slots)
+            if (things.count < carriedBudget && random.Chance(chance))
+                general.things[static_cast<size_t>(general.thingCount++)] = addThing(kOwnerGeneral, g, random.Pick(*pool));
+    }
+    while (things.count < size.items) {
+        const int n = random.Range(1, size.nations);
+        nations.records[static_cast<size_t>(n)].things.push_back(addThing(kOwnerNation, n, random.Pick(kinds.all)));
+    }
+    things.maxThingId = static_cast<uint32_t>(things.count);
+
+    std::vector<SPersonName> customNames = MakePersonNames(size.customGenerals, seed ^ 0xC0FFEEull);
+    BuildHead(data, size.nations, random);
+    BuildItemPrefix(data, random);
+    BuildTail(data, customNames, random);
+}
+
+void BuildCustomGeneralFile(SSaveData& data, int count, uint64_t seed)
+{
+    SDemoRandom random(seed);
+    data.fileKind = FILE_KIND_GENERALS;
+    data.head.assign(kCustomGeneralHeadLength, 0);
+    const std::string title = Utf8ToGbk("自创武将");
+    std::copy(title.begin(), title.end(), data.head.begin() + 16);
+    data.head[512] = 1;
+    WriteInt32LE(data.head.data() + 516, count);
+
+    const std::vector<SPersonName> names = MakePersonNames(count, seed ^ 0xBEEFull);
+    auto& generals = data.generalTable;
+    generals.ResetTable();
+    generals.count = count;
+    for (int i = 1; i <= count; ++i) {
+        PlaceRecord(generals, i, i);
+        SGeneralRec& general = generals.records[static_cast<size_t>(i)];
+        const SPersonName& name = names[static_cast<size_t>(i - 1)];
+        FillGeneral(general, random, name.female);
+        general.texts[0] = Utf8ToGbk(MakeCourtesyName(random.Next()));
+        general.texts[1] = Utf8ToGbk(name.surname);
+        general.texts[2] = Utf8ToGbk(name.Full());
+    }
+}

@@ -1,0 +1,116 @@
+// tarnedit-mkdemo [BUILD_DIR]: writes the game's text tables beside the executables in
+// BUILD_DIR/bin and the demo files in BUILD_DIR/demo. Files whose bytes are already right are
+// left alone, so that running it before every start costs little.
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <system_error>
+#include <vector>
+
+#include "DemoWorld.h"
+#include "savedata/SaveData.h"
+#include "savedata/SaveWriter.h"
+#include "tables/NameTables.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint64_t kDemoSeed = 20260208;
+constexpr uint64_t kStressSeed = 1999;
+constexpr uint64_t kGeneralsSeed = 184;
+
+bool SameContent(const fs::path& path, const std::string& bytes)
+{
+    std::error_code error;
+    if (fs::file_size(path, error) != bytes.size() || error)
+        return false;
+    std::ifstream in(path, std::ios::binary);
+    const std::string existing((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    return existing == bytes;
+}
+
+bool WriteTable(const fs::path& path, const std::string& content)
+{
+    if (SameContent(path, content))
+        return true;
+    const fs::path temp = path.string() + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out.write(content.data(), static_cast<std::streamsize>(content.size()));
+        if (!out.flush()) {
+            std::fprintf(stderr, "tarnedit-mkdemo: %s: cannot write\n", temp.c_str());
+            return false;
+        }
+    }
+    std::error_code error;
+    fs::rename(temp, path, error);
+    if (error) {
+        std::fprintf(stderr, "tarnedit-mkdemo: %s: %s\n", path.c_str(), error.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+bool WriteDemoFile(const fs::path& path, const SSaveData& data)
+{
+    // The writer puts the three names after every general only in custom-general mode.
+    g_fileKind = data.fileKind;
+    const std::vector<uint8_t> image = SerializeSave(data);
+    bool ok = true;
+    if (!SameContent(path, std::string(image.begin(), image.end()))) {
+        std::string reason;
+        ok = WriteSave(data, path.string(), &reason);
+        if (!ok)
+            std::fprintf(stderr, "tarnedit-mkdemo: %s: %s\n", path.c_str(), reason.c_str());
+    }
+    g_fileKind = FILE_KIND_SAVE;
+    if (ok)
+        std::printf("%s\n", path.c_str());
+    return ok;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (argc > 2 || (argc == 2 && argv[1][0] == '-')) {
+        std::fprintf(stderr, "usage: tarnedit-mkdemo [BUILD_DIR]\n");
+        return 64;
+    }
+    // Default: the build directory that holds this program's bin directory.
+    const fs::path buildDir = argc == 2 ? fs::path(argv[1]) : fs::path(ExecutableDirectory()).parent_path();
+    const fs::path binDir = buildDir / "bin";
+    const fs::path demoDir = buildDir / "demo";
+    std::error_code error;
+    fs::create_directories(binDir, error);
+    fs::create_directories(demoDir, error);
+    if (!fs::is_directory(binDir) || !fs::is_directory(demoDir)) {
+        std::fprintf(stderr, "tarnedit-mkdemo: %s: cannot create the bin and demo directories\n", buildDir.c_str());
+        return 1;
+    }
+
+    bool ok = true;
+    for (const STableFile& table : MakeTableFiles())
+        ok = WriteTable(binDir / table.name, table.content) && ok;
+
+    {
+        SSaveData demo;
+        BuildSave(demo, kDemoWorld, kDemoSeed);
+        ok = WriteDemoFile(demoDir / "demo.sav", demo) && ok;
+    }
+    {
+        SSaveData generals;
+        BuildCustomGeneralFile(generals, kCustomGeneralFileGenerals, kGeneralsSeed);
+        ok = WriteDemoFile(demoDir / "generals.sav", generals) && ok;
+    }
+    {
+        SSaveData stress;
+        BuildSave(stress, kStressWorld, kStressSeed);
+        ok = WriteDemoFile(demoDir / "stress.sav", stress) && ok;
+    }
+    return ok ? 0 : 1;
+}
