@@ -1,0 +1,307 @@
+#include "app/CMainFrame.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QToolBar>
+
+#include "app/AppIcons.h"
+#include "app/AppIds.h"
+#include "app/AppStrings.h"
+#include "app/CRecentFileList.h"
+#include "app/CTarnEditDoc.h"
+#include "app/CTarnEditView.h"
+#include "app/LockKeyState.h"
+
+namespace {
+
+QLabel* MakeIndicator(int id)
+{
+    auto* label = new QLabel(AppStrings::CommandString(id));
+    label->setObjectName(QString::number(id));
+    label->setAlignment(Qt::AlignCenter);
+    label->setFrameShape(QFrame::Panel);
+    label->setFrameShadow(QFrame::Sunken);
+    label->setMinimumWidth(label->fontMetrics().horizontalAdvance(QStringLiteral("SCRL")) + 12);
+    label->setEnabled(false);
+    return label;
+}
+
+}  // namespace
+
+CMainFrame::CMainFrame(CTarnEditDoc& document, CRecentFileList& recentFiles, QWidget* parent)
+    : QMainWindow(parent), document_(document), recentFiles_(recentFiles)
+{
+    setObjectName(QString::number(IDR_MAINFRAME));
+    setWindowIcon(AppIcons::ApplicationIcon());
+
+    view_ = new CTarnEditView(this);
+    setCentralWidget(view_);
+    document_.SetView(view_);
+    document_.SetMessageParent(this);
+
+    CreateMenus();
+    CreateAccelerators();
+    CreateToolBar();
+    CreateStatusBar();
+
+    connect(&document_, &CTarnEditDoc::TitleChanged, this, &CMainFrame::UpdateTitle);
+    connect(&document_, &CTarnEditDoc::TitleChanged, this, &CMainFrame::UpdateCommandUI);
+    connect(&recentFiles_, &CRecentFileList::Changed, this, &CMainFrame::RebuildRecentFileMenu);
+    connect(view_, &CTarnEditView::CommandStateChanged, this, &CMainFrame::UpdateCommandUI);
+    qApp->installEventFilter(this);
+
+    UpdateTitle();
+    UpdateCommandUI();
+    resize(1000, 650);
+}
+
+CMainFrame::~CMainFrame()
+{
+    qApp->removeEventFilter(this);
+    document_.SetView(nullptr);
+    document_.SetMessageParent(nullptr);
+}
+
+QAction* CMainFrame::MakeAction(int id, const QString& text)
+{
+    auto* action = new QAction(text, this);
+    action->setObjectName(QString::number(id));
+    action->setData(id);
+    action->setStatusTip(AppStrings::StatusTip(id));
+    const QString tip = AppStrings::ToolTip(id);
+    if (!tip.isEmpty())
+        action->setToolTip(tip);
+    action->setIcon(AppIcons::CommandIcon(id));
+    action->setIconVisibleInMenu(false);
+    // Every command is reachable by its keys even while the toolbar is hidden.
+    addAction(action);
+    actions_.insert(id, action);
+    connect(action, &QAction::triggered, this, [this, id] { RunCommand(id); });
+    return action;
+}
+
+void CMainFrame::CreateMenus()
+{
+    fileMenu_ = menuBar()->addMenu(QStringLiteral("文件(&F)"));
+    fileMenu_->addAction(MakeAction(ID_FILE_OPEN, QStringLiteral("打开(&O)...\tCtrl+O")));
+    fileMenu_->addAction(MakeAction(ID_FILE_SAVE, QStringLiteral("保存(&S)\tCtrl+S")));
+    fileMenu_->addAction(MakeAction(ID_FILE_SAVE_AS, QStringLiteral("另存为(&A)...")));
+    fileMenu_->addSeparator();
+    recentSeparator_ = fileMenu_->addSeparator();
+    fileMenu_->addAction(MakeAction(ID_APP_EXIT, QStringLiteral("退出(&X)")));
+    RebuildRecentFileMenu();
+
+    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
+    editMenu->addAction(MakeAction(ID_EDIT_COPY, QStringLiteral("复制(&C)\tCtrl+C")));
+    editMenu->addAction(MakeAction(ID_EDIT_PASTE, QStringLiteral("粘贴(&P)\tCtrl+V")));
+    editMenu->addAction(MakeAction(ID_IMPORT_GENERALS, QStringLiteral("导入新武将")));
+
+    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("视图(&V)"));
+    viewMenu->addAction(MakeAction(ID_VIEW_TOOLBAR, QStringLiteral("工具栏(&T)")));
+    viewMenu->addAction(MakeAction(ID_VIEW_STATUS_BAR, QStringLiteral("状态栏(&S)")));
+    viewMenu->addAction(MakeAction(ID_TRADITIONAL, QStringLiteral("繁体版")));
+    viewMenu->addAction(MakeAction(ID_EXPORT, QStringLiteral("输出(O)")));
+
+    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
+    helpMenu->addAction(MakeAction(ID_APP_ABOUT, QStringLiteral("关于 TarnEdit(&A)...")));
+
+    for (QMenu* menu : {fileMenu_, editMenu, viewMenu, helpMenu})
+        connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
+
+    for (int id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_TRADITIONAL})
+        actions_.value(id)->setCheckable(true);
+}
+
+void CMainFrame::CreateAccelerators()
+{
+    // Commands that only the accelerator table or the toolbar sends.
+    MakeAction(ID_EDIT_CUT, QStringLiteral("剪切"));
+    MakeAction(ID_EDIT_UNDO, QStringLiteral("撤消"));
+    MakeAction(ID_FILE_PRINT, QStringLiteral("打印"));
+    MakeAction(ID_NEXT_PANE, QStringLiteral("下一窗格"));
+    MakeAction(ID_PREV_PANE, QStringLiteral("上一窗格"));
+    MakeAction(ID_MODIFY, QStringLiteral("修改"));
+
+    const struct {
+        int id;
+        QList<QKeySequence> keys;
+    } table[] = {
+        {ID_EDIT_COPY, {QKeySequence(Qt::CTRL | Qt::Key_C), QKeySequence(Qt::CTRL | Qt::Key_Insert)}},
+        {ID_EDIT_CUT, {QKeySequence(Qt::SHIFT | Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_X)}},
+        {ID_EDIT_PASTE, {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
+        {ID_EDIT_UNDO, {QKeySequence(Qt::ALT | Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+        {ID_MODIFY, {QKeySequence(Qt::CTRL | Qt::Key_E)}},
+        {ID_FILE_OPEN, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
+        {ID_FILE_SAVE, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
+        {ID_NEXT_PANE, {QKeySequence(Qt::Key_F6)}},
+        {ID_PREV_PANE, {QKeySequence(Qt::SHIFT | Qt::Key_F6)}},
+    };
+    for (const auto& entry : table)
+        actions_.value(entry.id)->setShortcuts(entry.keys);
+}
+
+void CMainFrame::CreateToolBar()
+{
+    QToolBar* toolBar = addToolBar(QStringLiteral("工具栏"));
+    toolBar->setObjectName(QString::number(ID_VIEW_TOOLBAR));
+    toolBar->setMovable(false);
+    toolBar->setFloatable(false);
+    toolBar->setIconSize(QSize(16, 16));
+    toolBar->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    const int buttons[] = {ID_FILE_OPEN, ID_FILE_SAVE, 0, ID_EDIT_CUT, ID_EDIT_COPY, ID_EDIT_PASTE, 0, ID_FILE_PRINT,
+                           ID_APP_ABOUT};
+    for (int id : buttons) {
+        if (id == 0)
+            toolBar->addSeparator();
+        else
+            toolBar->addAction(actions_.value(id));
+    }
+    // The toolbar's own context menu would offer a second, unnamed way to hide it.
+    toolBar->toggleViewAction()->setVisible(false);
+    setContextMenuPolicy(Qt::NoContextMenu);
+
+    SetCommandHandler(ID_VIEW_TOOLBAR, [toolBar] { toolBar->setVisible(toolBar->isHidden()); });
+    SetCheckRule(ID_VIEW_TOOLBAR, [toolBar] { return !toolBar->isHidden(); });
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QString::number(ID_VIEW_STATUS_BAR));
+    auto* message = new QLabel(QString::fromUtf8(AppStrings::kIdleText));
+    message->setObjectName(QStringLiteral("0"));
+    bar->addWidget(message, 1);
+    capIndicator_ = MakeIndicator(ID_INDICATOR_CAP);
+    numIndicator_ = MakeIndicator(ID_INDICATOR_NUM);
+    scrollIndicator_ = MakeIndicator(ID_INDICATOR_SCRL);
+    bar->addPermanentWidget(capIndicator_);
+    bar->addPermanentWidget(numIndicator_);
+    bar->addPermanentWidget(scrollIndicator_);
+    ShowLockKeys(QueryLockKeys());
+
+    SetCommandHandler(ID_VIEW_STATUS_BAR, [bar] { bar->setVisible(bar->isHidden()); });
+    SetCheckRule(ID_VIEW_STATUS_BAR, [bar] { return !bar->isHidden(); });
+}
+
+void CMainFrame::ShowLockKeys(const SLockKeyState& state)
+{
+    if (state.caps)
+        capIndicator_->setEnabled(*state.caps);
+    if (state.num)
+        numIndicator_->setEnabled(*state.num);
+    if (state.scroll)
+        scrollIndicator_->setEnabled(*state.scroll);
+}
+
+bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
+{
+    switch (event->type()) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease: {
+        SLockKeyState state = QueryLockKeys();
+        if (!state.caps && !state.num)
+            state = LockKeysFromEvent(*static_cast<QKeyEvent*>(event));
+        ShowLockKeys(state);
+        break;
+    }
+    case QEvent::ApplicationActivate: ShowLockKeys(QueryLockKeys()); break;
+    default: break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void CMainFrame::RebuildRecentFileMenu()
+{
+    for (QAction* action : std::as_const(recentActions_)) {
+        fileMenu_->removeAction(action);
+        delete action;
+    }
+    recentActions_.clear();
+
+    const QStringList& files = recentFiles_.Files();
+    if (files.isEmpty()) {
+        auto* placeholder = new QAction(QStringLiteral("最近的文件"), this);
+        placeholder->setObjectName(QString::number(ID_FILE_MRU_FILE1));
+        placeholder->setData(ID_FILE_MRU_FILE1);
+        placeholder->setEnabled(false);
+        recentActions_.append(placeholder);
+    }
+    for (int i = 0; i < files.size(); ++i) {
+        const int id = ID_FILE_MRU_FILE1 + i;
+        auto* action = new QAction(QStringLiteral("&%1 %2").arg(i + 1).arg(QDir::toNativeSeparators(files.at(i))), this);
+        action->setObjectName(QString::number(id));
+        action->setData(id);
+        action->setStatusTip(AppStrings::StatusTip(id));
+        const QString path = files.at(i);
+        connect(action, &QAction::triggered, this, [this, path] {
+            if (openRecent_)
+                openRecent_(path);
+            UpdateCommandUI();
+        });
+        recentActions_.append(action);
+    }
+    fileMenu_->insertActions(recentSeparator_, recentActions_);
+}
+
+void CMainFrame::SetCommandHandler(int id, Handler handler, Rule enabled)
+{
+    handlers_.insert(id, std::move(handler));
+    if (enabled)
+        enableRules_.insert(id, std::move(enabled));
+    else
+        enableRules_.remove(id);
+    UpdateCommandUI();
+}
+
+void CMainFrame::SetCheckRule(int id, Rule checked)
+{
+    checkRules_.insert(id, std::move(checked));
+    UpdateCommandUI();
+}
+
+void CMainFrame::UpdateCommandUI()
+{
+    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) {
+        const int id = it.key();
+        const auto rule = enableRules_.constFind(id);
+        const bool enabled = handlers_.contains(id) && (rule == enableRules_.cend() || (*rule)());
+        it.value()->setEnabled(enabled);
+        const auto check = checkRules_.constFind(id);
+        if (check != checkRules_.cend())
+            it.value()->setChecked((*check)());
+    }
+}
+
+void CMainFrame::RunCommand(int id)
+{
+    const auto handler = handlers_.constFind(id);
+    if (handler == handlers_.cend())
+        return;
+    const auto rule = enableRules_.constFind(id);
+    if (rule != enableRules_.cend() && !(*rule)())
+        return;
+    // A copy: the handler may replace the table (a command that rebuilds the window).
+    const Handler run = *handler;
+    run();
+    UpdateCommandUI();
+}
+
+void CMainFrame::UpdateTitle()
+{
+    setWindowTitle(document_.GetTitle() + QStringLiteral("[*] - ") + QString::fromUtf8(AppStrings::kAppTitle));
+    setWindowModified(document_.IsModified());
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    if (document_.SaveModified())
+        event->accept();
+    else
+        event->ignore();
+}

@@ -1,0 +1,70 @@
+#pragma once
+// The main window: menu 128, the accelerators, toolbar and status bar, the recent files, and
+// the routing of every command id to its handler and enable rule.
+
+#include <QHash>
+#include <QMainWindow>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QMenu;
+class CRecentFileList;
+class CTarnEditDoc;
+class CTarnEditView;
+struct SLockKeyState;
+
+class CMainFrame : public QMainWindow {
+    Q_OBJECT
+public:
+    using Handler = std::function<void()>;
+    using Rule = std::function<bool()>;
+
+    CMainFrame(CTarnEditDoc& document, CRecentFileList& recentFiles, QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    CTarnEditView* View() const { return view_; }
+
+    // The action of a command id (menu item, toolbar button or key), or null.
+    QAction* Action(int id) const { return actions_.value(id); }
+    // A command runs only with a handler, and only while its enable rule (if any) allows it.
+    void SetCommandHandler(int id, Handler handler, Rule enabled = {});
+    // A check mark shown while the rule holds.
+    void SetCheckRule(int id, Rule checked);
+    // Evaluates every enable and check rule again.
+    void UpdateCommandUI();
+    // Runs a command as its menu item would.
+    void RunCommand(int id);
+
+    // Called with the chosen recent-file path.
+    void SetRecentFileHandler(std::function<void(const QString&)> handler) { openRecent_ = std::move(handler); }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QAction* MakeAction(int id, const QString& text);
+    void CreateMenus();
+    void CreateAccelerators();
+    void CreateToolBar();
+    void CreateStatusBar();
+    void RebuildRecentFileMenu();
+    void UpdateTitle();
+    void ShowLockKeys(const SLockKeyState& state);
+
+    CTarnEditDoc& document_;
+    CRecentFileList& recentFiles_;
+    CTarnEditView* view_ = nullptr;
+    QHash<int, QAction*> actions_;
+    QHash<int, Handler> handlers_;
+    QHash<int, Rule> enableRules_;
+    QHash<int, Rule> checkRules_;
+    QMenu* fileMenu_ = nullptr;
+    QAction* recentSeparator_ = nullptr;  // the separator after the recent files
+    QList<QAction*> recentActions_;
+    std::function<void(const QString&)> openRecent_;
+    QLabel* capIndicator_ = nullptr;
+    QLabel* numIndicator_ = nullptr;
+    QLabel* scrollIndicator_ = nullptr;
+};

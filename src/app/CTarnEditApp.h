@@ -1,0 +1,58 @@
+#pragma once
+// The application object: the game's name tables, the Traditional switch and its setting in
+// TarnEdit.ini, the recent-file list, and the start-up that builds the document, frame and view.
+
+#include <QObject>
+#include <QString>
+#include <memory>
+
+#include "tables/NameTables.h"
+
+class CMainFrame;
+class CRecentFileList;
+class CTarnEditDoc;
+
+class CTarnEditApp : public QObject {
+    Q_OBJECT
+public:
+    // Loads the name tables from `tablesDirectory` (the executable's directory when empty).
+    explicit CTarnEditApp(const QString& tablesDirectory = QString(), QObject* parent = nullptr);
+    ~CTarnEditApp() override;
+
+    // The one application object while it exists.
+    static CTarnEditApp* Instance() { return instance_; }
+
+    // Creates the document, the main frame with its view and pages, opens `fileToOpen` (or
+    // starts untitled), reads the Traditional switch and shows the window unless told not to.
+    // Returns false when the file named on the command line could not be opened.
+    bool InitInstance(const QString& fileToOpen = QString(), bool show = true);
+
+    SNameTables& NameTables() { return nameTables_; }
+    QString TablesDirectory() const { return tablesDirectory_; }
+    // TarnEdit.ini, beside the executable.
+    QString IniPath() const { return iniPath_; }
+    void SetIniPath(const QString& path) { iniPath_ = path; }
+
+    CMainFrame* MainFrame() const { return frame_.get(); }
+    CTarnEditDoc* Document() const { return document_.get(); }
+    CRecentFileList* RecentFiles() const { return recentFiles_.get(); }
+
+    // Command handlers.
+    void OnFileOpen();
+    bool OpenDocumentFile(const QString& path);
+    void OnAppAbout();
+    void OnTraditional();
+
+private:
+    void ReadTraditionalSetting();
+    void RegisterCommands();
+
+    static CTarnEditApp* instance_;
+
+    QString tablesDirectory_;
+    QString iniPath_;
+    SNameTables nameTables_;
+    std::unique_ptr<CRecentFileList> recentFiles_;
+    std::unique_ptr<CTarnEditDoc> document_;
+    std::unique_ptr<CMainFrame> frame_;
+};

@@ -1,0 +1,123 @@
+#include "app/CTarnEditDoc.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "app/AppStrings.h"
+#include "app/CTarnEditView.h"
+#include "app/UserPrompts.h"
+#include "savedata/SaveReader.h"
+#include "savedata/SaveWriter.h"
+
+namespace {
+
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+}  // namespace
+
+CTarnEditDoc::CTarnEditDoc(SNameTables* nameTables, QObject* parent) : QObject(parent)
+{
+    data_.nameTables = nameTables;
+    g_pSaveData = &data_;
+}
+
+CTarnEditDoc::~CTarnEditDoc()
+{
+    if (g_pSaveData == &data_)
+        g_pSaveData = nullptr;
+}
+
+void CTarnEditDoc::SetModifiedFlag(bool modified)
+{
+    if (modified_ == modified)
+        return;
+    modified_ = modified;
+    emit TitleChanged();
+}
+
+QString CTarnEditDoc::GetTitle() const
+{
+    if (pathName_.isEmpty())
+        return QString::fromUtf8(AppStrings::kUntitled);
+    return QFileInfo(pathName_).fileName();
+}
+
+void CTarnEditDoc::SetPathName(const QString& path)
+{
+    pathName_ = path.isEmpty() ? QString() : QDir::toNativeSeparators(QFileInfo(path).absoluteFilePath());
+    emit TitleChanged();
+}
+
+bool CTarnEditDoc::OnNewDocument()
+{
+    modified_ = false;
+    SetPathName(QString());
+    return true;
+}
+
+bool CTarnEditDoc::OnOpenDocument(const QString& path)
+{
+    SReadError error;
+    if (!ReadSave(data_, LocalPath(path), false, &error)) {
+        ShowError(messageParent_, QStringLiteral("无法打开文件“%1”。\n%2")
+                                      .arg(QDir::toNativeSeparators(path), QString::fromStdString(error.messageZh)));
+        return false;
+    }
+    modified_ = false;
+    SetPathName(path);
+    RefreshPages();
+    emit PathUsed(pathName_);
+    return true;
+}
+
+bool CTarnEditDoc::OnSaveDocument(const QString& path)
+{
+    std::string error;
+    if (!WriteSave(data_, LocalPath(path), &error)) {
+        ShowError(messageParent_, QStringLiteral("无法保存文件“%1”。\n%2")
+                                      .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
+        return false;
+    }
+    modified_ = false;
+    SetPathName(path);
+    emit PathUsed(pathName_);
+    return true;
+}
+
+bool CTarnEditDoc::DoFileSave()
+{
+    if (pathName_.isEmpty())
+        return DoSaveAs();
+    return OnSaveDocument(pathName_);
+}
+
+bool CTarnEditDoc::DoSaveAs()
+{
+    const QString suggested = pathName_.isEmpty() ? QStringLiteral("TarnEdit.sav") : pathName_;
+    const QString path = AskSaveFileName(messageParent_, suggested);
+    if (path.isEmpty())
+        return false;
+    return OnSaveDocument(path);
+}
+
+bool CTarnEditDoc::SaveModified()
+{
+    if (!modified_)
+        return true;
+    switch (AskSaveChanges(messageParent_, GetTitle())) {
+    case QMessageBox::Save: return DoFileSave();
+    case QMessageBox::Discard: return true;
+    default: return false;
+    }
+}
+
+void CTarnEditDoc::RefreshPages()
+{
+    if (!view_)
+        return;
+    for (int page : {CTarnEditView::kTeamPage, CTarnEditView::kNationPage, CTarnEditView::kCityPage,
+                     CTarnEditView::kGeneralPage, CTarnEditView::kThingPage, CTarnEditView::kFieldPage})
+        view_->RefreshPage(page);
+    view_->OnInitialUpdate();
+}

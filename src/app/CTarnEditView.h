@@ -1,0 +1,63 @@
+#pragma once
+// The main view: the tab container (1000) with the six pages, the modify key, and the state of
+// the copy and paste commands (the paste mask and the two clipboards).
+
+#include <QWidget>
+#include <array>
+
+#include "savedata/SaveData.h"
+
+class CListCtrlEx;
+class CMainFrame;
+class CTabListCtrl;
+
+class CTarnEditView : public QWidget {
+    Q_OBJECT
+public:
+    enum : int { kNationPage, kCityPage, kGeneralPage, kTeamPage, kFieldPage, kThingPage, kPageCount };
+    static constexpr int kFirstPageId = 1111;
+
+    // Creates the tab container and the six pages, bound to the data g_pSaveData designates.
+    explicit CTarnEditView(QWidget* parent = nullptr);
+
+    CTabListCtrl& TabContainer() const { return *tabs_; }
+    CListCtrlEx& Page(int index) const { return *pages_.at(static_cast<size_t>(index)); }
+    void RefreshPage(int index);
+
+    // After each new or opened document: a custom-general file shows the 武将 page.
+    void OnInitialUpdate();
+    // 修改 (32772) from the keyboard: the current page's EditSelected.
+    void OnModify();
+
+    // Routes the view's commands of the main frame to their handlers and enable rules.
+    void RegisterCommands(CMainFrame& frame);
+
+    const SGeneralRec& PasteMask() const { return pasteMask_; }
+    SGeneralRec& GeneralClipboard() { return generalClipboard_; }
+    SCityRec& CityClipboard() { return cityClipboard_; }
+
+signals:
+    // The selected tab or a page's selection changed: enable rules may give other answers.
+    void CommandStateChanged();
+
+protected:
+    void resizeEvent(QResizeEvent* event) override;
+
+private:
+    void CreatePages();
+    static void FillPasteMask(SGeneralRec& mask);
+
+    bool CanModify() const;
+    // The export, copy, paste and import commands are not offered yet.
+    bool CanExport() const { return false; }
+    bool CanCopy() const { return false; }
+    bool CanPaste() const { return false; }
+    bool CanImportGenerals() const { return false; }
+
+    CTabListCtrl* tabs_ = nullptr;
+    std::array<CListCtrlEx*, kPageCount> pages_{};
+    bool pagesPending_ = true;
+    SGeneralRec pasteMask_;
+    SGeneralRec generalClipboard_;
+    SCityRec cityClipboard_;
+};

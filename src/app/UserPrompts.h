@@ -1,0 +1,33 @@
+#pragma once
+// Every message box and file dialog of the main window goes through these functions, so that
+// tests can answer them without a modal loop.
+
+#include <QMessageBox>
+#include <QString>
+#include <functional>
+
+class QWidget;
+
+enum class PromptKind { Error, SaveChanges };
+
+struct SPrompt {
+    PromptKind kind = PromptKind::Error;
+    QString text;
+};
+
+// Answers Ok for an error, Save / Discard / Cancel for the save question.
+using PromptHandler = std::function<QMessageBox::StandardButton(const SPrompt&)>;
+// Answers a file dialog with a path, or an empty string for cancel.
+using FileDialogHandler = std::function<QString(bool forSaving, const QString& suggestedPath)>;
+
+// Replace the real boxes and dialogs; an empty handler restores them.
+void SetPromptHandler(PromptHandler handler);
+void SetFileDialogHandler(FileDialogHandler handler);
+
+void ShowError(QWidget* parent, const QString& text);
+// 保存 / 不保存 / 取消 for a modified document.
+QMessageBox::StandardButton AskSaveChanges(QWidget* parent, const QString& documentTitle);
+
+// The open and save-as dialogs of the document template ("TarnEdit Files (*.sav)").
+QString AskOpenFileName(QWidget* parent);
+QString AskSaveFileName(QWidget* parent, const QString& suggestedPath);
