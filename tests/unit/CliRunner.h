@@ -1,0 +1,110 @@
+#pragma once
+// Runs build/bin/tarnedit-cli as a child process (no shell) inside a scratch directory and
+// collects its exit status, stdout and stderr.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+extern char** environ;
+
+struct SCliResult {
+    int status = -1;
+    std::string out;
+    std::string err;
+};
+
+inline std::string ReadFileText(const std::filesystem::path& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+inline void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes)
+{
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+}
+
+inline void WriteFileBytes(const std::filesystem::path& path, const std::vector<uint8_t>& bytes)
+{
+    WriteFileBytes(path, std::string(bytes.begin(), bytes.end()));
+}
+
+class SCliSandbox {
+public:
+    SCliSandbox()
+    {
+        std::string pattern = (std::filesystem::temp_directory_path() / "tarnedit-cli-test-XXXXXX").string();
+        dir_ = ::mkdtemp(pattern.data());
+        std::filesystem::create_directories(TablesDir());
+    }
+    ~SCliSandbox()
+    {
+        std::error_code ignored;
+        std::filesystem::remove_all(dir_, ignored);
+    }
+    SCliSandbox(const SCliSandbox&) = delete;
+    SCliSandbox& operator=(const SCliSandbox&) = delete;
+
+    std::filesystem::path Path(const std::string& name) const { return dir_ / name; }
+    // An empty table directory: every table falls back to its defaults.
+    std::filesystem::path TablesDir() const { return dir_ / "tables"; }
+
+    // tarnedit-cli ARGS, exactly as given.
+    SCliResult RunRaw(const std::vector<std::string>& args) const
+    {
+        const std::string program = std::string(TARNEDIT_BIN_DIR) + "/tarnedit-cli";
+        std::vector<std::string> all{program};
+        all.insert(all.end(), args.begin(), args.end());
+        std::vector<char*> argv;
+        for (std::string& arg : all)
+            argv.push_back(arg.data());
+        argv.push_back(nullptr);
+
+        const std::string outPath = Path(".stdout").string();
+        const std::string errPath = Path(".stderr").string();
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        SCliResult result;
+        pid_t pid = 0;
+        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
+            int status = 0;
+            if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+                result.status = WEXITSTATUS(status);
+        }
+        posix_spawn_file_actions_destroy(&actions);
+        result.out = ReadFileText(outPath);
+        result.err = ReadFileText(errPath);
+        return result;
+    }
+
+    // tarnedit-cli --tables <empty table dir> ARGS.
+    SCliResult Run(const std::vector<std::string>& args) const
+    {
+        std::vector<std::string> all{"--tables", TablesDir().string()};
+        all.insert(all.end(), args.begin(), args.end());
+        return RunRaw(all);
+    }
+
+private:
+    std::filesystem::path dir_;
+};
+
+inline int LineCount(const std::string& text)
+{
+    int lines = 0;
+    for (char c : text)
+        lines += c == '\n' ? 1 : 0;
+    return lines;
+}

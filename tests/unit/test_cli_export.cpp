@@ -1,0 +1,157 @@
+// tarnedit-cli export: the bytes of the editor's export for every page, header clicks, --nation.
+
+#include <gtest/gtest.h>
+
+#include "CliRunner.h"
+#include "SaveFixtures.h"
+#include "lists/pages/PageLogic.h"
+#include "savedata/SaveReader.h"
+#include "tables/NameTables.h"
+
+namespace {
+
+using fixtures::Bytes;
+
+// What the page logic exports for the file, read with the same (empty) tables the tool gets.
+std::string ExpectedExport(const SCliSandbox& box, const std::string& file, PageKind kind,
+                           const std::vector<int>& clicks, int nation = -1)
+{
+    SNameTables tables(box.TablesDir().string());
+    SSaveData data;
+    data.nameTables = &tables;
+    const std::string bytes = ReadFileText(box.Path(file));
+    EXPECT_TRUE(ReadSaveBytes(data, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false));
+    g_pSaveData = &data;
+    const std::unique_ptr<SPageLogic> page = MakePage(kind);
+    page->Bind(&data);
+    if (nation >= 0) {
+        SetThingPageNation(*page, nation);
+        page->BuildItemList();
+    } else {
+        page->RefreshList();
+    }
+    for (int column : clicks)
+        page->HeaderClick(column);
+    std::string text = ExportPageText(*page);
+    g_pSaveData = nullptr;
+    g_fileKind = FILE_KIND_SAVE;
+    return text;
+}
+
+class CliExport : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        WriteFileBytes(box.Path("small.sav"), fixtures::SmallSaveBytes());
+        WriteFileBytes(box.Path("generals.sav"), fixtures::SmallGeneralsBytes(5));
+    }
+    SCliSandbox box;
+};
+
+TEST_F(CliExport, EveryPageGivesThePageLogicsBytes)
+{
+    struct SCase {
+        std::string page;
+        PageKind kind;
+        std::string file;
+    };
+    const std::vector<SCase> cases = {
+        {"nations", PageKind::Nations, "small.sav"}, {"cities", PageKind::Cities, "small.sav"},
+        {"generals", PageKind::Generals, "small.sav"}, {"teams", PageKind::Teams, "small.sav"},
+        {"corps", PageKind::Fields, "small.sav"},     {"items", PageKind::Things, "small.sav"},
+        {"generals", PageKind::Generals, "generals.sav"}, {"nations", PageKind::Nations, "generals.sav"},
+    };
+    for (const SCase& c : cases) {
+        SCOPED_TRACE(c.page + " of " + c.file);
+        const SCliResult result = box.Run({"export", box.Path(c.file).string(), c.page});
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, ExpectedExport(box, c.file, c.kind, {}));
+    }
+}
+
+TEST_F(CliExport, RowsEndWithATabAndCrLf)
+{
+    const SCliResult result = box.Run({"export", box.Path("small.sav").string(), "nations"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(LineCount(result.out), 3);
+    EXPECT_EQ(result.out.substr(0, 2), "1\t");
+    EXPECT_EQ(result.out.substr(result.out.size() - 3), "\t\r\n");
+}
+
+TEST_F(CliExport, ClicksApplyInOrder)
+{
+    const std::vector<std::vector<int>> sequences = {{4}, {4, 4}, {4, 4, 4}, {0, 5}, {1, 1, 2}, {25}};
+    for (const std::vector<int>& clicks : sequences) {
+        std::vector<std::string> args{"export", box.Path("small.sav").string(), "generals"};
+        for (int column : clicks) {
+            args.push_back("--click");
+            args.push_back(std::to_string(column));
+        }
+        SCOPED_TRACE(testing::PrintToString(clicks));
+        const SCliResult result = box.Run(args);
+        EXPECT_EQ(result.status, 0) << result.err;
+        EXPECT_EQ(result.out, ExpectedExport(box, "small.sav", PageKind::Generals, clicks));
+    }
+    // A click on a page that does not sort changes nothing.
+    const SCliResult nations = box.Run({"export", box.Path("small.sav").string(), "nations", "--click", "2"});
+    EXPECT_EQ(nations.out, ExpectedExport(box, "small.sav", PageKind::Nations, {}));
+}
+
+TEST_F(CliExport, TheDescendingClickReordersTheTeams)
+{
+    const SCliResult plain = box.Run({"export", box.Path("small.sav").string(), "teams"});
+    const SCliResult sorted = box.Run({"export", box.Path("small.sav").string(), "teams", "--click", "0"});
+    // Ids 31, 32, 70000 (shown as 4464): largest first.
+    EXPECT_EQ(plain.out.substr(0, 3), "31\t");
+    EXPECT_EQ(sorted.out.substr(0, 5), "4464\t");
+}
+
+TEST_F(CliExport, TheItemsPageNeedsANation)
+{
+    const SCliResult without = box.Run({"export", box.Path("small.sav").string(), "items"});
+    EXPECT_EQ(without.status, 0);
+    EXPECT_EQ(without.out, "");
+    const SCliResult with = box.Run({"export", box.Path("small.sav").string(), "items", "--nation", "1"});
+    EXPECT_EQ(with.status, 0) << with.err;
+    EXPECT_EQ(with.out, ExpectedExport(box, "small.sav", PageKind::Things, {}, 1));
+}
+
+TEST_F(CliExport, WritesOutWhenAsked)
+{
+    const std::string out = box.Path("cities.txt").string();
+    const SCliResult result = box.Run({"export", box.Path("small.sav").string(), "cities", "-o", out, "--click", "3"});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "");
+    EXPECT_EQ(ReadFileText(out), ExpectedExport(box, "small.sav", PageKind::Cities, {3}));
+}
+
+TEST_F(CliExport, BadArgumentsAreUsageErrors)
+{
+    const std::string file = box.Path("small.sav").string();
+    const std::vector<std::vector<std::string>> cases = {
+        {"export", file, "generals", "--click", "26"}, {"export", file, "nations", "--click", "5"},
+        {"export", file, "teams", "--click", "-1"},     {"export", file, "cities", "--click", "two"},
+        {"export", file, "cities", "--click"},          {"export", file, "armies"},
+        {"export", file, "generals", "--nation", "1"},  {"export", file, "items", "--nation", "x"},
+        {"export", file, "cities", "-o"},               {"export", file, "cities", "extra"},
+        {"export", file, "cities", "--sort", "1"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(testing::PrintToString(args));
+        const SCliResult result = box.Run(args);
+        EXPECT_EQ(result.status, 64);
+        EXPECT_NE(result.err.find("usage:"), std::string::npos);
+        EXPECT_EQ(result.out, "");
+    }
+}
+
+TEST_F(CliExport, AnUnreadableFileExits2AndWritesNoOut)
+{
+    const std::string out = box.Path("out.txt").string();
+    const SCliResult result = box.Run({"export", box.Path("missing.sav").string(), "cities", "-o", out});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(LineCount(result.err), 1);
+    EXPECT_FALSE(std::filesystem::exists(out));
+}
+
+}  // namespace
