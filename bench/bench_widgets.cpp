@@ -1,0 +1,102 @@
+// The grid on a 20000-row team page: one screen scrolled and painted, and a refresh.
+
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QScrollBar>
+
+#include <memory>
+
+#include "../tests/unit/PagesFixture.h"
+#include "lists/CTeamListCtrl.h"
+
+namespace {
+
+constexpr int kTeams = 20000;
+constexpr int kGenerals = 500;
+
+// 20000 teams of up to five named generals in 100 cities of 10 nations.
+struct STeamSave {
+    SPagesFixture f;
+
+    STeamSave()
+    {
+        for (int32_t id = 1; id <= kGenerals; ++id) {
+            const std::string name = Utf8ToGbk("武将") + std::to_string(id);
+            f.AddGeneral(id, id, name.c_str());
+        }
+        for (int32_t city = 1; city <= 100; ++city) {
+            const std::string name = Utf8ToGbk("城市") + std::to_string(city);
+            f.AddCity(city, 1 + city % 10, name.c_str());
+        }
+        for (int32_t nation = 1; nation <= 10; ++nation)
+            f.AddNation(nation, nation);
+        f.data.teamTable.records.reserve(kTeams + 1);
+        for (int32_t id = 1; id <= kTeams; ++id) {
+            const int32_t first = 1 + id % (kGenerals - 5);
+            f.AddTeam(id, 1 + id % 100, 1, {first, first + 1, first + 2});
+        }
+    }
+};
+
+STeamSave& Save()
+{
+    static STeamSave save;
+    return save;
+}
+
+struct SShownPage {
+    CTeamListCtrl page;
+    QImage image;
+
+    SShownPage()
+    {
+        Save();
+        page.SetupColumns();
+        page.RefreshList();
+        page.resize(900, 700);
+        page.show();
+        image = QImage(page.viewport()->size(), QImage::Format_ARGB32);
+    }
+};
+
+// One screen further down (wrapping at the end), then the viewport painted.
+void BM_ScrollOneScreen(benchmark::State& state)
+{
+    SShownPage shown;
+    QScrollBar* bar = shown.page.verticalScrollBar();
+    for (auto _ : state) {
+        const int next = bar->value() + bar->pageStep();
+        bar->setValue(next > bar->maximum() ? 0 : next);
+        shown.page.viewport()->render(&shown.image);
+        benchmark::DoNotOptimize(shown.image.constBits());
+    }
+    state.counters["rows"] = shown.page.GetItemCount();
+}
+BENCHMARK(BM_ScrollOneScreen)->Unit(benchmark::kMillisecond);
+
+// Rebuild of the row list and row count after a file is opened, then one paint.
+void BM_RefreshAndPaint(benchmark::State& state)
+{
+    SShownPage shown;
+    for (auto _ : state) {
+        shown.page.RefreshList();
+        shown.page.viewport()->render(&shown.image);
+        benchmark::DoNotOptimize(shown.image.constBits());
+    }
+}
+BENCHMARK(BM_RefreshAndPaint)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
