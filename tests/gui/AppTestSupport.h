@@ -1,0 +1,99 @@
+#pragma once
+// Helpers for the main-window tests: a whole editor in a scratch directory (its own tables
+// directory, TarnEdit.ini and user profile), message boxes and file dialogs answered by the test,
+// and save files written from the small fixtures.
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QSettings>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+#include <deque>
+#include <memory>
+
+#include "../unit/SaveFixtures.h"
+#include "app/AppIds.h"
+#include "app/CMainFrame.h"
+#include "app/CTarnEditApp.h"
+#include "app/CTarnEditDoc.h"
+#include "app/CTarnEditView.h"
+#include "app/UserPrompts.h"
+#include "lists/CListCtrlEx.h"
+#include "lists/CTabListCtrl.h"
+
+// Keeps the user's real profile out of reach; call once from initTestCase.
+inline void UseScratchProfile(const QString& directory)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, directory);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, directory);
+}
+
+class SAppHarness {
+public:
+    SAppHarness()
+    {
+        QDir(dir.path()).mkpath(QStringLiteral("tables"));
+        SetPromptHandler([this](const SPrompt& prompt) {
+            prompts.push_back(prompt);
+            if (prompt.kind == PromptKind::Error || answers.empty())
+                return prompt.kind == PromptKind::Error ? QMessageBox::Ok : QMessageBox::Cancel;
+            const QMessageBox::StandardButton answer = answers.front();
+            answers.pop_front();
+            return answer;
+        });
+        SetFileDialogHandler([this](bool forSaving, const QString&) {
+            dialogs.push_back(forSaving);
+            if (chosenPaths.empty())
+                return QString();
+            const QString path = chosenPaths.front();
+            chosenPaths.pop_front();
+            return path;
+        });
+    }
+
+    ~SAppHarness()
+    {
+        app.reset();
+        SetPromptHandler({});
+        SetFileDialogHandler({});
+    }
+
+    // Builds the editor; the INI lies in the scratch directory unless one was named.
+    bool Start(const QString& file = QString())
+    {
+        app = std::make_unique<CTarnEditApp>(Path(QStringLiteral("tables")));
+        app->SetIniPath(iniPath.isEmpty() ? Path(QStringLiteral("TarnEdit.ini")) : iniPath);
+        return app->InitInstance(file, true);
+    }
+
+    QString Path(const QString& name) const { return QDir(dir.path()).filePath(name); }
+
+    QString WriteFile(const QString& name, const fixtures::Bytes& bytes) const
+    {
+        QFile file(Path(name));
+        if (!file.open(QIODevice::WriteOnly))
+            return {};
+        file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<qint64>(bytes.size()));
+        return file.fileName();
+    }
+
+    CMainFrame& Frame() const { return *app->MainFrame(); }
+    CTarnEditDoc& Doc() const { return *app->Document(); }
+    CTabListCtrl& Tabs() const { return *Frame().findChild<CTabListCtrl*>(QStringLiteral("1000")); }
+    CListCtrlEx& Page(int id) const { return *Frame().findChild<CListCtrlEx*>(QString::number(id)); }
+    QAction& Action(int id) const { return *Frame().findChild<QAction*>(QString::number(id)); }
+
+    // Runs a command the way its menu item does.
+    void Choose(int id) const { Action(id).trigger(); }
+
+    QTemporaryDir dir;
+    QString iniPath;
+    std::unique_ptr<CTarnEditApp> app;
+    std::vector<SPrompt> prompts;
+    std::deque<QMessageBox::StandardButton> answers;  // for the save question
+    std::vector<bool> dialogs;                        // each file dialog shown: true for saving
+    std::deque<QString> chosenPaths;                  // what the file dialogs answer
+};

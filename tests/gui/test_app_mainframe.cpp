@@ -1,0 +1,191 @@
+// The main window without a file: menus, keys, toolbar, status bar, tabs, title and about box.
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QStatusBar>
+#include <QTabBar>
+#include <QToolBar>
+
+#include "AppTestSupport.h"
+#include "app/CAboutDlg.h"
+
+namespace {
+
+struct SMenuItem {
+    int id;  // 0: separator
+    const char* text;
+};
+
+}  // namespace
+
+class TestAppMainFrame : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        UseScratchProfile(profileDir.path());
+        QSettings(QStringLiteral("Orvane"), QStringLiteral("TarnEdit")).clear();
+    }
+
+    void startsUntitledOnTheNationTabWithEmptyGrids()
+    {
+        SAppHarness harness;
+        QVERIFY(harness.Start());
+        CMainFrame& frame = harness.Frame();
+        QCOMPARE(frame.windowTitle(), QStringLiteral("无标题[*] - TarnEdit"));
+        QVERIFY(!frame.isWindowModified());
+        QVERIFY(harness.prompts.empty());
+
+        CTabListCtrl& tabs = harness.Tabs();
+        const QStringList captions = {"国家", "城市", "武将", "队伍", "军团", "物品"};
+        QCOMPARE(tabs.PageCount(), 6);
+        for (int i = 0; i < 6; ++i) {
+            QCOMPARE(tabs.TabBar()->tabText(i), captions.at(i));
+            QCOMPARE(tabs.PageAt(i)->objectName(), QString::number(1111 + i));
+            QCOMPARE(harness.Page(1111 + i).GetItemCount(), 0);
+            QVERIFY(harness.Page(1111 + i).GetColumnCount() > 0);
+        }
+        QCOMPARE(tabs.CurrentIndex(), 0);
+        QCOMPARE(tabs.GetCurrentPage(), &harness.Page(1111));
+
+        // The visible page fills the view less 2 pixels at the sides and bottom, 21 at the top.
+        frame.resize(900, 600);
+        QApplication::processEvents();
+        CListCtrlEx& nations = harness.Page(1111);
+        QVERIFY(nations.isVisible());
+        QCOMPARE(nations.geometry(), tabs.rect().adjusted(2, 21, -2, -2));
+        for (int id = 1112; id <= 1116; ++id)
+            QVERIFY(!harness.Page(id).isVisible());
+    }
+
+    void menusHoldEveryItemWithItsTextAndId()
+    {
+        SAppHarness harness;
+        QVERIFY(harness.Start());
+        const QList<QAction*> menus = harness.Frame().menuBar()->actions();
+        const QStringList titles = {"文件(&F)", "编辑(&E)", "视图(&V)", "帮助(&H)"};
+        const std::vector<std::vector<SMenuItem>> items = {
+            {{57601, "打开(&O)...\tCtrl+O"}, {57603, "保存(&S)\tCtrl+S"}, {57604, "另存为(&A)..."}, {0, ""},
+             {57616, "最近的文件"}, {0, ""}, {57665, "退出(&X)"}},
+            {{57634, "复制(&C)\tCtrl+C"}, {57637, "粘贴(&P)\tCtrl+V"}, {32789, "导入新武将"}},
+            {{59392, "工具栏(&T)"}, {59393, "状态栏(&S)"}, {32777, "繁体版"}, {32774, "输出(O)"}},
+            {{57664, "关于 TarnEdit(&A)..."}},
+        };
+        QCOMPARE(menus.size(), titles.size());
+        for (int m = 0; m < menus.size(); ++m) {
+            QCOMPARE(menus.at(m)->text(), titles.at(m));
+            const QList<QAction*> actions = menus.at(m)->menu()->actions();
+            QCOMPARE(actions.size(), static_cast<qsizetype>(items[m].size()));
+            for (size_t i = 0; i < items[m].size(); ++i) {
+                QAction* action = actions.at(static_cast<qsizetype>(i));
+                if (items[m][i].id == 0) {
+                    QVERIFY(action->isSeparator());
+                    continue;
+                }
+                QCOMPARE(action->text(), QString::fromUtf8(items[m][i].text));
+                QCOMPARE(action->data().toInt(), items[m][i].id);
+                QCOMPARE(action->objectName(), QString::number(items[m][i].id));
+            }
+        }
+    }
+
+    void commandsWithoutWorkAreDisabled()
+    {
+        SAppHarness harness;
+        QVERIFY(harness.Start());
+        harness.Frame().UpdateCommandUI();
+        for (int id : {57601, 57603, 57604, 57665, 59392, 59393, 32777, 57664, 32772})
+            QVERIFY2(harness.Action(id).isEnabled(), qPrintable(QString::number(id)));
+        // No handler (cut, print, undo, panes), or not offered yet (copy, paste, import, export).
+        for (int id : {57635, 57607, 57643, 57680, 57681, 57634, 57637, 32789, 32774})
+            QVERIFY2(!harness.Action(id).isEnabled(), qPrintable(QString::number(id)));
+        QVERIFY(!harness.Action(57616).isEnabled());  // the empty recent-file list
+
+        QVERIFY(harness.Action(59392).isChecked());
+        QVERIFY(harness.Action(59393).isChecked());
+        harness.Choose(59393);
+        QVERIFY(harness.Frame().statusBar()->isHidden());
+        QVERIFY(!harness.Action(59393).isChecked());
+        harness.Choose(59392);
+        QVERIFY(harness.Frame().findChild<QToolBar*>(QStringLiteral("59392"))->isHidden());
+        QVERIFY(!harness.Action(59392).isChecked());
+    }
+
+    void acceleratorTableGivesEveryKey()
+    {
+        SAppHarness harness;
+        QVERIFY(harness.Start());
+        const struct {
+            int id;
+            QStringList keys;
+        } table[] = {
+            {57634, {"Ctrl+C", "Ctrl+Ins"}},        {57635, {"Shift+Del", "Ctrl+X"}},
+            {57637, {"Ctrl+V", "Shift+Ins"}},       {57643, {"Alt+Backspace", "Ctrl+Z"}},
+            {32772, {"Ctrl+E"}},                    {57601, {"Ctrl+O"}},
+            {57603, {"Ctrl+S"}},                    {57680, {"F6"}},
+            {57681, {"Shift+F6"}},
+        };
+        for (const auto& entry : table) {
+            QStringList keys;
+            for (const QKeySequence& key : harness.Action(entry.id).shortcuts())
+                keys << key.toString(QKeySequence::PortableText);
+            QCOMPARE(keys, entry.keys);
+        }
+    }
+
+    void toolbarAndStatusBarShowThePrompts()
+    {
+        SAppHarness harness;
+        QVERIFY(harness.Start());
+        auto* toolBar = harness.Frame().findChild<QToolBar*>(QStringLiteral("59392"));
+        QVERIFY(toolBar);
+        QVERIFY(!toolBar->isMovable());
+        const QList<int> ids = {57601, 57603, 0, 57635, 57634, 57637, 0, 57607, 57664};
+        const QStringList tips = {"打开", "保存", "", "剪切", "复制", "粘贴", "", "打印", "关于"};
+        const QList<QAction*> buttons = toolBar->actions();
+        QCOMPARE(buttons.size(), ids.size());
+        for (int i = 0; i < ids.size(); ++i) {
+            if (ids.at(i) == 0) {
+                QVERIFY(buttons.at(i)->isSeparator());
+                continue;
+            }
+            QCOMPARE(buttons.at(i)->data().toInt(), ids.at(i));
+            QCOMPARE(buttons.at(i)->toolTip(), tips.at(i));
+            QVERIFY(!buttons.at(i)->icon().isNull());
+        }
+        QCOMPARE(harness.Action(57601).statusTip(), QStringLiteral("打开现有文档"));
+        QCOMPARE(harness.Action(57665).statusTip(), QStringLiteral("退出应用程序；提示保存文档"));
+
+        QStatusBar* bar = harness.Frame().statusBar();
+        QCOMPARE(bar->objectName(), QStringLiteral("59393"));
+        QCOMPARE(bar->findChild<QLabel*>(QStringLiteral("0"))->text(), QStringLiteral("就绪"));
+        const QStringList indicators = {"CAP", "NUM", "SCRL"};
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(bar->findChild<QLabel*>(QString::number(59137 + i))->text(), indicators.at(i));
+    }
+
+    void aboutBoxShowsNameVersionAndButton()
+    {
+        CAboutDlg about;
+        QCOMPARE(about.objectName(), QStringLiteral("100"));
+        QCOMPARE(about.windowTitle(), QStringLiteral("关于 TarnEdit"));
+        QStringList texts;
+        for (QLabel* label : about.findChildren<QLabel*>())
+            texts << label->text();
+        QVERIFY(texts.contains(QStringLiteral("TarnEdit 1.21 版")));
+        auto* ok = about.findChild<QPushButton*>(QStringLiteral("1"));
+        QVERIFY(ok);
+        QCOMPARE(ok->text(), QStringLiteral("确定"));
+        about.show();
+        QTest::mouseClick(ok, Qt::LeftButton);
+        QCOMPARE(about.result(), static_cast<int>(QDialog::Accepted));
+    }
+
+private:
+    QTemporaryDir profileDir;
+};
+
+QTEST_MAIN(TestAppMainFrame)
+#include "test_app_mainframe.moc"
