@@ -35,7 +35,14 @@ CListCtrlEx::CListCtrlEx(std::unique_ptr<SPageLogic> page, QWidget* parent)
     Init();
 }
 
-CListCtrlEx::~CListCtrlEx() = default;
+CListCtrlEx::~CListCtrlEx()
+{
+    // The model and the edit box must not reach the page logic, which goes first.
+    if (m_editBox)
+        m_editBox->removeEventFilter(this);
+    setModel(nullptr);
+    delete m_model;
+}
 
 void CListCtrlEx::Init()
 {
