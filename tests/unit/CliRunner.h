@@ -1,5 +1,5 @@
 #pragma once
-// Runs build/bin/tarnedit-cli as a child process (no shell) inside a scratch directory and
+// Runs build/bin/tarnedit-cli (or another program of build/bin) as a child process (no shell) inside a scratch directory and
 // collects its exit status, stdout and stderr.
 
 #include <fcntl.h>
@@ -60,9 +60,12 @@ public:
     std::filesystem::path TablesDir() const { return dir_ / "tables"; }
 
     // tarnedit-cli ARGS, exactly as given.
-    SCliResult RunRaw(const std::vector<std::string>& args) const
+    SCliResult RunRaw(const std::vector<std::string>& args) const { return RunProgram("tarnedit-cli", args); }
+
+    // Any program of build/bin.
+    SCliResult RunProgram(const std::string& name, const std::vector<std::string>& args) const
     {
-        const std::string program = std::string(TARNEDIT_BIN_DIR) + "/tarnedit-cli";
+        const std::string program = std::string(TARNEDIT_BIN_DIR) + "/" + name;
         std::vector<std::string> all{program};
         all.insert(all.end(), args.begin(), args.end());
         std::vector<char*> argv;
