@@ -48,6 +48,7 @@ bool CTarnEditApp::InitInstance(const QString& fileToOpen, bool show)
 {
     recentFiles_ = std::make_unique<CRecentFileList>();
     document_ = std::make_unique<CTarnEditDoc>(&nameTables_);
+    emit DocumentCreated(document_.get());
     connect(document_.get(), &CTarnEditDoc::PathUsed, recentFiles_.get(), &CRecentFileList::Add);
     // The frame creates the view and its pages, bound to the document's data, before any file is read.
     frame_ = std::make_unique<CMainFrame>(*document_, *recentFiles_);

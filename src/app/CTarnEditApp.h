@@ -43,6 +43,10 @@ public:
     void OnAppAbout();
     void OnTraditional();
 
+signals:
+    // Start-up made the document; nothing has been read into it yet.
+    void DocumentCreated(CTarnEditDoc* document);
+
 private:
     void ReadTraditionalSetting();
     void RegisterCommands();

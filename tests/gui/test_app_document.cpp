@@ -1,0 +1,177 @@
+// Opening files: the pages show the rows, a custom-general file brings up 武将, a file that cannot
+// be read is reported and changes nothing, the recent-file list follows.
+
+#include <QMenu>
+
+#include "AppTestSupport.h"
+#include "savedata/SaveReader.h"
+
+namespace {
+
+// The rows each page should show for the file: what its page logic makes of it.
+std::vector<int> ExpectedRows(const QString& path)
+{
+    fixtures::SFileKindGuard guard;
+    SNameTables tables;
+    SSaveData data;
+    data.nameTables = &tables;
+    if (!ReadSave(data, QFile::encodeName(path).toStdString(), false))
+        return {};
+    std::vector<int> rows;
+    for (PageKind kind : {PageKind::Nations, PageKind::Cities, PageKind::Generals, PageKind::Teams,
+                          PageKind::Fields, PageKind::Things}) {
+        auto page = MakePage(kind);
+        page->Bind(&data);
+        page->RefreshList();
+        rows.push_back(page->RowCount());
+    }
+    return rows;
+}
+
+std::vector<int> ShownRows(const SAppHarness& harness)
+{
+    std::vector<int> rows;
+    for (int id = 1111; id <= 1116; ++id)
+        rows.push_back(harness.Page(id).GetItemCount());
+    return rows;
+}
+
+QString ReaderMessage(const QString& path)
+{
+    SSaveData scratch;
+    SReadError error;
+    fixtures::SFileKindGuard guard;
+    ReadSave(scratch, QFile::encodeName(path).toStdString(), false, &error);
+    return QString::fromStdString(error.messageZh);
+}
+
+}  // namespace
+
+class TestAppDocument : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseScratchProfile(profileDir.path()); }
+    void init() { QSettings(QStringLiteral("Orvane"), QStringLiteral("TarnEdit")).clear(); }
+
+    void fileOnTheCommandLineIsShownAtStart()
+    {
+        SAppHarness harness;
+        const QString save = harness.WriteFile(QStringLiteral("small.sav"), fixtures::SmallSaveBytes());
+        QVERIFY(harness.Start(save));
+        QVERIFY(harness.prompts.empty());
+        QCOMPARE(harness.Frame().windowTitle(), QStringLiteral("small.sav[*] - TarnEdit"));
+        const std::vector<int> expected = ExpectedRows(save);
+        QCOMPARE(ShownRows(harness), expected);
+        QVERIFY(expected[0] > 0 && expected[2] > 0);
+        QCOMPARE(harness.Tabs().CurrentIndex(), 0);
+        QCOMPARE(g_fileKind, FILE_KIND_SAVE);
+    }
+
+    void customGeneralFileSelectsTheGeneralTab()
+    {
+        SAppHarness harness;
+        const QString save = harness.WriteFile(QStringLiteral("small.sav"), fixtures::SmallSaveBytes());
+        const QString generals = harness.WriteFile(QStringLiteral("custom.sav"), fixtures::SmallGeneralsBytes(5));
+        QVERIFY(harness.Start());
+
+        harness.chosenPaths = {generals};
+        harness.Choose(ID_FILE_OPEN);
+        QCOMPARE(harness.dialogs, std::vector<bool>{false});
+        QCOMPARE(g_fileKind, FILE_KIND_GENERALS);
+        QCOMPARE(harness.Tabs().CurrentIndex(), 2);
+        QCOMPARE(harness.Tabs().GetCurrentPage(), &harness.Page(1113));
+        QCOMPARE(harness.Page(1113).GetItemCount(), 5);
+        QCOMPARE(ShownRows(harness), ExpectedRows(generals));
+        QCOMPARE(harness.Frame().windowTitle(), QStringLiteral("custom.sav[*] - TarnEdit"));
+        QVERIFY(harness.Action(ID_FILE_SAVE).isEnabled());
+
+        // A save opened afterwards leaves 武将 selected.
+        harness.chosenPaths = {save};
+        harness.Choose(ID_FILE_OPEN);
+        QCOMPARE(g_fileKind, FILE_KIND_SAVE);
+        QCOMPARE(harness.Tabs().CurrentIndex(), 2);
+        QCOMPARE(ShownRows(harness), ExpectedRows(save));
+        QVERIFY(harness.prompts.empty());
+    }
+
+    void unreadableFileIsReportedAndChangesNothing_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");  // empty: no file at all
+        const fixtures::Bytes save = fixtures::SmallSaveBytes();
+        QTest::newRow("missing") << QByteArray();
+        QTest::newRow("truncated") << QByteArray(reinterpret_cast<const char*>(save.data()), 3400);
+        QTest::newRow("not a save") << QByteArray(5000, 'x');
+    }
+
+    void unreadableFileIsReportedAndChangesNothing()
+    {
+        QFETCH(QByteArray, bytes);
+        SAppHarness harness;
+        const QString save = harness.WriteFile(QStringLiteral("small.sav"), fixtures::SmallSaveBytes());
+        QString bad = harness.Path(QStringLiteral("bad.sav"));
+        if (!bytes.isEmpty())
+            bad = harness.WriteFile(QStringLiteral("bad.sav"),
+                                    fixtures::Bytes(bytes.begin(), bytes.end()));
+        QVERIFY(harness.Start(save));
+        const std::vector<int> rowsBefore = ShownRows(harness);
+        const fixtures::Bytes imageBefore = SerializeSave(harness.Doc().Data());
+        const QString pathBefore = harness.Doc().GetPathName();
+
+        harness.chosenPaths = {bad};
+        harness.Choose(ID_FILE_OPEN);
+
+        QCOMPARE(harness.prompts.size(), size_t(1));
+        const QString message = harness.prompts[0].text;
+        QCOMPARE(harness.prompts[0].kind, PromptKind::Error);
+        QVERIFY2(message.contains(QDir::toNativeSeparators(bad)), qPrintable(message));
+        const QString reason = ReaderMessage(bad);
+        QVERIFY(!reason.isEmpty());
+        QVERIFY2(message.contains(reason), qPrintable(message));
+
+        QCOMPARE(harness.Doc().GetPathName(), pathBefore);
+        QCOMPARE(harness.Frame().windowTitle(), QStringLiteral("small.sav[*] - TarnEdit"));
+        QCOMPARE(ShownRows(harness), rowsBefore);
+        QVERIFY(SerializeSave(harness.Doc().Data()) == imageBefore);
+        QCOMPARE(g_fileKind, FILE_KIND_SAVE);
+        QVERIFY(!harness.Doc().IsModified());
+    }
+
+    void rejectedFileOnTheCommandLineLeavesAnUntitledEditor()
+    {
+        SAppHarness harness;
+        const QString bad = harness.WriteFile(QStringLiteral("bad.sav"), fixtures::Bytes(100, 1));
+        QVERIFY(!harness.Start(bad));
+        QCOMPARE(harness.prompts.size(), size_t(1));
+        QVERIFY(harness.Frame().isVisible());
+        QCOMPARE(harness.Frame().windowTitle(), QStringLiteral("无标题[*] - TarnEdit"));
+    }
+
+    void recentFilesListTheOpenedFilesNewestFirst()
+    {
+        SAppHarness harness;
+        const QString first = harness.WriteFile(QStringLiteral("first.sav"), fixtures::SmallSaveBytes());
+        const QString second = harness.WriteFile(QStringLiteral("second.sav"), fixtures::SmallGeneralsBytes());
+        QVERIFY(harness.Start(first));
+        harness.chosenPaths = {second};
+        harness.Choose(ID_FILE_OPEN);
+
+        QAction& newest = harness.Action(ID_FILE_MRU_FILE1);
+        QCOMPARE(newest.text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(second));
+        QCOMPARE(harness.Action(ID_FILE_MRU_FILE1 + 1).text(), QStringLiteral("&2 ") + QDir::toNativeSeparators(first));
+        QVERIFY(newest.isEnabled());
+
+        // Kept in the profile: a new editor lists them too; choosing one opens it.
+        harness.app.reset();
+        QVERIFY(harness.Start());
+        harness.Action(ID_FILE_MRU_FILE1 + 1).trigger();
+        QCOMPARE(harness.Doc().GetPathName(), QDir::toNativeSeparators(first));
+        QCOMPARE(harness.Action(ID_FILE_MRU_FILE1).text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(first));
+    }
+
+private:
+    QTemporaryDir profileDir;
+};
+
+QTEST_MAIN(TestAppDocument)
+#include "test_app_document.moc"

@@ -1,0 +1,175 @@
+// Saving and unsaved edits: the * in the title, 保存 / 不保存 / 取消 before the document is closed
+// or replaced, Save and Save As, and a save that fails.
+
+#include "AppTestSupport.h"
+
+namespace {
+
+fixtures::Bytes ReadBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    return fixtures::Bytes(bytes.begin(), bytes.end());
+}
+
+// An edit as the pages make it: a value changed in the data, then the document marked.
+void EditFirstGeneral(CTarnEditDoc& document)
+{
+    SGeneralRec& general = document.Data().generalTable.records[1];
+    general.SetWord(0, general.Word(0) + 1);
+    document.MarkModified();
+}
+
+}  // namespace
+
+class TestAppSaving : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseScratchProfile(profileDir.path()); }
+
+    void titleShowsUnsavedEdits()
+    {
+        SAppHarness harness;
+        const QString save = harness.WriteFile(QStringLiteral("small.sav"), fixtures::SmallSaveBytes());
+        QVERIFY(harness.Start(save));
+        QVERIFY(!harness.Frame().isWindowModified());
+        EditFirstGeneral(harness.Doc());
+        QVERIFY(harness.Frame().isWindowModified());
+        QCOMPARE(harness.Frame().windowTitle(), QStringLiteral("small.sav[*] - TarnEdit"));
+
+        harness.Choose(ID_FILE_SAVE);
+        QVERIFY(!harness.Frame().isWindowModified());
+        QVERIFY(harness.prompts.empty());
+        QVERIFY(ReadBytes(save) == SerializeSave(harness.Doc().Data()));
+        QVERIFY(ReadBytes(save) != fixtures::SmallSaveBytes());
+    }
+
+    void closingAsksOnlyWhenModified_data()
+    {
+        QTest::addColumn<bool>("modified");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("closed");
+        QTest::addColumn<bool>("written");
+        QTest::newRow("clean") << false << int(QMessageBox::Cancel) << true << false;
+        QTest::newRow("cancel") << true << int(QMessageBox::Cancel) << false << false;
+        QTest::newRow("discard") << true << int(QMessageBox::Discard) << true << false;
+        QTest::newRow("save") << true << int(QMessageBox::Save) << true << true;
+    }
+
+    void closingAsksOnlyWhenModified()
+    {
+        QFETCH(bool, modified);
+        QFETCH(int, answer);
+        QFETCH(bool, closed);
+        QFETCH(bool, written);
+        SAppHarness harness;
+        const fixtures::Bytes original = fixtures::SmallSaveBytes();
+        const QString save = harness.WriteFile(QStringLiteral("small.sav"), original);
+        QVERIFY(harness.Start(save));
+        if (modified)
+            EditFirstGeneral(harness.Doc());
+        harness.answers = {static_cast<QMessageBox::StandardButton>(answer)};
+
+        harness.Choose(ID_APP_EXIT);
+
+        QCOMPARE(harness.prompts.size(), size_t(modified ? 1 : 0));
+        if (modified) {
+            QCOMPARE(harness.prompts[0].kind, PromptKind::SaveChanges);
+            QVERIFY(harness.prompts[0].text.contains(QStringLiteral("small.sav")));
+        }
+        QCOMPARE(harness.Frame().isVisible(), !closed);
+        QCOMPARE(ReadBytes(save) != original, written);
+    }
+
+    void openingAnotherFileAsksFirst()
+    {
+        SAppHarness harness;
+        const QString save = harness.WriteFile(QStringLiteral("small.sav"), fixtures::SmallSaveBytes());
+        const QString other = harness.WriteFile(QStringLiteral("custom.sav"), fixtures::SmallGeneralsBytes());
+        QVERIFY(harness.Start(save));
+        EditFirstGeneral(harness.Doc());
+
+        harness.answers = {QMessageBox::Cancel};
+        harness.chosenPaths = {other};
+        harness.Choose(ID_FILE_OPEN);
+        QCOMPARE(harness.prompts.size(), size_t(1));
+        QCOMPARE(harness.Doc().GetPathName(), QDir::toNativeSeparators(save));
+        QVERIFY(harness.Doc().IsModified());
+
+        harness.answers = {QMessageBox::Discard};
+        harness.chosenPaths = {other};
+        harness.Choose(ID_FILE_OPEN);
+        QCOMPARE(harness.prompts.size(), size_t(2));
+        QCOMPARE(harness.Doc().GetPathName(), QDir::toNativeSeparators(other));
+        QVERIFY(!harness.Doc().IsModified());
+        QCOMPARE(g_fileKind, FILE_KIND_GENERALS);
+    }
+
+    void saveAsTakesTheNewPath()
+    {
+        SAppHarness harness;
+        const QString save = harness.WriteFile(QStringLiteral("small.sav"), fixtures::SmallSaveBytes());
+        const QString copy = harness.Path(QStringLiteral("copy.sav"));
+        QVERIFY(harness.Start(save));
+        EditFirstGeneral(harness.Doc());
+        harness.chosenPaths = {copy};
+        harness.Choose(ID_FILE_SAVE_AS);
+        QCOMPARE(harness.dialogs, std::vector<bool>{true});
+        QCOMPARE(harness.Doc().GetPathName(), QDir::toNativeSeparators(copy));
+        QCOMPARE(harness.Frame().windowTitle(), QStringLiteral("copy.sav[*] - TarnEdit"));
+        QVERIFY(!harness.Doc().IsModified());
+        QVERIFY(ReadBytes(copy) == SerializeSave(harness.Doc().Data()));
+        QVERIFY(ReadBytes(save) == fixtures::SmallSaveBytes());
+    }
+
+    void untitledSaveAsksForAPath()
+    {
+        SAppHarness harness;
+        QVERIFY(harness.Start());
+        const QString path = harness.Path(QStringLiteral("new.sav"));
+        harness.chosenPaths = {path};
+        harness.Choose(ID_FILE_SAVE);
+        QCOMPARE(harness.dialogs, std::vector<bool>{true});
+        QVERIFY(QFile::exists(path));
+        QCOMPARE(harness.Frame().windowTitle(), QStringLiteral("new.sav[*] - TarnEdit"));
+    }
+
+    void failedSaveIsReportedAndKeepsTheEdits()
+    {
+        SAppHarness harness;
+        const QString save = harness.WriteFile(QStringLiteral("small.sav"), fixtures::SmallSaveBytes());
+        const QString unwritable = harness.Path(QStringLiteral("missing-folder/out.sav"));
+        QVERIFY(harness.Start(save));
+        EditFirstGeneral(harness.Doc());
+
+        harness.chosenPaths = {unwritable};
+        harness.Choose(ID_FILE_SAVE_AS);
+        QCOMPARE(harness.prompts.size(), size_t(1));
+        QCOMPARE(harness.prompts[0].kind, PromptKind::Error);
+        const QString message = harness.prompts[0].text;
+        QVERIFY2(message.contains(QDir::toNativeSeparators(unwritable)), qPrintable(message));
+        QVERIFY2(message.split(QLatin1Char('\n')).value(1).size() > 0, qPrintable(message));  // the reason
+        QVERIFY(harness.Doc().IsModified());
+        QCOMPARE(harness.Doc().GetPathName(), QDir::toNativeSeparators(save));
+        QVERIFY(!QFile::exists(unwritable));
+
+        // Exit: the failed save keeps the window open rather than losing the edits.
+        harness.answers = {QMessageBox::Save};
+        QFile::remove(save);
+        QVERIFY(QDir(harness.dir.path()).mkdir(QStringLiteral("small.sav")));  // the path is now a folder
+        harness.Choose(ID_APP_EXIT);
+        QVERIFY(harness.Frame().isVisible());
+        QCOMPARE(harness.prompts.size(), size_t(3));
+        QCOMPARE(harness.prompts[2].kind, PromptKind::Error);
+        QVERIFY(QFileInfo(save).isDir());
+    }
+
+private:
+    QTemporaryDir profileDir;
+};
+
+QTEST_MAIN(TestAppSaving)
+#include "test_app_saving.moc"

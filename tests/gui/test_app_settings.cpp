@@ -1,0 +1,112 @@
+// The Traditional switch: its check mark, its setting in TarnEdit.ini, and when it is read.
+
+#include "AppTestSupport.h"
+
+namespace {
+
+QString ReadIni(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    return QString::fromUtf8(file.readAll()).trimmed();
+}
+
+void WriteIni(const QString& path, const QByteArray& text)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(text);
+}
+
+}  // namespace
+
+class TestAppSettings : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { UseScratchProfile(profileDir.path()); }
+
+    void settingsFileLiesBesideTheExecutable()
+    {
+        const QString exeDir = QCoreApplication::applicationDirPath();
+        QTemporaryDir elsewhere;
+        const QString saved = QDir::currentPath();
+        QDir::setCurrent(elsewhere.path());
+        CTarnEditApp app;
+        QDir::setCurrent(saved);
+        QCOMPARE(QFileInfo(app.IniPath()).absoluteFilePath(), QDir(exeDir).filePath(QStringLiteral("TarnEdit.ini")));
+        QCOMPARE(QFileInfo(app.TablesDirectory()).absoluteFilePath(), QFileInfo(exeDir).absoluteFilePath());
+    }
+
+    void firstStartIsTraditionalAndEachToggleWritesTheSetting()
+    {
+        SAppHarness harness;
+        const QString ini = harness.Path(QStringLiteral("TarnEdit.ini"));
+        QVERIFY(harness.Start());
+        QVERIFY(!QFile::exists(ini));
+        QVERIFY(g_traditional);
+        QVERIFY(harness.Action(ID_TRADITIONAL).isChecked());
+
+        harness.Choose(ID_TRADITIONAL);
+        QVERIFY(!g_traditional);
+        QVERIFY(!harness.Action(ID_TRADITIONAL).isChecked());
+        QCOMPARE(ReadIni(ini), QStringLiteral("[TarnEdit]\nLanguage=0"));
+
+        harness.Choose(ID_TRADITIONAL);
+        QVERIFY(g_traditional);
+        QVERIFY(harness.Action(ID_TRADITIONAL).isChecked());
+        QCOMPARE(ReadIni(ini), QStringLiteral("[TarnEdit]\nLanguage=1"));
+    }
+
+    void storedValueDecidesTheSwitch_data()
+    {
+        QTest::addColumn<QByteArray>("stored");
+        QTest::addColumn<bool>("on");
+        QTest::addColumn<QString>("afterToggle");
+        QTest::newRow("0") << QByteArray("[TarnEdit]\r\nLanguage=0\r\n") << false << "1";
+        QTest::newRow("5") << QByteArray("[TarnEdit]\r\nLanguage=5\r\n") << true << "0";
+        QTest::newRow("other section") << QByteArray("[Other]\r\nLanguage=0\r\n") << true << "0";
+        QTest::newRow("not a number") << QByteArray("[TarnEdit]\r\nLanguage=abc\r\n") << false << "1";
+    }
+
+    void storedValueDecidesTheSwitch()
+    {
+        QFETCH(QByteArray, stored);
+        QFETCH(bool, on);
+        QFETCH(QString, afterToggle);
+        SAppHarness harness;
+        const QString ini = harness.Path(QStringLiteral("TarnEdit.ini"));
+        WriteIni(ini, stored);
+        QVERIFY(harness.Start());
+        QCOMPARE(g_traditional, on);
+        QCOMPARE(harness.Action(ID_TRADITIONAL).isChecked(), on);
+        harness.Choose(ID_TRADITIONAL);
+        QSettings written(ini, QSettings::IniFormat);
+        QCOMPARE(written.value(QStringLiteral("TarnEdit/Language")).toString(), afterToggle);
+    }
+
+    void commandLineFileIsReadBeforeTheSwitch()
+    {
+        SAppHarness harness;
+        WriteIni(harness.Path(QStringLiteral("TarnEdit.ini")), "[TarnEdit]\nLanguage=1\n");
+        const QString save = harness.WriteFile(QStringLiteral("small.sav"), fixtures::SmallSaveBytes());
+        harness.app = std::make_unique<CTarnEditApp>(harness.Path(QStringLiteral("tables")));
+        harness.app->SetIniPath(harness.Path(QStringLiteral("TarnEdit.ini")));
+        std::vector<bool> switchWhenRead;
+        QObject::connect(harness.app.get(), &CTarnEditApp::DocumentCreated, [&](CTarnEditDoc* document) {
+            QObject::connect(document, &CTarnEditDoc::PathUsed, [&] { switchWhenRead.push_back(g_traditional); });
+        });
+        QVERIFY(!g_traditional);
+        QVERIFY(harness.app->InitInstance(save, false));
+        QCOMPARE(switchWhenRead, std::vector<bool>{false});
+        QVERIFY(g_traditional);
+        QCOMPARE(harness.Frame().windowTitle(), QStringLiteral("small.sav[*] - TarnEdit"));
+    }
+
+private:
+    QTemporaryDir profileDir;
+};
+
+QTEST_MAIN(TestAppSettings)
+#include "test_app_settings.moc"
