@@ -301,10 +301,10 @@ void CListCtrlEx::mouseMoveEvent(QMouseEvent* event)
     }
     // The range from the pressed row to the row under the pointer, and nothing else.
     const QModelIndex hit = indexAt(event->position().toPoint());
+    if (!hit.isValid() || hit.row() != m_anchorRow)
+        m_dragged = true;
     if (m_anchorRow >= 0 && hit.isValid()) {
         const int h = hit.row();
-        if (h != m_anchorRow)
-            m_dragged = true;
         const int lastColumn = std::max(GetColumnCount() - 1, 0);
         const QItemSelection range(m_model->index(std::min(m_anchorRow, h), 0),
                                    m_model->index(std::max(m_anchorRow, h), lastColumn));

@@ -106,6 +106,14 @@ private slots:
         Release(*grid, CellPoint(*grid, 6, 1));
         QCOMPARE(grid->GetSelectedRows(), Rows({6}));
 
+        // Dragging off the rows and releasing there leaves the selection as it was.
+        grid->SelectRows({2, 5, 7});
+        Press(*grid, CellPoint(*grid, 5, 1));
+        const QPoint offRows(30, grid->rowViewportPosition(9) + 3 * CListCtrlEx::kRowHeight);
+        DragTo(*grid, offRows);
+        Release(*grid, offRows);
+        QCOMPARE(grid->GetSelectedRows(), Rows({2, 5, 7}));
+
         // A press on no row has no anchor, so a drag from there selects nothing.
         grid->SelectRows({1});
         const QPoint below(30, grid->rowViewportPosition(9) + 3 * CListCtrlEx::kRowHeight);
