@@ -10,6 +10,12 @@ const QString kSection = QStringLiteral("Recent File List");
 
 CRecentFileList::CRecentFileList(QObject* parent) : QObject(parent) { Load(); }
 
+CRecentFileList::~CRecentFileList()
+{
+    if (changed_)
+        Store();
+}
+
 void CRecentFileList::Load()
 {
     QSettings profile(QStringLiteral("Orvane"), QStringLiteral("TarnEdit"));
@@ -40,7 +46,7 @@ void CRecentFileList::Add(const QString& path)
     files_.prepend(path);
     while (files_.size() > kSize)
         files_.removeLast();
-    Store();
+    changed_ = true;
     emit Changed();
 }
 
@@ -48,6 +54,6 @@ void CRecentFileList::Remove(const QString& path)
 {
     if (files_.removeAll(path) == 0)
         return;
-    Store();
+    changed_ = true;
     emit Changed();
 }

@@ -8,29 +8,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CTarnEditApp.h"
-
-namespace {
-
-// Quits the application right after the first paint of the watched window.
-class CQuitAfterPaint : public QObject {
-public:
-    using QObject::QObject;
-
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override
-    {
-        if (event->type() == QEvent::Paint && !quitting_) {
-            quitting_ = true;
-            QTimer::singleShot(0, qApp, &QCoreApplication::quit);
-        }
-        return QObject::eventFilter(watched, event);
-    }
-
-private:
-    bool quitting_ = false;
-};
-
-}  // namespace
+#include "app/QuitAfterPaint.h"
 
 int main(int argc, char** argv)
 {
