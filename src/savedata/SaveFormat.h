@@ -18,6 +18,9 @@ constexpr size_t kTextLengthOffset = 5;
 constexpr int32_t kMaxTextLength = 49;
 
 constexpr size_t kItemRecordSize = 53;     // record header, owner id, owner kind, kind, 28 zeros
+constexpr size_t kItemOwnerIdOffset = 13;
+constexpr size_t kItemOwnerKindOffset = 17;
+constexpr size_t kItemKindOffset = 21;
 constexpr size_t kItemZeroBytes = 28;
 constexpr size_t kItemPrefixRecordSize = 17;
 
@@ -25,11 +28,13 @@ constexpr size_t kFileKindOffset = 512;    // byte 1 here marks a custom-general
 constexpr size_t kMinFileLength = kFileKindOffset + 1;
 constexpr size_t kGeneralsHeadLength = 2048;
 constexpr size_t kNationCountOffset = 3156;
-constexpr size_t kNationSearchWindow = 21;  // "Mark", 5 bytes, count, record header up to its tag
+constexpr size_t kHeaderPairWindow = 21;  // section header, then a record header up to its "Mark"
 
 constexpr int32_t kCustomNameIdBase = 200000;
 constexpr int32_t kCustomNameCount = 500;
 constexpr int32_t kMaxCustomNameLength = 19;
+constexpr size_t kCustomNameIdOffset = 13;
+constexpr size_t kCustomNameLengthOffset = 17;
 constexpr size_t kCustomNameRecordHead = 21;  // record header, name id, length
 
 constexpr int32_t kMaxTableCount = 65535;     // record indexes are stored as uint16

@@ -83,10 +83,10 @@ void ScanForM(const uint8_t* bytes, size_t from, size_t last, Visit visit)
 // byte at +9, and the first record's "Mark" at +17, all inside the file.
 bool FindNationSection(const uint8_t* bytes, size_t length, int32_t nationCount, size_t& found)
 {
-    if (nationCount > INT8_MAX || length < kNationCountOffset + kNationSearchWindow)
+    if (nationCount > INT8_MAX || length < kNationCountOffset + kHeaderPairWindow)
         return false;
     bool ok = false;
-    ScanForM(bytes, kNationCountOffset, length - kNationSearchWindow, [&](size_t& p) {
+    ScanForM(bytes, kNationCountOffset, length - kHeaderPairWindow, [&](size_t& p) {
         if (IsMark(bytes + p) && static_cast<int8_t>(bytes[p + kHeaderValueOffset]) == nationCount &&
             IsMark(bytes + p + kHeaderSize + kRecordTagOffset)) {
             found = p;
@@ -199,9 +199,9 @@ public:
                 return OutOfRange(error_, kThingPart, kRecordId, id, pos_ + kHeaderValueOffset);
             SThingRec& rec = table.records[static_cast<size_t>(i)];
             rec.id = id;
-            rec.ownerId = ReadInt32LE(p + 13);
-            rec.ownerKind = static_cast<int16_t>(ReadInt32LE(p + 17));
-            rec.kind = static_cast<int16_t>(ReadInt32LE(p + 21));
+            rec.ownerId = ReadInt32LE(p + kItemOwnerIdOffset);
+            rec.ownerKind = static_cast<int16_t>(ReadInt32LE(p + kItemOwnerKindOffset));
+            rec.kind = static_cast<int16_t>(ReadInt32LE(p + kItemKindOffset));
             table.indexMap[key] = static_cast<uint16_t>(i);
             table.maxThingId = std::max(table.maxThingId, key);
         }
@@ -364,10 +364,10 @@ bool ParseSaveFile(SSaveData& fresh, SCustomNames& names, const uint8_t* bytes, 
 
 bool ReadCustomNames(const uint8_t* tail, size_t length, SCustomNames& names, SReadError* error, size_t baseOffset)
 {
-    if (length < kNationSearchWindow)
+    if (length < kHeaderPairWindow)
         return true;
     bool ok = true;
-    ScanForM(tail, 0, length - kNationSearchWindow, [&](size_t& p) {
+    ScanForM(tail, 0, length - kHeaderPairWindow, [&](size_t& p) {
         if (!IsMark(tail + p) || !IsMark(tail + p + kHeaderSize + kRecordTagOffset))
             return true;
         const int32_t n = ReadInt32LE(tail + p + kHeaderValueOffset);
@@ -381,16 +381,16 @@ bool ReadCustomNames(const uint8_t* tail, size_t length, SCustomNames& names, SR
                 ok = Truncated(error, kNamePart, baseOffset + p);
                 return false;
             }
-            const int32_t nameId = ReadInt32LE(tail + p + 13);
-            const int32_t nameLength = ReadInt32LE(tail + p + 17);
+            const int32_t nameId = ReadInt32LE(tail + p + kCustomNameIdOffset);
+            const int32_t nameLength = ReadInt32LE(tail + p + kCustomNameLengthOffset);
             if (nameId < kCustomNameIdBase)
                 return false;  // the end of the names; the rest of the tail is not looked at
             if (nameId >= kCustomNameIdBase + kCustomNameCount) {
-                ok = OutOfRange(error, kNamePart, kNameId, nameId, baseOffset + p + 13);
+                ok = OutOfRange(error, kNamePart, kNameId, nameId, baseOffset + p + kCustomNameIdOffset);
                 return false;
             }
             if (nameLength < 0 || nameLength > kMaxCustomNameLength) {
-                ok = OutOfRange(error, kNamePart, kNameLength, nameLength, baseOffset + p + 17);
+                ok = OutOfRange(error, kNamePart, kNameLength, nameLength, baseOffset + p + kCustomNameLengthOffset);
                 return false;
             }
             if (static_cast<size_t>(nameLength) > length - p - kCustomNameRecordHead) {
