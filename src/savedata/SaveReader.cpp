@@ -55,9 +55,9 @@ bool OutOfRange(SReadError* error, const SPartName& part, const SPartName& what,
 {
     return Reject(error,
                   FormatText("%s %lld out of range in the %s section at offset %zu", what.en,
-                         static_cast<long long>(value), part.en, offset),
+                             static_cast<long long>(value), part.en, offset),
                   FormatText("%s部分偏移 %zu 处的%s %lld 超出范围", part.zh, offset, what.zh,
-                         static_cast<long long>(value)));
+                             static_cast<long long>(value)));
 }
 
 bool IsMark(const uint8_t* p) { return std::memcmp(p, kMark, sizeof kMark) == 0; }
@@ -444,7 +444,7 @@ bool ReadSaveBytes(SSaveData& data, const uint8_t* bytes, size_t length, bool im
         if (!FindNationSection(bytes, length, nationCount, nationSection))
             return Reject(error,
                           FormatText("no nation section with %d nations found after offset %zu", nationCount,
-                                 kNationCountOffset),
+                                     kNationCountOffset),
                           FormatText("在偏移 %zu 之后找不到含 %d 个国家的国家部分", kNationCountOffset, nationCount));
         if (data.nameTables)
             names = data.nameTables->customGeneralNames;
