@@ -23,11 +23,15 @@ struct SXkb {
         getNamedIndicator = reinterpret_cast<GetNamedIndicatorFn>(dlsym(library, "XkbGetNamedIndicator"));
     }
 
-    std::optional<bool> Indicator(Display* display, const char* name) const
+    // Atoms are looked up once: each lookup is a round trip to the X server.
+    std::optional<bool> Indicator(Display* display, int index) const
     {
+        static const char* const kNames[] = {"Caps Lock", "Num Lock", "Scroll Lock"};
         if (!internAtom || !getNamedIndicator)
             return std::nullopt;
-        const Atom atom = internAtom(display, name, 1);
+        Atom& atom = atoms[index];
+        if (atom == 0)
+            atom = internAtom(display, kNames[index], 1);
         int on = 0;
         if (atom == 0 || !getNamedIndicator(display, atom, nullptr, &on, nullptr, nullptr))
             return std::nullopt;
@@ -37,6 +41,7 @@ struct SXkb {
     void* library = nullptr;
     InternAtomFn internAtom = nullptr;
     GetNamedIndicatorFn getNamedIndicator = nullptr;
+    mutable Atom atoms[3] = {};
 };
 
 void* X11Display()
@@ -55,8 +60,7 @@ SLockKeyState QueryLockKeys()
     if (!display)
         return {};
     static const SXkb xkb;
-    return {xkb.Indicator(display, "Caps Lock"), xkb.Indicator(display, "Num Lock"),
-            xkb.Indicator(display, "Scroll Lock")};
+    return {xkb.Indicator(display, 0), xkb.Indicator(display, 1), xkb.Indicator(display, 2)};
 }
 
 SLockKeyState LockKeysFromEvent(const QKeyEvent& event)

@@ -60,6 +60,26 @@ private slots:
             QVERIFY(!harness.Page(id).isVisible());
     }
 
+    void viewHoldsThePasteMaskAndTheDocumentItsData()
+    {
+        SAppHarness harness;
+        QVERIFY(harness.Start());
+        QCOMPARE(g_pSaveData, &harness.Doc().Data());
+        QCOMPARE(harness.Doc().Data().nameTables, &harness.app->NameTables());
+
+        const SGeneralRec& mask = harness.Frame().View()->PasteMask();
+        const struct {
+            int first, last;
+            int32_t value;
+        } ranges[] = {{0, 8, 1}, {9, 12, 0}, {13, 125, 1}, {126, 171, -1}, {172, 201, 1}, {202, 210, 0}, {211, 244, 1}};
+        for (const auto& range : ranges)
+            for (int word = range.first; word <= range.last; ++word)
+                QVERIFY2(mask.Word(word) == range.value, qPrintable(QString::number(word)));
+        for (int word = 245; word < 249; ++word)
+            QCOMPARE(mask.Word(word), 0);
+        QCOMPARE(mask.things, (std::array<int32_t, 3>{}));
+    }
+
     void menusHoldEveryItemWithItsTextAndId()
     {
         SAppHarness harness;
