@@ -8,6 +8,7 @@
 
 #include "app/CMainFrame.h"
 #include "app/CTarnEditApp.h"
+#include "app/EditorOptions.h"
 #include "app/QuitAfterPaint.h"
 
 int main(int argc, char** argv)
@@ -17,32 +18,20 @@ int main(int argc, char** argv)
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("TarnEdit"));
-    parser.addHelpOption();
-    const QCommandLineOption tablesOption(QStringLiteral("tables"),
-                                          QStringLiteral("Directory of the game's text tables."),
-                                          QStringLiteral("DIR"));
-    const QCommandLineOption screenshotOption(QStringLiteral("screenshot"),
-                                              QStringLiteral("Save a picture of the main window and quit."),
-                                              QStringLiteral("PNG"));
-    const QCommandLineOption quitOption(QStringLiteral("quit-after-paint"),
-                                        QStringLiteral("Quit once the main window has been painted."));
-    parser.addOptions({tablesOption, screenshotOption, quitOption});
-    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Save or custom-general file to open."));
+    AddEditorOptions(parser);
     parser.process(application);
+    const SEditorOptions options = ReadEditorOptions(parser);
 
-    const QStringList files = parser.positionalArguments();
-    CTarnEditApp app(parser.value(tablesOption));
-    app.InitInstance(files.isEmpty() ? QString() : files.constFirst());
+    CTarnEditApp app(options.tablesDirectory);
+    app.InitInstance(options.file);
 
     CQuitAfterPaint quitAfterPaint;
-    if (parser.isSet(quitOption))
+    if (options.quitAfterPaint)
         app.MainFrame()->installEventFilter(&quitAfterPaint);
 
     int status = 0;
-    if (parser.isSet(screenshotOption)) {
-        const QString path = parser.value(screenshotOption);
-        QTimer::singleShot(200, &application, [&app, &status, path] {
+    if (!options.screenshotPath.isEmpty()) {
+        QTimer::singleShot(200, &application, [&app, &status, path = options.screenshotPath] {
             if (!app.MainFrame()->grab().save(path))
                 status = 1;
             QCoreApplication::quit();

@@ -1,6 +1,9 @@
 // The Traditional switch: its check mark, its setting in TarnEdit.ini, and when it is read.
 
+#include <QCommandLineParser>
+
 #include "AppTestSupport.h"
+#include "app/EditorOptions.h"
 
 namespace {
 
@@ -37,6 +40,31 @@ private slots:
         QDir::setCurrent(saved);
         QCOMPARE(QFileInfo(app.IniPath()).absoluteFilePath(), QDir(exeDir).filePath(QStringLiteral("TarnEdit.ini")));
         QCOMPARE(QFileInfo(app.TablesDirectory()).absoluteFilePath(), QFileInfo(exeDir).absoluteFilePath());
+    }
+
+    void commandLineNamesTablesAndFile_data()
+    {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("tables");
+        QTest::addColumn<QString>("file");
+        QTest::newRow("nothing") << QStringList{} << "" << "";
+        QTest::newRow("file") << QStringList{"a.sav"} << "" << "a.sav";
+        QTest::newRow("tables and file") << QStringList{"--tables", "/games/tarn", "b.sav"} << "/games/tarn" << "b.sav";
+        QTest::newRow("tables only") << QStringList{"--tables=/games/tarn"} << "/games/tarn" << "";
+    }
+
+    void commandLineNamesTablesAndFile()
+    {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, tables);
+        QFETCH(QString, file);
+        QCommandLineParser parser;
+        AddEditorOptions(parser);
+        QVERIFY(parser.parse(QStringList{"tarnedit"} + arguments));
+        const SEditorOptions options = ReadEditorOptions(parser);
+        QCOMPARE(options.tablesDirectory, tables);
+        QCOMPARE(options.file, file);
+        QVERIFY(!options.quitAfterPaint);
     }
 
     void firstStartIsTraditionalAndEachToggleWritesTheSetting()

@@ -1,0 +1,37 @@
+#include "app/EditorOptions.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+const QString kTables = QStringLiteral("tables");
+const QString kScreenshot = QStringLiteral("screenshot");
+const QString kQuitAfterPaint = QStringLiteral("quit-after-paint");
+
+}  // namespace
+
+void AddEditorOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(QStringLiteral("TarnEdit"));
+    parser.addHelpOption();
+    parser.addOptions({
+        {kTables, QStringLiteral("Directory of the game's text tables (default: the program's directory)."),
+         QStringLiteral("DIR")},
+        {kScreenshot, QStringLiteral("Save a picture of the main window and quit."), QStringLiteral("PNG")},
+        {kQuitAfterPaint, QStringLiteral("Quit once the main window has been painted, printing when.")},
+    });
+    parser.addPositionalArgument(QStringLiteral("FILE"), QStringLiteral("Save or custom-general file to open."),
+                                 QStringLiteral("[FILE]"));
+}
+
+SEditorOptions ReadEditorOptions(const QCommandLineParser& parser)
+{
+    SEditorOptions options;
+    options.tablesDirectory = parser.value(kTables);
+    const QStringList files = parser.positionalArguments();
+    if (!files.isEmpty())
+        options.file = files.constFirst();
+    options.screenshotPath = parser.value(kScreenshot);
+    options.quitAfterPaint = parser.isSet(kQuitAfterPaint);
+    return options;
+}
