@@ -294,7 +294,10 @@ void CMainFrame::RunCommand(int id)
 
 void CMainFrame::UpdateTitle()
 {
-    setWindowTitle(document_.GetTitle() + QStringLiteral("[*] - ") + QString::fromUtf8(AppStrings::kAppTitle));
+    // "[*]" marks where Qt puts the modified star; a name that holds those characters is escaped.
+    QString name = document_.GetTitle();
+    name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
+    setWindowTitle(name + QStringLiteral("[*] - ") + QString::fromUtf8(AppStrings::kAppTitle));
     setWindowModified(document_.IsModified());
 }
 
