@@ -97,6 +97,12 @@ int main(int argc, char** argv)
     for (const STableFile& table : MakeTableFiles())
         ok = WriteTable(binDir / table.name, table.content) && ok;
 
+    // The demo saves belong to the Simplified edition, so the editor beside these tables starts
+    // with 繁体版 off. A setting the user already chose is left alone.
+    const fs::path settings = binDir / "TarnEdit.ini";
+    if (!fs::exists(settings))
+        ok = WriteTable(settings, "[TarnEdit]\nLanguage=0\n") && ok;
+
     {
         SSaveData demo;
         BuildSave(demo, kDemoWorld, kDemoSeed);
