@@ -6,13 +6,31 @@
 #include <QCommandLineParser>
 #include <QTimer>
 
+#include <cstdio>
+#include <cstdlib>
+
 #include "app/CMainFrame.h"
 #include "app/CTarnEditApp.h"
 #include "app/EditorOptions.h"
 #include "app/QuitAfterPaint.h"
 
+// Without a display Qt would abort with a long message about platform plugins; say it in one line.
+static bool HasDisplay()
+{
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value != nullptr && *value != '\0';
+    };
+    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
+}
+
 int main(int argc, char** argv)
 {
+    if (!HasDisplay()) {
+        std::fprintf(stderr, "tarnedit: no display (DISPLAY is not set); run it under a virtual one: "
+                             "xvfb-run tarnedit [FILE], or xvfb-run make run\n");
+        return 1;
+    }
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("TarnEdit"));
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
