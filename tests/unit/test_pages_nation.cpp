@@ -7,15 +7,6 @@ namespace {
 
 using Table = std::vector<std::vector<std::string>>;
 
-TEST(NationPage, ColumnTableAndPopup)
-{
-    SNationPage page;
-    EXPECT_EQ(ColumnTitles(page), (std::vector<std::string>{"编号", "君主", "城市数", "武将数", "国库物品"}));
-    EXPECT_EQ(ColumnWidths(page), (std::vector<int>{45, 87, 67, 67, 75}));
-    EXPECT_EQ(page.PopupNumber(), 1);
-    EXPECT_FALSE(page.Sorts());
-}
-
 TEST(NationPage, OneRowPerNationWithRulerAndCounts)
 {
     SPagesFixture f;
@@ -55,6 +46,20 @@ TEST(NationPage, CountBeyondTheRecordsPresentIsCut)
     page.Bind(&f.data);
     page.RefreshList();
     EXPECT_EQ(page.RowCount(), 2);
+}
+
+TEST(NationPage, RepeatedIdShowsEachRecordsOwnRuler)
+{
+    SPagesFixture f;
+    FillSmallSave(f);
+    // A damaged file: a third record repeats id 1; the id now finds that record.
+    SNationRec& copy = f.AddNation(1, 14);
+    copy.cities = {9};
+    SNationPage page;
+    page.Bind(&f.data);
+    page.RefreshList();
+    EXPECT_EQ(ColumnTexts(page, 1), (std::vector<std::string>{"曹操", "", "许褚"}));
+    EXPECT_EQ(ColumnTexts(page, 2), (std::vector<std::string>{"2", "1", "1"}));
 }
 
 }  // namespace

@@ -2,6 +2,12 @@
 
 #include "savedata/Accessors.h"
 
+namespace {
+
+constexpr int kNationWordRuler = 4;
+
+}  // namespace
+
 SNationPage::SNationPage()
     : SRecordPage({{"编号", 45}, {"君主", 87}, {"城市数", 67}, {"武将数", 67}, {"国库物品", 75}}, kPopupNumber)
 {
@@ -20,10 +26,10 @@ std::string SNationPage::CellText(int row, int column)
     switch (column) {
     case 0:
         return FormatNumber(LowSigned16(nation->id));
-    case 1: {
-        const int32_t ruler = GetRulerOf(*data_, nation->id, OWNER_NATION);
-        return ruler == 0 ? std::string() : GetDisplayName(*data_, ruler, NAME_GENERAL);
-    }
+    case 1:
+        // The row's own record, not the one its id finds: a damaged file may repeat an id, and
+        // the row must not show another nation's ruler beside its own counts.
+        return GetDisplayName(*data_, nation->Word(kNationWordRuler), NAME_GENERAL);
     case 2:
         return FormatNumber(static_cast<int32_t>(nation->cities.size()));
     case 3:
