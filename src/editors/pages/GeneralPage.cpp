@@ -9,12 +9,17 @@
 namespace {
 
 constexpr int kColumnCount = 26;
-constexpr int kNameColumn = 1, kRulerColumn = 2, kMeritColumn = 14, kLevelColumn = 15, kTitleColumn = 21,
-              kSpecialAttackColumn = 22, kWeaponColumn = 23;
+constexpr int kNameColumn = 1, kRulerColumn = 2, kStatusColumn = 3, kMeritColumn = 14, kLevelColumn = 15,
+              kTitleColumn = 21, kSpecialAttackColumn = 22, kWeaponColumn = 23;
 
 // Block words shown as plain numbers, by column (-1: not such a column).
 constexpr int kNumberWords[kColumnCount] = {-1, -1, -1, -1, 0,  1,   2,   3,   4,   5,   6,  7,  8,
                                             18, -1, -1, 213, 214, 9, 202, 203, -1, -1, -1, -1, -1};
+
+// Name category of the columns that show a name (0: a number column).
+constexpr int32_t kNameCategories[kColumnCount] = {
+    0, NAME_GENERAL, NAME_GENERAL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NAME_LEVEL, 0, 0, 0, 0, 0,
+    NAME_TITLE, NAME_SUPER_ATK, NAME_THING, NAME_THING, NAME_THING};
 
 // G[20] holds a 32-bit float; the cell shows it truncated toward zero. A value no int32 can hold
 // (or NaN) shows as INT32_MIN, the processor's "integer indefinite" for such a conversion.
@@ -59,7 +64,7 @@ int32_t SGeneralPage::ValueOf(const SGeneralRec& general, int column) const
         return LowSigned16(general.id);
     case kRulerColumn:
         return GetRulerOf(*data_, general.id, OWNER_GENERAL);
-    case 3:
+    case kStatusColumn:
         return LowSigned16(general.Word(246));
     case kMeritColumn:
         return TruncatedMerit(general.Word(20));
@@ -84,24 +89,12 @@ std::string SGeneralPage::CellText(int row, int column)
     const SGeneralRec* general = RowRecord(row);
     if (!general || column < 0 || column >= kColumnCount)
         return {};
-    switch (column) {
-    case kNameColumn:
-        return GetDisplayName(*data_, general->id, NAME_GENERAL);
-    case kRulerColumn:
-        return GetDisplayName(*data_, ValueOf(*general, column), NAME_GENERAL);
-    case kLevelColumn:
-        return GetDisplayName(*data_, ValueOf(*general, column), NAME_LEVEL);
-    case kTitleColumn:
-        return GetDisplayName(*data_, general->Word(185), NAME_TITLE);
-    case kSpecialAttackColumn:
-        return GetDisplayName(*data_, ValueOf(*general, column), NAME_SUPER_ATK);
-    case kWeaponColumn:
-    case kWeaponColumn + 1:
-    case kWeaponColumn + 2:
-        return EquipmentShown() ? GetDisplayName(*data_, ValueOf(*general, column), NAME_THING) : std::string();
-    default:
+    const int32_t category = kNameCategories[column];
+    if (category == 0)
         return FormatNumber(ValueOf(*general, column));
-    }
+    if (category == NAME_THING && !EquipmentShown())
+        return {};
+    return GetDisplayName(*data_, ValueOf(*general, column), category);
 }
 
 int32_t SGeneralPage::SortKey(int row, int column)

@@ -44,8 +44,7 @@ std::string STeamPage::CellText(int row, int column)
     case 3:
     case 4:
     case 5:
-        return column <= team->memberCount ? GetDisplayName(*data_, MemberInSlot(*team, column), NAME_GENERAL)
-                                           : std::string();
+        return GetDisplayName(*data_, MemberInSlot(*team, column), NAME_GENERAL);  // empty past the count
     case 6:
         return PlaceKind(*team) != 0 ? GetDisplayName(*data_, PlaceId(*team), NAME_CITY)
                                      : FormatNumber(LowUnsigned16(PlaceId(*team)));
