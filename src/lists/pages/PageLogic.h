@@ -53,8 +53,8 @@ public:
 protected:
     // The sort key of a row for a column; by default the number the cell shows.
     virtual int32_t SortKey(int row, int column) { return GetItemInt(row, column); }
-    // Reorders the row list by SortItemList with these keys (one per row).
-    virtual void SortRows(std::vector<int32_t>& keys, bool descending) = 0;
+    // Reorders the row list by SortItemList with these keys (one per row); only sorting pages do.
+    virtual void SortRows(std::vector<int32_t>&, bool) {}
 
     SSaveData* data_ = nullptr;
 

@@ -24,9 +24,6 @@ public:
     // Column 2 takes the count typed in place (atoi rule, all 32 bits); other columns ignore it.
     void SetCellText(int row, int column, const std::string& text) override;
 
-protected:
-    void SortRows(std::vector<int32_t>& keys, bool descending) override { SortItemList(rows_, keys, descending); }
-
 private:
     SThingCount* RowEntry(int row) const;
 
