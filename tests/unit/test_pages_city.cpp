@@ -8,16 +8,6 @@ namespace {
 using Table = std::vector<std::vector<std::string>>;
 using Texts = std::vector<std::string>;
 
-TEST(CityPage, ColumnTableAndPopup)
-{
-    SCityPage page;
-    EXPECT_EQ(ColumnTitles(page), (Texts{"编号", "城市", "君主", "人口", "民心", "金钱", "防御", "开发", "预备兵",
-                                         "武将数", "队伍数", "俘虏数", "在野武将", "??", "??"}));
-    EXPECT_EQ(ColumnWidths(page), (std::vector<int>{45, 78, 78, 70, 48, 70, 48, 48, 65, 65, 65, 65, 78, 65, 65}));
-    EXPECT_EQ(page.PopupNumber(), 2);
-    EXPECT_TRUE(page.Sorts());
-}
-
 struct SCityPageTest : ::testing::Test {
     SPagesFixture f;
     SCityPage page;

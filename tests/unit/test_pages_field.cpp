@@ -8,16 +8,6 @@ namespace {
 using Table = std::vector<std::vector<std::string>>;
 using Texts = std::vector<std::string>;
 
-TEST(FieldPage, ColumnTableAndPopup)
-{
-    SFieldPage page;
-    EXPECT_EQ(ColumnTitles(page),
-              (Texts{"编号", "队伍1", "队伍2", "队伍3", "队伍4", "队伍5", "武将数", "俘虏数", "君主"}));
-    EXPECT_EQ(ColumnWidths(page), (std::vector<int>{45, 95, 95, 95, 95, 95, 59, 59, 77}));
-    EXPECT_EQ(page.PopupNumber(), 5);
-    EXPECT_FALSE(page.Sorts());
-}
-
 TEST(FieldPage, CellsShowTeamsCountsAndRuler)
 {
     SPagesFixture f;

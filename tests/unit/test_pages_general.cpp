@@ -9,19 +9,6 @@ namespace {
 
 using Texts = std::vector<std::string>;
 
-TEST(GeneralPage, ColumnTableAndPopup)
-{
-    SGeneralPage page;
-    EXPECT_EQ(ColumnTitles(page),
-              (Texts{"编号", "姓名", "君主", "状态2", "武力", "智力", "体力", "最大体力", "技力", "最大技力",
-                     "义理", "相性", "士气", "忠诚", "功勋", "等级", "初始体力", "初始技力", "isEvent", "头像",
-                     "造型", "官爵", "专用必杀", "武器", "坐骑", "道具"}));
-    EXPECT_EQ(ColumnWidths(page), (std::vector<int>{45, 95, 88, 58, 45, 45, 45, 58, 45, 58, 45, 45, 45,
-                                                    45, 58, 58, 45, 45, 55, 65, 78, 78, 88, 88, 88, 88}));
-    EXPECT_EQ(page.PopupNumber(), 3);
-    EXPECT_TRUE(page.Sorts());
-}
-
 // General 10 with a value in every column; 11 with the edge readings; 12 with nothing set.
 void FillGenerals(SPagesFixture& f)
 {

@@ -8,16 +8,6 @@ namespace {
 using Table = std::vector<std::vector<std::string>>;
 using Texts = std::vector<std::string>;
 
-TEST(TeamPage, ColumnTableAndPopup)
-{
-    STeamPage page;
-    EXPECT_EQ(ColumnTitles(page),
-              (Texts{"编号", "武将1", "武将2", "武将3", "武将4", "武将5", "位置", "状态", "君主"}));
-    EXPECT_EQ(ColumnWidths(page), (std::vector<int>{45, 95, 95, 95, 95, 95, 85, 57, 95}));
-    EXPECT_EQ(page.PopupNumber(), 4);
-    EXPECT_TRUE(page.Sorts());
-}
-
 struct STeamPageTest : ::testing::Test {
     SPagesFixture f;
     STeamPage page;

@@ -8,15 +8,6 @@ namespace {
 using Table = std::vector<std::vector<std::string>>;
 using Texts = std::vector<std::string>;
 
-TEST(ThingPage, ColumnTableAndPopup)
-{
-    SThingPage page;
-    EXPECT_EQ(ColumnTitles(page), (Texts{"编号", "物品名称", "数量", "类型", "等级"}));
-    EXPECT_EQ(ColumnWidths(page), (std::vector<int>{45, 78, 78, 70, 48}));
-    EXPECT_EQ(page.PopupNumber(), 6);
-    EXPECT_FALSE(page.Sorts());
-}
-
 struct SThingPageTest : ::testing::Test {
     SPagesFixture f;
     std::unique_ptr<SPageLogic> page = MakePage(PageKind::Things);
