@@ -1,8 +1,10 @@
 // The main window without a file: menus, keys, toolbar, status bar, tabs, title and about box.
 
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QToolBar>
@@ -155,6 +157,37 @@ private slots:
         }
     }
 
+    void modifyKeyReachesTheCommandFromTheFocusedPage()
+    {
+        SAppHarness harness;
+        QVERIFY(harness.Start());
+        CMainFrame& frame = harness.Frame();
+        QApplication::setActiveWindow(&frame);
+        QVERIFY(QTest::qWaitForWindowActive(&frame));
+        harness.Tabs().SetCurrentIndex(4);
+        CListCtrlEx& page = harness.Page(1115);
+        QVERIFY(page.hasFocus());
+
+        // The grid must not keep Ctrl+E (or the other keys of the table) for itself.
+        QSignalSpy modify(&harness.Action(ID_MODIFY), &QAction::triggered);
+        QTest::keyClick(&page, Qt::Key_E, Qt::ControlModifier);
+        QCOMPARE(modify.count(), 1);
+        QSignalSpy open(&harness.Action(ID_FILE_OPEN), &QAction::triggered);
+        QTest::keyClick(&page, Qt::Key_O, Qt::ControlModifier);
+        QCOMPARE(open.count(), 1);
+        QCOMPARE(harness.dialogs, std::vector<bool>{false});
+
+        // Keys of commands without a handler do nothing.
+        for (int id : {ID_EDIT_CUT, ID_EDIT_UNDO, ID_NEXT_PANE, ID_PREV_PANE}) {
+            QSignalSpy triggered(&harness.Action(id), &QAction::triggered);
+            for (const QKeySequence& key : harness.Action(id).shortcuts())
+                QTest::keySequence(&page, key);
+            QCOMPARE(triggered.count(), 0);
+        }
+        QCOMPARE(harness.Tabs().CurrentIndex(), 4);
+        QVERIFY(page.hasFocus());
+    }
+
     void toolbarAndStatusBarShowThePrompts()
     {
         SAppHarness harness;
@@ -201,6 +234,43 @@ private slots:
         about.show();
         QTest::mouseClick(ok, Qt::LeftButton);
         QCOMPARE(about.result(), static_cast<int>(QDialog::Accepted));
+    }
+
+    // Set TARNEDIT_GRAB_DIR to look at the main window on the demo save (made by tarnedit-mkdemo
+    // beside the tables): one PNG per tab, per menu, and the about box.
+    void grabWindowForALook()
+    {
+        const QString dir = qEnvironmentVariable("TARNEDIT_GRAB_DIR");
+        if (dir.isEmpty())
+            QSKIP("TARNEDIT_GRAB_DIR not set");
+        const QString bin = QCoreApplication::applicationDirPath();
+        const QString file =
+            qEnvironmentVariable("TARNEDIT_GRAB_FILE", QDir(bin).filePath(QStringLiteral("../demo/demo.sav")));
+        CTarnEditApp app;  // the tables and TarnEdit.ini beside the test, as tarnedit-mkdemo left them
+        QVERIFY(app.InitInstance(file));
+        CMainFrame& frame = *app.MainFrame();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        const auto save = [&](QWidget& widget, const QString& name) {
+            QVERIFY(widget.grab().save(QDir(dir).filePath(name + QStringLiteral(".png"))));
+        };
+        CTabListCtrl& tabs = *frame.findChild<CTabListCtrl*>(QStringLiteral("1000"));
+        for (int i = 0; i < tabs.PageCount(); ++i) {
+            tabs.SetCurrentIndex(i);
+            QApplication::processEvents();
+            save(frame, QStringLiteral("tab%1").arg(i));
+        }
+        const QList<QAction*> menus = frame.menuBar()->actions();
+        for (int m = 0; m < menus.size(); ++m) {
+            QMenu* menu = menus.at(m)->menu();
+            menu->popup(frame.mapToGlobal(QPoint(0, 0)));
+            QApplication::processEvents();
+            save(*menu, QStringLiteral("menu%1").arg(m));
+            menu->close();
+        }
+        CAboutDlg about(&frame);
+        about.show();
+        QApplication::processEvents();
+        save(about, QStringLiteral("about"));
     }
 
 private:
