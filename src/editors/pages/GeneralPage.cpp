@@ -1,7 +1,6 @@
 #include "editors/pages/GeneralPage.h"
 
 #include <bit>
-#include <cmath>
 #include <limits>
 
 #include "savedata/Accessors.h"
@@ -30,8 +29,6 @@ int32_t TruncatedMerit(int32_t word)
         return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(merit);
 }
-
-bool EquipmentShown() { return g_fileKind != FILE_KIND_GENERALS; }
 
 }  // namespace
 
@@ -74,9 +71,7 @@ int32_t SGeneralPage::ValueOf(const SGeneralRec& general, int column) const
         return LowSigned16(general.Word(185));
     case kSpecialAttackColumn:
         return general.Word(181);
-    default: {  // 23 ... 25: the kinds in the weapon, mount and tool slots
-        if (!EquipmentShown())
-            return 0;
+    default: {  // 23 ... 25: the kinds in the weapon, mount and tool slots; none in a custom-general file
         int32_t kinds[4] = {0, 0, 0, 0};
         GetEquipmentKinds(data_->generalTable, general.id, kinds, data_->nameTables);
         return kinds[column - kWeaponColumn + 1];
@@ -92,8 +87,6 @@ std::string SGeneralPage::CellText(int row, int column)
     const int32_t category = kNameCategories[column];
     if (category == 0)
         return FormatNumber(ValueOf(*general, column));
-    if (category == NAME_THING && !EquipmentShown())
-        return {};
     return GetDisplayName(*data_, ValueOf(*general, column), category);
 }
 

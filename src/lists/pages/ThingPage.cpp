@@ -16,8 +16,8 @@ void SThingPage::BuildItemList()
     if (!data_ || !nationId_)
         return;
     CountTreasuryItems(*data_, *nationId_);
-    std::vector<SThingCount>& counts = data_->treasuryCounts;
-    for (size_t k = 1; k < counts.size() && k < SSaveData::kTreasuryEntries; ++k) {
+    std::vector<SThingCount>& counts = data_->treasuryCounts;  // entry 0 is never used
+    for (size_t k = 1; k < counts.size(); ++k) {
         if (counts[k].kind != 0)
             rows_.push_back(&counts[k]);
     }
