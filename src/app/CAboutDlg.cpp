@@ -6,6 +6,7 @@
 
 #include "app/AppIcons.h"
 #include "app/AppIds.h"
+#include "lists/DialogFont.h"
 
 namespace {
 
@@ -33,6 +34,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     setObjectName(QString::number(IDD_ABOUTBOX));
     setWindowTitle(QStringLiteral("关于 TarnEdit"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFont(DialogFont(font()));
 
     const SDialogUnits units(font());
     setFixedSize(units.X(235), units.Y(55));

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "lists/CListCtrlModel.h"
+#include "lists/DialogFont.h"
 #include "lists/GridCommands.h"
 #include "savedata/SaveData.h"
 #include "tables/NameTables.h"
@@ -71,10 +72,7 @@ void CListCtrlEx::Init()
     setContextMenuPolicy(Qt::PreventContextMenu);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
 
-    QFont gridFont = font();
-    gridFont.setFamilies({"Microsoft YaHei", "SimSun", "WenQuanYi Micro Hei", "Noto Sans CJK SC"});
-    gridFont.setPointSize(9);
-    setFont(gridFont);
+    setFont(DialogFont(font()));
 
     QHeaderView* rows = verticalHeader();
     rows->hide();

@@ -5,6 +5,7 @@
 #include <QTabBar>
 
 #include "lists/CListCtrlEx.h"
+#include "lists/DialogFont.h"
 #include "lists/GridCommands.h"
 
 namespace {
@@ -18,10 +19,7 @@ constexpr int kPageSide = 2;
 CTabListCtrl::CTabListCtrl(QWidget* parent) : QWidget(parent)
 {
     setObjectName(QStringLiteral("1000"));
-    QFont tabFont = font();
-    tabFont.setFamilies({"Microsoft YaHei", "SimSun", "WenQuanYi Micro Hei", "Noto Sans CJK SC"});
-    tabFont.setPointSize(9);
-    setFont(tabFont);
+    setFont(DialogFont(font()));
 
     m_tabBar = new QTabBar(this);
     m_tabBar->setDrawBase(false);
