@@ -55,6 +55,19 @@ TEST_F(STeamPageTest, MemberColumnsSortByGeneralIdNotByName)
     EXPECT_EQ(ColumnTexts(page, 7), (Texts{"城市", "城市", "军团", "军团"}));
 }
 
+TEST_F(STeamPageTest, AnyNonzeroPlaceKindMeansACity)
+{
+    f.AddTeam(103, 9, 2, {});  // kind 2 names city 9 but leads to no ruler
+    f.names.cityTxt[9] = Utf8ToGbk("长安");
+    page.RefreshList();
+    EXPECT_EQ((Texts{GbkToUtf8(page.CellText(4, 6)), GbkToUtf8(page.CellText(4, 7)), page.CellText(4, 8)}),
+              (Texts{"长安", "城市", ""}));
+    page.HeaderClick(6);  // keys: -995, 3, -993, -1, 9 - 2000
+    EXPECT_EQ(ColumnTexts(page, 0).back(), "103");
+    page.HeaderClick(7);  // 状态 by the kind itself: 2 before the 1s
+    EXPECT_EQ(ColumnTexts(page, 0).front(), "103");
+}
+
 TEST(TeamPage, SortsMoreTeamsThanTheOldFixedKeyArrayHeld)
 {
     SPagesFixture f;
