@@ -45,7 +45,7 @@ SGeneralPage::SGeneralPage()
 
 void SGeneralPage::BuildItemList()
 {
-    BuildRowsFrom(data_ ? static_cast<SRecordTable<SGeneralRec>*>(&data_->generalTable) : nullptr);
+    BuildRowsFrom(data_ ? &data_->generalTable : nullptr);
     SetPopupNumber(g_fileKind == FILE_KIND_GENERALS ? kPopupGenerals : kPopupSave);
 }
 

@@ -2,7 +2,6 @@
 
 #include <utility>
 
-#include "lists/pages/SortItemList.h"
 #include "tables/NameTables.h"
 
 SPageLogic::SPageLogic(std::vector<SColumn> columns, int popupNumber)
