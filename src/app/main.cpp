@@ -7,28 +7,22 @@
 #include <QTimer>
 
 #include <cstdio>
-#include <cstdlib>
+#include <string>
 
 #include "app/CMainFrame.h"
 #include "app/CTarnEditApp.h"
+#include "app/DisplayCheck.h"
 #include "app/EditorOptions.h"
 #include "app/QuitAfterPaint.h"
 
-// Without a display Qt would abort with a long message about platform plugins; say it in one line.
-static bool HasDisplay()
-{
-    const auto set = [](const char* name) {
-        const char* value = std::getenv(name);
-        return value != nullptr && *value != '\0';
-    };
-    return set("DISPLAY") || set("WAYLAND_DISPLAY") || set("QT_QPA_PLATFORM");
-}
-
 int main(int argc, char** argv)
 {
-    if (!HasDisplay()) {
-        std::fprintf(stderr, "tarnedit: no display (DISPLAY is not set); run it under a virtual one: "
-                             "xvfb-run tarnedit [FILE], or xvfb-run make run\n");
+    // Without a display Qt would abort with a long message about platform plugins.
+    const std::string noDisplay = MissingDisplayReason();
+    if (!noDisplay.empty()) {
+        std::fprintf(stderr,
+                     "tarnedit: %s; run it under a virtual one: xvfb-run tarnedit [FILE], or xvfb-run make run\n",
+                     noDisplay.c_str());
         return 1;
     }
     QApplication application(argc, argv);

@@ -3,6 +3,7 @@
 #include <QCommandLineParser>
 
 #include "AppTestSupport.h"
+#include "app/DisplayCheck.h"
 #include "app/EditorOptions.h"
 
 namespace {
@@ -65,6 +66,35 @@ private slots:
         QCOMPARE(options.tablesDirectory, tables);
         QCOMPARE(options.file, file);
         QVERIFY(!options.quitAfterPaint);
+    }
+
+    void missingDisplayIsToldInOneLine_data()
+    {
+        QTest::addColumn<QByteArray>("platform");
+        QTest::addColumn<QByteArray>("display");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("no DISPLAY") << QByteArray() << QByteArray() << "no display (DISPLAY is not set)";
+        QTest::newRow("no server") << QByteArray() << QByteArray(":87") << "cannot reach the display \":87\"";
+        QTest::newRow("platform named") << QByteArray("offscreen") << QByteArray() << "";
+    }
+
+    void missingDisplayIsToldInOneLine()
+    {
+        QFETCH(QByteArray, platform);
+        QFETCH(QByteArray, display);
+        QFETCH(QString, reason);
+        const QByteArray savedPlatform = qgetenv("QT_QPA_PLATFORM");
+        const QByteArray savedDisplay = qgetenv("DISPLAY");
+        const QByteArray savedWayland = qgetenv("WAYLAND_DISPLAY");
+        qputenv("QT_QPA_PLATFORM", platform);
+        qputenv("DISPLAY", display);
+        qunsetenv("WAYLAND_DISPLAY");
+        const QString told = QString::fromStdString(MissingDisplayReason());
+        qputenv("QT_QPA_PLATFORM", savedPlatform);
+        qputenv("DISPLAY", savedDisplay);
+        if (!savedWayland.isEmpty())
+            qputenv("WAYLAND_DISPLAY", savedWayland);
+        QCOMPARE(told, reason);
     }
 
     void firstStartIsTraditionalAndEachToggleWritesTheSetting()
