@@ -338,12 +338,14 @@ void CListCtrlEx::mouseReleaseEvent(QMouseEvent* event)
         event->accept();
         return;
     }
-    // After a drag the range stays as dragged; the view would otherwise reselect the pressed row.
-    if (m_dragged)
+    // After a drag the range stays as dragged (the view would otherwise reselect the pressed
+    // row), and the release is no click: it opens no edit box.
+    const bool dragged = m_dragged;
+    m_dragged = false;
+    if (dragged)
         setState(QAbstractItemView::DragSelectingState);
     QTableView::mouseReleaseEvent(event);
-    m_dragged = false;
-    if (gotDefault)
+    if (gotDefault && !dragged)
         OnClick(m_pressRow, m_pressColumn, event->modifiers());
 }
 

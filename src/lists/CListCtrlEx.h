@@ -120,7 +120,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-    // A click (the release of a press that got default processing) on cell (row, column).
+    // A click (the release of a press that got default processing, without a drag across rows) on
+    // cell (row, column).
     virtual void OnClick(int row, int column, Qt::KeyboardModifiers modifiers);
     // Shows the popup of the popup number at a global position and runs the chosen command.
     virtual void ShowContextMenu(const QPoint& globalPos);

@@ -232,6 +232,13 @@ private slots:
         Click(*grid, CellPoint(*grid, 3, 0));
         QVERIFY(box->isHidden());
 
+        // A drag across rows selects them and opens no box.
+        Press(*grid, CellPoint(*grid, 0, 1));
+        DragTo(*grid, CellPoint(*grid, 2, 1));
+        Release(*grid, CellPoint(*grid, 2, 1));
+        QCOMPARE(grid->GetSelectedRows(), Rows({0, 1, 2}));
+        QVERIFY(box->isHidden());
+
         // A grid without an edit box never edits in place.
         auto plain = MakePageGrid(5);
         Click(*plain, CellPoint(*plain, 1, 1));
