@@ -70,10 +70,10 @@ void CTarnEditView::resizeEvent(QResizeEvent* event)
     QWidget::resizeEvent(event);
     if (pagesPending_)
         return;
+    // The tab container lays its current page out; the view shows it and gives it the focus.
     CListCtrlEx* page = tabs_->GetCurrentPage();
     if (!page)
         return;
-    page->setGeometry(tabs_->PageRect());
     page->show();
     page->setFocus();
 }
