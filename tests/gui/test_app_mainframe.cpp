@@ -7,6 +7,7 @@
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
+#include <QTimer>
 #include <QToolBar>
 
 #include "AppTestSupport.h"
@@ -271,6 +272,21 @@ private slots:
         about.show();
         QApplication::processEvents();
         save(about, QStringLiteral("about"));
+        about.close();
+
+        // The real message boxes, grabbed and closed as they show.
+        const auto grabNextBox = [&](const QString& name) {
+            QTimer::singleShot(100, [&, name] {
+                if (QWidget* box = QApplication::activeModalWidget()) {
+                    save(*box, name);
+                    box->close();
+                }
+            });
+        };
+        grabNextBox(QStringLiteral("error"));
+        ShowError(&frame, QStringLiteral("无法打开文件“/home/player/bad.sav”。\n文件太短，不是存档。"));
+        grabNextBox(QStringLiteral("savechanges"));
+        AskSaveChanges(&frame, QStringLiteral("demo.sav"));
     }
 
 private:
