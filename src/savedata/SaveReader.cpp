@@ -172,17 +172,15 @@ public:
 
     bool ReadThings(SThingTable& table)
     {
-        if (!Need(kHeaderSize, kPrefixPart))
-            return false;
         const size_t prefixStart = pos_;
-        const int32_t prefixCount = IntAt(pos_ + kHeaderValueOffset);
-        if (prefixCount < 0)
-            return OutOfRange(error_, kPrefixPart, kRecordCount, prefixCount, pos_ + kHeaderValueOffset);
-        const uint64_t prefixLength = kHeaderSize + kItemPrefixRecordSize * static_cast<uint64_t>(prefixCount);
-        if (prefixLength > length_ - pos_)
+        int32_t prefixCount = 0;
+        if (!ReadHeaderValue(kPrefixPart, kRecordCount, INT32_MAX, prefixCount))
+            return false;
+        const uint64_t recordsLength = kItemPrefixRecordSize * static_cast<uint64_t>(prefixCount);
+        if (recordsLength > length_ - pos_)
             return Truncated(error_, kPrefixPart, prefixStart);
-        table.thingPrefix.assign(bytes_ + pos_, bytes_ + pos_ + prefixLength);
-        pos_ += prefixLength;
+        pos_ += recordsLength;
+        table.thingPrefix.assign(bytes_ + prefixStart, bytes_ + pos_);
 
         int32_t count = 0;
         if (!ReadSectionCount(kThingPart, SThingTable::kCapacity, kItemRecordSize, count))
@@ -217,18 +215,27 @@ private:
 
     int32_t IntAt(size_t offset) const { return ReadInt32LE(bytes_ + offset); }
 
+    // The int32 at byte 9 of a 13-byte header (a count, a list length), which must lie in
+    // [0, maxValue]; moves past the header.
+    bool ReadHeaderValue(const SPartName& part, const SPartName& what, int32_t maxValue, int32_t& value)
+    {
+        if (!Need(kHeaderSize, part))
+            return false;
+        value = IntAt(pos_ + kHeaderValueOffset);
+        if (value < 0 || value > maxValue)
+            return OutOfRange(error_, part, what, value, pos_ + kHeaderValueOffset);
+        pos_ += kHeaderSize;
+        return true;
+    }
+
     // Section header. The count must lie in [0, maxCount], and `count` records of at least
     // `minRecord` bytes must fit in the rest of the image (so that a damaged count cannot make
     // the reader allocate for records that are not there).
     bool ReadSectionCount(const SPartName& part, int32_t maxCount, size_t minRecord, int32_t& count)
     {
         const size_t start = pos_;
-        if (!Need(kHeaderSize, part))
+        if (!ReadHeaderValue(part, kRecordCount, maxCount, count))
             return false;
-        count = IntAt(pos_ + kHeaderValueOffset);
-        if (count < 0 || count > maxCount)
-            return OutOfRange(error_, part, kRecordCount, count, pos_ + kHeaderValueOffset);
-        pos_ += kHeaderSize;
         if (static_cast<uint64_t>(count) * minRecord > length_ - pos_)
             return Truncated(error_, part, start);
         return true;
@@ -271,13 +278,7 @@ private:
     // Int list head; leaves the position at its values, which are inside the image.
     bool ReadListLength(const SPartName& part, const SPartName& what, int32_t maxLength, int32_t& n)
     {
-        if (!Need(kHeaderSize, part))
-            return false;
-        n = IntAt(pos_ + kHeaderValueOffset);
-        if (n < 0 || n > maxLength)
-            return OutOfRange(error_, part, what, n, pos_ + kHeaderValueOffset);
-        pos_ += kHeaderSize;
-        return Need(4 * static_cast<size_t>(n), part);
+        return ReadHeaderValue(part, what, maxLength, n) && Need(4 * static_cast<size_t>(n), part);
     }
 
     bool ReadIntList(const SPartName& part, SIntList& list)
@@ -403,7 +404,7 @@ bool ReadCustomNames(const uint8_t* tail, size_t length, SCustomNames& names, SR
                 text, zero ? static_cast<const char*>(zero) - text : nameLength);
             p += kCustomNameRecordHead + static_cast<size_t>(nameLength);
         }
-        return true;  // the scan goes on at the offset after the block's last byte
+        return true;  // p is the first byte after the block; the scan goes on at the byte after it
     });
     return ok;
 }
