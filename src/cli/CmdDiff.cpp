@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <type_traits>
 #include <vector>
 
 #include "cli/CliCommon.h"
@@ -182,10 +183,26 @@ void DiffFields(SDiffReport& report, const std::string& kind, const std::string&
     DiffList(report, kind, id, "list 2", a.lists[1], b.lists[1]);
 }
 
+void DiffFields(SDiffReport& report, const std::string& kind, const std::string& id, const SThingRec& a,
+                const SThingRec& b)
+{
+    if (a.kind != b.kind)
+        report.Line(kind, id, "种类", std::to_string(a.kind), std::to_string(b.kind));
+    if (a.ownerKind != b.ownerKind)
+        report.Line(kind, id, "持有者类型", std::to_string(a.ownerKind), std::to_string(b.ownerKind));
+    if (a.ownerId != b.ownerId)
+        report.Line(kind, id, "持有者", std::to_string(a.ownerId), std::to_string(b.ownerId));
+}
+
+constexpr BlockKind BlockKindOf(const SNationRec&) { return BlockKind::Nation; }
+constexpr BlockKind BlockKindOf(const SCityRec&) { return BlockKind::City; }
+constexpr BlockKind BlockKindOf(const SGeneralRec&) { return BlockKind::General; }
+constexpr BlockKind BlockKindOf(const STeamRec&) { return BlockKind::Team; }
+constexpr BlockKind BlockKindOf(const SFieldRec&) { return BlockKind::Field; }
+
 // Records are paired by position; a record present in one file only is reported as such.
 template <class Rec>
-void DiffTable(SDiffReport& report, const std::string& kind, BlockKind blockKind, const SRecordTable<Rec>& a,
-               const SRecordTable<Rec>& b)
+void DiffTable(SDiffReport& report, const std::string& kind, const SRecordTable<Rec>& a, const SRecordTable<Rec>& b)
 {
     if (a.count != b.count)
         report.Line(kind, "-", "count", std::to_string(a.count), std::to_string(b.count));
@@ -197,32 +214,8 @@ void DiffTable(SDiffReport& report, const std::string& kind, BlockKind blockKind
         if (ra.id != rb.id)
             report.Line(kind, id, "id", id, std::to_string(rb.id));
         DiffFields(report, kind, id, ra, rb);
-        DiffBlock(report, kind, blockKind, id, ra, rb);
-    }
-    for (int32_t i = common + 1; i <= a.count; ++i)
-        report.Line(kind, std::to_string(a.records[static_cast<size_t>(i)].id), "record", "present", "absent");
-    for (int32_t i = common + 1; i <= b.count; ++i)
-        report.Line(kind, std::to_string(b.records[static_cast<size_t>(i)].id), "record", "absent", "present");
-}
-
-void DiffThings(SDiffReport& report, const SThingTable& a, const SThingTable& b)
-{
-    const std::string kind = "item";
-    if (a.count != b.count)
-        report.Line(kind, "-", "count", std::to_string(a.count), std::to_string(b.count));
-    const int32_t common = std::min(a.count, b.count);
-    for (int32_t i = 1; i <= common; ++i) {
-        const SThingRec& ta = a.records[static_cast<size_t>(i)];
-        const SThingRec& tb = b.records[static_cast<size_t>(i)];
-        const std::string id = std::to_string(ta.id);
-        if (ta.id != tb.id)
-            report.Line(kind, id, "id", id, std::to_string(tb.id));
-        if (ta.kind != tb.kind)
-            report.Line(kind, id, "种类", std::to_string(ta.kind), std::to_string(tb.kind));
-        if (ta.ownerKind != tb.ownerKind)
-            report.Line(kind, id, "持有者类型", std::to_string(ta.ownerKind), std::to_string(tb.ownerKind));
-        if (ta.ownerId != tb.ownerId)
-            report.Line(kind, id, "持有者", std::to_string(ta.ownerId), std::to_string(tb.ownerId));
+        if constexpr (std::is_base_of_v<SItem, Rec>)
+            DiffBlock(report, kind, BlockKindOf(ra), id, ra, rb);
     }
     for (int32_t i = common + 1; i <= a.count; ++i)
         report.Line(kind, std::to_string(a.records[static_cast<size_t>(i)].id), "record", "present", "absent");
@@ -251,14 +244,14 @@ int RunDiff(SCliContext& context, const CliArgs& args)
 
     SDiffReport report(context.Tables());
     DiffBytes(report, "head", a.head, b.head);
-    DiffTable(report, "nation", BlockKind::Nation, a.nationTable, b.nationTable);
-    DiffTable(report, "city", BlockKind::City, a.cityTable, b.cityTable);
-    DiffTable(report, "general", BlockKind::General, a.generalTable, b.generalTable);
-    DiffTable(report, "team", BlockKind::Team, a.teamTable, b.teamTable);
-    DiffTable(report, "corps", BlockKind::Field, a.fieldTable, b.fieldTable);
+    DiffTable(report, "nation", a.nationTable, b.nationTable);
+    DiffTable(report, "city", a.cityTable, b.cityTable);
+    DiffTable(report, "general", a.generalTable, b.generalTable);
+    DiffTable(report, "team", a.teamTable, b.teamTable);
+    DiffTable(report, "corps", a.fieldTable, b.fieldTable);
     if (a.fileKind != FILE_KIND_GENERALS) {
         DiffBytes(report, "itemPrefix", a.thingTable.thingPrefix, b.thingTable.thingPrefix);
-        DiffThings(report, a.thingTable, b.thingTable);
+        DiffTable(report, "item", a.thingTable, b.thingTable);
         DiffBytes(report, "tail", a.tail, b.tail);
     }
     report.Flush();
