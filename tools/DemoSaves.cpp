@@ -35,11 +35,15 @@ constexpr int kGenSkillBits = 652;
 constexpr int kArmySkillBits = 668;
 constexpr int kArmyGroupSkillBits = 684;
 
+// Records 1 to count of a freshly reset table come into use, each with its index as id.
 template <class Table>
-void PlaceRecord(Table& table, int index, int32_t id)
+void NumberRecords(Table& table, int count)
 {
-    table.records[static_cast<size_t>(index)].id = id;
-    table.indexMap[static_cast<size_t>(id) & 0xFFFF] = static_cast<uint16_t>(index);
+    table.count = count;
+    for (int i = 1; i <= count; ++i) {
+        table.records[static_cast<size_t>(i)].id = i;
+        table.indexMap[static_cast<size_t>(i)] = static_cast<uint16_t>(i);
+    }
 }
 
 void SetBit(SGeneralRec& general, int start, int bit) { general.data[start + bit / 8] |= static_cast<uint8_t>(1u << (bit % 8)); }
@@ -236,9 +240,8 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
     // Nations, and every city owned by one (a few are free).
     auto& nations = data.nationTable;
     nations.ResetTable(size.nations);
-    nations.count = size.nations;
+    NumberRecords(nations, size.nations);
     for (int i = 1; i <= size.nations; ++i) {
-        PlaceRecord(nations, i, i);
         SNationRec& nation = nations.records[static_cast<size_t>(i)];
         nation.SetWord(5, random.Range(1, 16));      // colour
         nation.SetWord(6, random.Range(100, 5000));  // fame
@@ -246,9 +249,8 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
 
     auto& cities = data.cityTable;
     cities.ResetTable(size.cities);
-    cities.count = size.cities;
+    NumberRecords(cities, size.cities);
     for (int i = 1; i <= size.cities; ++i) {
-        PlaceRecord(cities, i, i);
         SCityRec& city = cities.records[static_cast<size_t>(i)];
         const int owner = i <= size.nations ? i : (random.Chance(88) ? random.Range(1, size.nations) : 0);
         city.SetWord(0, owner);
@@ -266,9 +268,8 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
 
     auto& corps = data.fieldTable;
     corps.ResetTable(size.corps);
-    corps.count = size.corps;
+    NumberRecords(corps, size.corps);
     for (int i = 1; i <= size.corps; ++i) {
-        PlaceRecord(corps, i, i);
         const int owner = random.Range(1, size.nations);
         corps.records[static_cast<size_t>(i)].SetWord(0, owner);
         corps.records[static_cast<size_t>(i)].SetWord(3, random.Range(1, size.cities));  // target city
@@ -277,10 +278,9 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
 
     auto& generals = data.generalTable;
     generals.ResetTable();
-    generals.count = size.generals;
+    NumberRecords(generals, size.generals);
     const int firstCustom = size.generals - size.customGenerals + 1;
     for (int i = 1; i <= size.generals; ++i) {
-        PlaceRecord(generals, i, i);
         SGeneralRec& general = generals.records[static_cast<size_t>(i)];
         const bool custom = i >= firstCustom;
         FillGeneral(general, random, !custom && names[static_cast<size_t>(i - 1)].female);
@@ -300,9 +300,8 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
 
     auto& teams = data.teamTable;
     teams.ResetTable(size.teams);
-    teams.count = size.teams;
+    NumberRecords(teams, size.teams);
     for (int i = 1; i <= size.teams; ++i) {
-        PlaceRecord(teams, i, i);
         STeamRec& team = teams.records[static_cast<size_t>(i)];
         const auto [place, kind] = places[static_cast<size_t>(i - 1)];
         team.SetWord(0, place);
@@ -412,9 +411,8 @@ void BuildCustomGeneralFile(SSaveData& data, int count, uint64_t seed)
     const std::vector<SPersonName> names = MakePersonNames(count, seed ^ 0xBEEFull);
     auto& generals = data.generalTable;
     generals.ResetTable();
-    generals.count = count;
+    NumberRecords(generals, count);
     for (int i = 1; i <= count; ++i) {
-        PlaceRecord(generals, i, i);
         SGeneralRec& general = generals.records[static_cast<size_t>(i)];
         const SPersonName& name = names[static_cast<size_t>(i - 1)];
         FillGeneral(general, random, name.female);

@@ -2,15 +2,15 @@
 // BUILD_DIR/bin and the demo files in BUILD_DIR/demo. Files whose bytes are already right are
 // left alone, so that running it before every start costs little.
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <string>
 #include <system_error>
 #include <vector>
 
 #include "DemoWorld.h"
+#include "savedata/FileIO.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveWriter.h"
 #include "tables/NameTables.h"
@@ -23,36 +23,23 @@ constexpr uint64_t kDemoSeed = 20260208;
 constexpr uint64_t kStressSeed = 1999;
 constexpr uint64_t kGeneralsSeed = 184;
 
-bool SameContent(const fs::path& path, const std::string& bytes)
+// Writes the bytes to `path` unless the file holds them already (safe replace, as a save is written).
+bool WriteIfChanged(const fs::path& path, const uint8_t* bytes, size_t length)
 {
-    std::error_code error;
-    if (fs::file_size(path, error) != bytes.size() || error)
-        return false;
-    std::ifstream in(path, std::ios::binary);
-    const std::string existing((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    return existing == bytes;
+    std::vector<uint8_t> existing;
+    if (ReadWholeFile(path.string(), existing, nullptr) && existing.size() == length &&
+        std::equal(existing.begin(), existing.end(), bytes))
+        return true;
+    std::string reason;
+    if (WriteFileReplacing(path.string(), bytes, length, &reason))
+        return true;
+    std::fprintf(stderr, "tarnedit-mkdemo: %s: %s\n", path.c_str(), reason.c_str());
+    return false;
 }
 
-bool WriteTable(const fs::path& path, const std::string& content)
+bool WriteIfChanged(const fs::path& path, const std::string& text)
 {
-    if (SameContent(path, content))
-        return true;
-    const fs::path temp = path.string() + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        if (!out.flush()) {
-            std::fprintf(stderr, "tarnedit-mkdemo: %s: cannot write\n", temp.c_str());
-            return false;
-        }
-    }
-    std::error_code error;
-    fs::rename(temp, path, error);
-    if (error) {
-        std::fprintf(stderr, "tarnedit-mkdemo: %s: %s\n", path.c_str(), error.message().c_str());
-        return false;
-    }
-    return true;
+    return WriteIfChanged(path, reinterpret_cast<const uint8_t*>(text.data()), text.size());
 }
 
 bool WriteDemoFile(const fs::path& path, const SSaveData& data)
@@ -60,14 +47,8 @@ bool WriteDemoFile(const fs::path& path, const SSaveData& data)
     // The writer puts the three names after every general only in custom-general mode.
     g_fileKind = data.fileKind;
     const std::vector<uint8_t> image = SerializeSave(data);
-    bool ok = true;
-    if (!SameContent(path, std::string(image.begin(), image.end()))) {
-        std::string reason;
-        ok = WriteSave(data, path.string(), &reason);
-        if (!ok)
-            std::fprintf(stderr, "tarnedit-mkdemo: %s: %s\n", path.c_str(), reason.c_str());
-    }
     g_fileKind = FILE_KIND_SAVE;
+    const bool ok = WriteIfChanged(path, image.data(), image.size());
     if (ok)
         std::printf("%s\n", path.c_str());
     return ok;
@@ -95,13 +76,13 @@ int main(int argc, char** argv)
 
     bool ok = true;
     for (const STableFile& table : MakeTableFiles())
-        ok = WriteTable(binDir / table.name, table.content) && ok;
+        ok = WriteIfChanged(binDir / table.name, table.content) && ok;
 
     // The demo saves belong to the Simplified edition, so the editor beside these tables starts
     // with 繁体版 off. A setting the user already chose is left alone.
     const fs::path settings = binDir / "TarnEdit.ini";
     if (!fs::exists(settings))
-        ok = WriteTable(settings, "[TarnEdit]\nLanguage=0\n") && ok;
+        ok = WriteIfChanged(settings, "[TarnEdit]\nLanguage=0\n") && ok;
 
     {
         SSaveData demo;
