@@ -4,9 +4,12 @@
 #include <charconv>
 #include <climits>
 
+#include "savedata/SaveFormat.h"
 #include "tables/NameTables.h"
 
 namespace {
+
+using saveformat::kCustomNameIdBase;
 
 constexpr int kEquipmentSlots = 3;  // item categories 1 weapon, 2 mount, 3 tool
 constexpr int kFirstItemKind = 1;
@@ -18,7 +21,6 @@ constexpr int kGeneralWordNameId = 205;
 constexpr int kCopiedGeneralWords = 245;  // words 0..244
 constexpr int kFirstAbilityWord = 126;
 constexpr int kLastAbilityWord = 171;
-constexpr int32_t kCustomNameIdBase = 200000;
 
 // Stands in for missing name tables, so that every lookup finds empty entries.
 SNameTables& EmptyTables()
@@ -46,23 +48,17 @@ int32_t ItemCategory(const SNameTables& tables, int32_t kind)
     return tables.itemCategories[static_cast<size_t>(kind)];
 }
 
-std::string Unknown(int32_t number)
-{
-    static const std::string prefix = Utf8ToGbk("未知");
-    char digits[16];
-    const auto result = std::to_chars(digits, digits + sizeof digits, number);
-    std::string text;
-    text.reserve(prefix.size() + static_cast<size_t>(result.ptr - digits));
-    text += prefix;
-    text.append(digits, result.ptr);
-    return text;
-}
-
 std::string Decimal(int32_t number)
 {
     char digits[16];
     const auto result = std::to_chars(digits, digits + sizeof digits, number);
     return std::string(digits, result.ptr);
+}
+
+std::string Unknown(int32_t number)
+{
+    static const std::string prefix = Utf8ToGbk("未知");
+    return prefix + Decimal(number);
 }
 
 struct STableRange {
