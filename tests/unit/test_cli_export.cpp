@@ -125,6 +125,32 @@ TEST_F(CliExport, WritesOutWhenAsked)
     EXPECT_EQ(ReadFileText(out), ExpectedExport(box, "small.sav", PageKind::Cities, {3}));
 }
 
+// --tables names the directory the names come from; --traditional shows Big5 names simplified.
+TEST_F(CliExport, TablesAndTraditionalOptionsReachTheNames)
+{
+    const std::string luoyang = Utf8ToGbk("洛阳");
+    const std::filesystem::path tables = box.Path("named-tables");
+    std::filesystem::create_directories(tables);
+    WriteFileBytes(tables / "city.txt", "21 " + luoyang + "\r\n");
+    const std::string save = box.Path("small.sav").string();
+    EXPECT_NE(box.RunRaw({"--tables", tables.string(), "export", save, "cities"}).out.find(luoyang), std::string::npos);
+    EXPECT_EQ(box.Run({"export", save, "cities"}).out.find(luoyang), std::string::npos);
+
+    const std::string big5 = "\xbc\x42\xb3\xc6";  // 劉備 in the Traditional edition
+    const std::string simplified = Utf8ToGbk("刘备");
+    SSaveData data;
+    fixtures::BuildSmallGenerals(data, 3);
+    data.generalTable.FindRecord(1).texts[2] = big5;
+    WriteFileBytes(box.Path("big5.sav"), fixtures::Serialize(data));
+    const std::string file = box.Path("big5.sav").string();
+    const SCliResult shown = box.Run({"--traditional", "export", file, "generals"});
+    EXPECT_EQ(shown.status, 0) << shown.err;
+    EXPECT_NE(shown.out.find(simplified), std::string::npos);
+    const SCliResult raw = box.Run({"export", file, "generals"});
+    EXPECT_NE(raw.out.find(big5), std::string::npos);
+    EXPECT_EQ(raw.out.find(simplified), std::string::npos);
+}
+
 TEST_F(CliExport, BadArgumentsAreUsageErrors)
 {
     const std::string file = box.Path("small.sav").string();
