@@ -9,15 +9,16 @@
 #include "DemoRandom.h"
 #include "DemoWorld.h"
 #include "savedata/SaveData.h"
+#include "savedata/SaveFormat.h"
 #include "tables/NameTables.h"
 
 namespace {
 
 constexpr int kHeadLength = 3600;
-constexpr int kNationCountOffset = 3156;
-constexpr int kCustomGeneralHeadLength = 2048;
+using saveformat::kCustomNameIdBase;
+using saveformat::kGeneralsHeadLength;
+using saveformat::kNationCountOffset;
 constexpr int kPrefixRecords = 8;
-constexpr int32_t kCustomNameBase = 200000;
 
 // General status words (246) and owner kinds of item instances as the demo uses them.
 constexpr int32_t kStatusInTeam = 4;
@@ -219,7 +220,7 @@ void BuildTail(SSaveData& data, const std::vector<SPersonName>& customNames, SDe
     AppendSectionHeader(tail, static_cast<int32_t>(customNames.size()));
     for (size_t k = 0; k < customNames.size(); ++k) {
         AppendRecordHeader(tail, static_cast<int32_t>(k) + 1);
-        AppendInt(tail, kCustomNameBase + static_cast<int32_t>(k));
+        AppendInt(tail, kCustomNameIdBase + static_cast<int32_t>(k));
         const std::string name = Utf8ToGbk(customNames[k].Full());
         AppendInt(tail, static_cast<int32_t>(name.size()));
         AppendBytes(tail, name.data(), name.size());
@@ -284,7 +285,7 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
         SGeneralRec& general = generals.records[static_cast<size_t>(i)];
         const bool custom = i >= firstCustom;
         FillGeneral(general, random, !custom && names[static_cast<size_t>(i - 1)].female);
-        general.SetWord(205, custom ? kCustomNameBase + (i - firstCustom) : i);
+        general.SetWord(205, custom ? kCustomNameIdBase + (i - firstCustom) : i);
     }
 
     // Teams: every corps gets one to four, the cities the rest (each city one first); the order
@@ -402,7 +403,7 @@ void BuildCustomGeneralFile(SSaveData& data, int count, uint64_t seed)
 {
     SDemoRandom random(seed);
     data.fileKind = FILE_KIND_GENERALS;
-    data.head.assign(kCustomGeneralHeadLength, 0);
+    data.head.assign(kGeneralsHeadLength, 0);
     const std::string title = Utf8ToGbk("自创武将");
     std::copy(title.begin(), title.end(), data.head.begin() + 16);
     data.head[512] = 1;

@@ -4,6 +4,7 @@
 
 #include "cli/CliCommon.h"
 #include "savedata/SaveData.h"
+#include "savedata/SaveFormat.h"
 #include "tables/NameTables.h"
 
 namespace {
@@ -11,7 +12,7 @@ namespace {
 // The K of the kept item prefix (its section header's record count).
 int32_t PrefixRecordCount(const std::vector<uint8_t>& prefix)
 {
-    return prefix.size() >= 13 ? ReadInt32LE(prefix.data() + 9) : 0;
+    return prefix.size() >= saveformat::kHeaderSize ? ReadInt32LE(prefix.data() + saveformat::kHeaderValueOffset) : 0;
 }
 
 }  // namespace
