@@ -38,52 +38,8 @@ size_t CutLength(const std::string& text, size_t limit)
     return end;
 }
 
-size_t IntListSize(size_t n) { return kHeaderSize + 4 * n; }
-
-// The exact image size, so that the buffer is allocated once.
-size_t ImageSize(const SSaveData& data, bool withTexts)
-{
-    size_t size = data.head.size() + kHeaderSize;
-    const auto& generals = data.generalTable;
-    for (size_t i = 1; i <= RecordCount(generals); ++i) {
-        const SGeneralRec& rec = generals.records[i];
-        size += kHeaderSize + IntListSize(static_cast<size_t>(ListCount(rec.thingCount, SGeneralRec::kMaxThings))) +
-                SGeneralRec::kBlockSize;
-        if (withTexts)
-            for (const std::string& text : rec.texts)
-                size += kTextHeaderSize + CutLength(text, kMaxTextLength);
-    }
-    if (data.fileKind == FILE_KIND_GENERALS)
-        return size;
-
-    size += 5 * kHeaderSize;
-    for (size_t i = 1; i <= RecordCount(data.nationTable); ++i) {
-        const SNationRec& rec = data.nationTable.records[i];
-        size += kHeaderSize + IntListSize(rec.cities.size()) + IntListSize(rec.fields.size()) +
-                IntListSize(rec.things.size()) + SNationRec::kBlockSize;
-    }
-    for (size_t i = 1; i <= RecordCount(data.cityTable); ++i) {
-        size += kHeaderSize + SCityRec::kBlockSize;
-        for (const SIntList& list : data.cityTable.records[i].lists)
-            size += IntListSize(list.size());
-    }
-    for (size_t i = 1; i <= RecordCount(data.teamTable); ++i)
-        size += kHeaderSize + IntListSize(static_cast<size_t>(ListCount(data.teamTable.records[i].memberCount,
-                                                                          STeamRec::kMaxMembers))) +
-                STeamRec::kBlockSize;
-    for (size_t i = 1; i <= RecordCount(data.fieldTable); ++i) {
-        const SFieldRec& rec = data.fieldTable.records[i];
-        size += kHeaderSize + IntListSize(rec.lists[0].size()) + IntListSize(rec.lists[1].size()) +
-                SFieldRec::kBlockSize;
-    }
-    size += data.thingTable.thingPrefix.size() + kItemRecordSize * RecordCount(data.thingTable);
-    return size + data.tail.size();
-}
-
 class SImageWriter {
 public:
-    explicit SImageWriter(size_t expectedSize) { image_.reserve(expectedSize); }
-
     std::vector<uint8_t> Take() { return std::move(image_); }
 
     void Bytes(const uint8_t* bytes, size_t n)
@@ -161,7 +117,7 @@ private:
 std::vector<uint8_t> SerializeSave(const SSaveData& data)
 {
     const bool withTexts = g_fileKind == FILE_KIND_GENERALS;
-    SImageWriter out(ImageSize(data, withTexts));
+    SImageWriter out;
     out.Bytes(data.head);
 
     auto writeGenerals = [&] {
