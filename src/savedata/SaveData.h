@@ -88,7 +88,6 @@ struct SCityRec : SItem {
 struct SGeneralRec : SItem {
     static constexpr size_t kBlockSize = 996;
     static constexpr int kMaxThings = 3;
-    static constexpr size_t kMaxTextLength = 49;
     SGeneralRec() : SItem(kBlockSize) {}
     int32_t thingCount = 0;
     std::array<int32_t, kMaxThings> things{};
