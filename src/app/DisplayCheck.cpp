@@ -1,8 +1,11 @@
 #include "app/DisplayCheck.h"
 
-#include <dlfcn.h>
+#include <QString>
+#include <QtGlobal>
 
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace {
 
@@ -12,39 +15,37 @@ const char* Variable(const char* name)
     return value != nullptr && *value != '\0' ? value : nullptr;
 }
 
-// Connects to the X server once, through the library Qt's own X plugin uses, loaded at run time.
-// Unknown (true) when the library is not there: Qt then says itself what it misses.
-bool CanReachXServer()
+void WatchDisplay(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    using Connect = void* (*)(const char*, int*);
-    using HasError = int (*)(void*);
-    using Disconnect = void (*)(void*);
-    void* library = dlopen("libxcb.so.1", RTLD_LAZY | RTLD_LOCAL);
-    if (!library)
-        return true;
-    auto connect = reinterpret_cast<Connect>(dlsym(library, "xcb_connect"));
-    auto hasError = reinterpret_cast<HasError>(dlsym(library, "xcb_connection_has_error"));
-    auto disconnect = reinterpret_cast<Disconnect>(dlsym(library, "xcb_disconnect"));
-    bool reached = true;
-    if (connect && hasError && disconnect) {
-        void* connection = connect(nullptr, nullptr);
-        reached = hasError(connection) == 0;
-        disconnect(connection);
+    const bool platformMessage = message.contains(QLatin1String("platform plugin")) ||
+                                 (context.category != nullptr && std::strncmp(context.category, "qt.qpa", 6) == 0);
+    if (type == QtFatalMsg && platformMessage) {
+        const char* display = Variable("DISPLAY");
+        const std::string reason = std::string("cannot reach the display \"") + (display ? display : "") + "\"";
+        std::fprintf(stderr, "%s\n", NoDisplayLine(reason).c_str());
+        std::_Exit(1);
     }
-    dlclose(library);
-    return reached;
+    if (platformMessage)
+        return;  // the one line above says it, should Qt give up
+    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, message)));
+    if (type == QtFatalMsg)
+        std::abort();
 }
 
 }  // namespace
 
 std::string MissingDisplayReason()
 {
-    if (Variable("QT_QPA_PLATFORM") || Variable("WAYLAND_DISPLAY"))
+    if (Variable("QT_QPA_PLATFORM") || Variable("WAYLAND_DISPLAY") || Variable("DISPLAY"))
         return {};
-    const char* display = Variable("DISPLAY");
-    if (!display)
-        return "no display (DISPLAY is not set)";
-    if (!CanReachXServer())
-        return std::string("cannot reach the display \"") + display + "\"";
-    return {};
+    return "no display (DISPLAY is not set)";
 }
+
+std::string NoDisplayLine(const std::string& reason)
+{
+    return "tarnedit: " + reason + "; run it under a virtual one: xvfb-run tarnedit [FILE], or xvfb-run make run";
+}
+
+void BeginDisplayWatch() { qInstallMessageHandler(WatchDisplay); }
+
+void EndDisplayWatch() { qInstallMessageHandler(nullptr); }

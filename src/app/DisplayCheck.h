@@ -1,8 +1,18 @@
 #pragma once
-// Whether the editor can open a window at all, asked before Qt starts: without a display Qt
+// Saying in one line that the editor has no display to open its window on. Without a display Qt
 // aborts with a long message about platform plugins instead of saying what is missing.
 
 #include <string>
 
-// Empty when a display is there (or a Qt platform is named); otherwise one line saying why not.
+// Asked before Qt starts, from the environment alone (nothing is connected to, so a normal start
+// pays nothing): empty when a display may be there or a Qt platform is named; otherwise why not.
 std::string MissingDisplayReason();
+
+// The line the editor prints for such a reason.
+std::string NoDisplayLine(const std::string& reason);
+
+// While QApplication starts: a display that is named but cannot be reached (a dead forward, a
+// stopped server) ends the program with NoDisplayLine instead of Qt's abort. Call
+// EndDisplayWatch once QApplication is constructed.
+void BeginDisplayWatch();
+void EndDisplayWatch();

@@ -17,15 +17,14 @@
 
 int main(int argc, char** argv)
 {
-    // Without a display Qt would abort with a long message about platform plugins.
     const std::string noDisplay = MissingDisplayReason();
     if (!noDisplay.empty()) {
-        std::fprintf(stderr,
-                     "tarnedit: %s; run it under a virtual one: xvfb-run tarnedit [FILE], or xvfb-run make run\n",
-                     noDisplay.c_str());
+        std::fprintf(stderr, "%s\n", NoDisplayLine(noDisplay).c_str());
         return 1;
     }
+    BeginDisplayWatch();
     QApplication application(argc, argv);
+    EndDisplayWatch();
     QApplication::setApplicationName(QStringLiteral("TarnEdit"));
     QApplication::setOrganizationName(QStringLiteral("Orvane"));
 

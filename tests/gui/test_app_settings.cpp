@@ -1,6 +1,8 @@
 // The Traditional switch: its check mark, its setting in TarnEdit.ini, and when it is read.
 
 #include <QCommandLineParser>
+#include <QProcess>
+#include <QProcessEnvironment>
 
 #include "AppTestSupport.h"
 #include "app/DisplayCheck.h"
@@ -74,7 +76,7 @@ private slots:
         QTest::addColumn<QByteArray>("display");
         QTest::addColumn<QString>("reason");
         QTest::newRow("no DISPLAY") << QByteArray() << QByteArray() << "no display (DISPLAY is not set)";
-        QTest::newRow("no server") << QByteArray() << QByteArray(":87") << "cannot reach the display \":87\"";
+        QTest::newRow("display named") << QByteArray() << QByteArray(":87") << "";
         QTest::newRow("platform named") << QByteArray("offscreen") << QByteArray() << "";
     }
 
@@ -95,6 +97,38 @@ private slots:
         if (!savedWayland.isEmpty())
             qputenv("WAYLAND_DISPLAY", savedWayland);
         QCOMPARE(told, reason);
+    }
+
+    // The editor itself, started where no window can open: one line on stderr and status 1,
+    // whether DISPLAY is unset or names a server that is not there.
+    void editorWithoutADisplaySaysSoInOneLine_data()
+    {
+        QTest::addColumn<QString>("display");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("no DISPLAY") << QString() << "tarnedit: no display (DISPLAY is not set)";
+        QTest::newRow("no server") << ":87" << "tarnedit: cannot reach the display \":87\"";
+    }
+
+    void editorWithoutADisplaySaysSoInOneLine()
+    {
+        QFETCH(QString, display);
+        QFETCH(QString, told);
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        environment.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        environment.remove(QStringLiteral("DISPLAY"));
+        if (!display.isEmpty())
+            environment.insert(QStringLiteral("DISPLAY"), display);
+        QProcess editor;
+        editor.setProcessEnvironment(environment);
+        editor.start(QStringLiteral(TARNEDIT_BIN_DIR "/tarnedit"), {});
+        QVERIFY(editor.waitForFinished(30000));
+        const QString err = QString::fromUtf8(editor.readAllStandardError());
+        QCOMPARE(editor.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(editor.exitCode(), 1);
+        QCOMPARE(err.count(QLatin1Char('\n')), 1);
+        QVERIFY2(err.startsWith(told), qPrintable(err));
+        QVERIFY(err.contains(QLatin1String("xvfb-run")));
     }
 
     void firstStartIsTraditionalAndEachToggleWritesTheSetting()
