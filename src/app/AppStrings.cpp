@@ -16,6 +16,7 @@ QString CommandString(int id)
     case ID_EDIT_CUT: return QStringLiteral("剪切选定内容并将其放到剪贴板上\n剪切");
     case ID_EDIT_PASTE: return QStringLiteral("插入剪贴板内容\n粘贴");
     case ID_EDIT_UNDO: return QStringLiteral("撤消上一操作\n撤消");
+    case ID_EDIT_REDO: return QStringLiteral("恢复上次撤消的操作\n重做");
     case ID_APP_ABOUT: return QStringLiteral("显示程序信息、版本号和版权\n关于");
     case ID_APP_EXIT: return QStringLiteral("退出应用程序；提示保存文档\n退出");
     case ID_NEXT_PANE: return QStringLiteral("切换到下一个窗口窗格\n下一窗格");

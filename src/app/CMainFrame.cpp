@@ -9,6 +9,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QUndoStack>
 
 #include "app/AppIcons.h"
 #include "app/AppIds.h"
@@ -49,11 +50,13 @@ CMainFrame::CMainFrame(CTarnEditDoc& document, CRecentFileList& recentFiles, QWi
     CreateAccelerators();
     CreateToolBar();
     CreateStatusBar();
+    CreateUndoCommands();
 
     connect(&document_, &CTarnEditDoc::TitleChanged, this, &CMainFrame::UpdateTitle);
     connect(&document_, &CTarnEditDoc::TitleChanged, this, &CMainFrame::UpdateCommandUI);
     connect(&recentFiles_, &CRecentFileList::Changed, this, &CMainFrame::RebuildRecentFileMenu);
     connect(view_, &CTarnEditView::CommandStateChanged, this, &CMainFrame::UpdateCommandUI);
+    connect(&document_, &CTarnEditDoc::DataChanged, view_, &CTarnEditView::OnDataChanged);
     qApp->installEventFilter(this);
 
     UpdateTitle();
@@ -98,6 +101,9 @@ void CMainFrame::CreateMenus()
     RebuildRecentFileMenu();
 
     QMenu* editMenu = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
+    editMenu->addAction(MakeAction(ID_EDIT_UNDO, QString()));
+    editMenu->addAction(MakeAction(ID_EDIT_REDO, QString()));
+    editMenu->addSeparator();
     editMenu->addAction(MakeAction(ID_EDIT_COPY, QStringLiteral("复制(&C)\tCtrl+C")));
     editMenu->addAction(MakeAction(ID_EDIT_PASTE, QStringLiteral("粘贴(&P)\tCtrl+V")));
     editMenu->addAction(MakeAction(ID_IMPORT_GENERALS, QStringLiteral("导入新武将")));
@@ -122,7 +128,6 @@ void CMainFrame::CreateAccelerators()
 {
     // Commands that only the accelerator table or the toolbar sends.
     MakeAction(ID_EDIT_CUT, QStringLiteral("剪切"));
-    MakeAction(ID_EDIT_UNDO, QStringLiteral("撤消"));
     MakeAction(ID_FILE_PRINT, QStringLiteral("打印"));
     MakeAction(ID_NEXT_PANE, QStringLiteral("下一窗格"));
     MakeAction(ID_PREV_PANE, QStringLiteral("上一窗格"));
@@ -136,6 +141,7 @@ void CMainFrame::CreateAccelerators()
         {ID_EDIT_CUT, {QKeySequence(Qt::SHIFT | Qt::Key_Delete), QKeySequence(Qt::CTRL | Qt::Key_X)}},
         {ID_EDIT_PASTE, {QKeySequence(Qt::CTRL | Qt::Key_V), QKeySequence(Qt::SHIFT | Qt::Key_Insert)}},
         {ID_EDIT_UNDO, {QKeySequence(Qt::ALT | Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_Z)}},
+        {ID_EDIT_REDO, {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
         {ID_MODIFY, {QKeySequence(Qt::CTRL | Qt::Key_E)}},
         {ID_FILE_OPEN, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
         {ID_FILE_SAVE, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
@@ -144,6 +150,24 @@ void CMainFrame::CreateAccelerators()
     };
     for (const auto& entry : table)
         actions_.value(entry.id)->setShortcuts(entry.keys);
+}
+
+void CMainFrame::CreateUndoCommands()
+{
+    QUndoStack& stack = document_.UndoStack();
+    SetCommandHandler(ID_EDIT_UNDO, [&stack] { stack.undo(); }, [&stack] { return stack.canUndo(); });
+    SetCommandHandler(ID_EDIT_REDO, [&stack] { stack.redo(); }, [&stack] { return stack.canRedo(); });
+    const auto name = [](const QString& verb, const QString& step, const QString& key) {
+        return (step.isEmpty() ? verb : verb + QLatin1Char(' ') + step) + key;
+    };
+    const auto updateTexts = [this, &stack, name] {
+        actions_.value(ID_EDIT_UNDO)->setText(name(QStringLiteral("撤销"), stack.undoText(), QStringLiteral("(&U)\tCtrl+Z")));
+        actions_.value(ID_EDIT_REDO)->setText(name(QStringLiteral("重做"), stack.redoText(), QStringLiteral("(&R)\tCtrl+Y")));
+        UpdateCommandUI();
+    };
+    connect(&stack, &QUndoStack::indexChanged, this, updateTexts);
+    connect(&stack, &QUndoStack::cleanChanged, this, updateTexts);
+    updateTexts();
 }
 
 void CMainFrame::CreateToolBar()

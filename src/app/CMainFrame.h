@@ -48,6 +48,8 @@ private:
     void CreateMenus();
     void CreateAccelerators();
     void CreateToolBar();
+    // 撤销 and 重做 follow the document's undo stack: enabled when there is a step, named after it.
+    void CreateUndoCommands();
     void CreateStatusBar();
     void RebuildRecentFileMenu();
     void UpdateTitle();

@@ -5,8 +5,10 @@
 #include <QFileInfo>
 
 #include "app/AppStrings.h"
+#include "app/CEditCommand.h"
 #include "app/CTarnEditView.h"
 #include "app/UserPrompts.h"
+#include "edits/EditOperation.h"
 #include "savedata/SaveReader.h"
 #include "savedata/SaveWriter.h"
 
@@ -20,6 +22,7 @@ CTarnEditDoc::CTarnEditDoc(SNameTables* nameTables, QObject* parent) : QObject(p
 {
     data_.nameTables = nameTables;
     g_pSaveData = &data_;
+    connect(&undoStack_, &QUndoStack::cleanChanged, this, &CTarnEditDoc::TitleChanged);
 }
 
 CTarnEditDoc::~CTarnEditDoc()
@@ -28,12 +31,17 @@ CTarnEditDoc::~CTarnEditDoc()
         g_pSaveData = nullptr;
 }
 
-void CTarnEditDoc::SetModifiedFlag(bool modified)
+bool CTarnEditDoc::Execute(std::unique_ptr<SEditOperation> operation)
 {
-    if (modified_ == modified)
-        return;
-    modified_ = modified;
-    emit TitleChanged();
+    const int before = undoStack_.count();
+    undoStack_.push(new CEditCommand(*this, std::move(operation)));
+    return undoStack_.count() != before;
+}
+
+void CTarnEditDoc::ResetUndo()
+{
+    undoStack_.clear();
+    undoStack_.setClean();
 }
 
 QString CTarnEditDoc::GetTitle() const
@@ -51,7 +59,7 @@ void CTarnEditDoc::SetPathName(const QString& path)
 
 bool CTarnEditDoc::OnNewDocument()
 {
-    modified_ = false;
+    ResetUndo();
     SetPathName(QString());
     return true;
 }
@@ -64,7 +72,7 @@ bool CTarnEditDoc::OnOpenDocument(const QString& path)
                                       .arg(QDir::toNativeSeparators(path), QString::fromStdString(error.messageZh)));
         return false;
     }
-    modified_ = false;
+    ResetUndo();
     SetPathName(path);
     RefreshPages();
     emit PathUsed(pathName_);
@@ -79,7 +87,7 @@ bool CTarnEditDoc::OnSaveDocument(const QString& path)
                                       .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
         return false;
     }
-    modified_ = false;
+    undoStack_.setClean();
     SetPathName(path);
     emit PathUsed(pathName_);
     return true;
@@ -103,7 +111,7 @@ bool CTarnEditDoc::DoSaveAs()
 
 bool CTarnEditDoc::SaveModified()
 {
-    if (!modified_)
+    if (!IsModified())
         return true;
     switch (AskSaveChanges(messageParent_, GetTitle())) {
     case QMessageBox::Save: return DoFileSave();

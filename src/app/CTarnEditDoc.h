@@ -1,12 +1,16 @@
 #pragma once
 // The document: owns the one SSaveData of the program, opens files with the save reader, saves
-// them with the writer, and tracks whether the open file has unsaved edits.
+// them with the writer, and owns the undo stack through which every edit of the open file runs.
+// The file has unsaved edits exactly when the stack is away from the state last opened or saved.
 
 #include <QObject>
 #include <QString>
+#include <QUndoStack>
+#include <memory>
 
 #include "savedata/SaveData.h"
 
+class SEditOperation;
 class SNameTables;
 class CTarnEditView;
 class QWidget;
@@ -24,10 +28,12 @@ public:
     void SetView(CTarnEditView* view) { view_ = view; }
     void SetMessageParent(QWidget* parent) { messageParent_ = parent; }
 
-    bool IsModified() const { return modified_; }
-    void SetModifiedFlag(bool modified = true);
-    // Called by every operation that changes the open file.
-    void MarkModified() { SetModifiedFlag(true); }
+    bool IsModified() const { return !undoStack_.isClean(); }
+    QUndoStack& UndoStack() { return undoStack_; }
+
+    // Runs an edit as one undo step. An edit that changes no byte makes no step; returns whether
+    // it changed anything.
+    bool Execute(std::unique_ptr<SEditOperation> operation);
 
     QString GetPathName() const { return pathName_; }
     // The file name shown in the title, or "无标题".
@@ -53,14 +59,17 @@ signals:
     void TitleChanged();
     // A file was opened or saved under this path (for the recent-file list).
     void PathUsed(const QString& path);
+    // An edit was applied, undone or redone; rowsChanged when records were added or removed.
+    void DataChanged(bool rowsChanged);
 
 private:
     void SetPathName(const QString& path);
     void RefreshPages();
+    void ResetUndo();
 
     SSaveData data_;
     QString pathName_;
-    bool modified_ = false;
+    QUndoStack undoStack_;
     CTarnEditView* view_ = nullptr;
     QWidget* messageParent_ = nullptr;
 };

@@ -59,6 +59,17 @@ void CTarnEditView::CreatePages()
 
 void CTarnEditView::RefreshPage(int index) { Page(index).RefreshList(); }
 
+void CTarnEditView::OnDataChanged(bool rowsChanged)
+{
+    for (CListCtrlEx* page : pages_) {
+        if (rowsChanged)
+            page->RefreshList();
+        else
+            page->RedrawAllItems();
+    }
+    emit CommandStateChanged();
+}
+
 void CTarnEditView::OnInitialUpdate()
 {
     if (g_fileKind == FILE_KIND_GENERALS)

@@ -26,6 +26,9 @@ public:
 
     // After each new or opened document: a custom-general file shows the 武将 page.
     void OnInitialUpdate();
+    // After an edit, its undo or its redo: every page shows the data again (rebuilt when records
+    // were added or removed, else redrawn).
+    void OnDataChanged(bool rowsChanged);
     // 修改 (32772) from the keyboard: the current page's EditSelected.
     void OnModify();
 

@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/CliCommon.h"
-#include "lists/pages/PageLogic.h"
+#include "pages/PageLogic.h"
 #include "savedata/FileIO.h"
 #include "savedata/SaveData.h"
 

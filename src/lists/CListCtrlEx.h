@@ -14,7 +14,7 @@
 #include <string>
 #include <vector>
 
-#include "lists/pages/PageLogic.h"
+#include "pages/PageLogic.h"
 
 class QLineEdit;
 class QMenu;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "lists/pages/PageLogic.h"
+#include "pages/PageLogic.h"
 #include "tables/NameTables.h"
 
 CListCtrlModel::CListCtrlModel(SPageLogic* page, QObject* parent) : QAbstractTableModel(parent), page_(page) {}

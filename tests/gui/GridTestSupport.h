@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "lists/CListCtrlEx.h"
-#include "lists/pages/SortItemList.h"
+#include "pages/SortItemList.h"
 
 // Row r shows its id in column 0 and id * 10 + c in column c >= 1; ids start as 1 … rows.
 // Column 3 holds a key with ties (id % 3). It records every set-text request.

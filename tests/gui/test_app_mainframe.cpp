@@ -92,7 +92,8 @@ private slots:
         const std::vector<std::vector<SMenuItem>> items = {
             {{57601, "打开(&O)...\tCtrl+O"}, {57603, "保存(&S)\tCtrl+S"}, {57604, "另存为(&A)..."}, {0, ""},
              {57616, "最近的文件"}, {0, ""}, {57665, "退出(&X)"}},
-            {{57634, "复制(&C)\tCtrl+C"}, {57637, "粘贴(&P)\tCtrl+V"}, {32789, "导入新武将"}},
+            {{57643, "撤销(&U)\tCtrl+Z"}, {57644, "重做(&R)\tCtrl+Y"}, {0, ""},
+             {57634, "复制(&C)\tCtrl+C"}, {57637, "粘贴(&P)\tCtrl+V"}, {32789, "导入新武将"}},
             {{59392, "工具栏(&T)"}, {59393, "状态栏(&S)"}, {32777, "繁体版"}, {32774, "输出(O)"}},
             {{57664, "关于 TarnEdit(&A)..."}},
         };
@@ -121,8 +122,9 @@ private slots:
         harness.Frame().UpdateCommandUI();
         for (int id : {57601, 57603, 57604, 57665, 59392, 59393, 32777, 57664, 32772})
             QVERIFY2(harness.Action(id).isEnabled(), qPrintable(QString::number(id)));
-        // No handler (cut, print, undo, panes), or not offered yet (copy, paste, import, export).
-        for (int id : {57635, 57607, 57643, 57680, 57681, 57634, 57637, 32789, 32774})
+        // No handler (cut, print, panes), nothing to undo or redo, or not offered yet (copy, paste,
+        // import, export).
+        for (int id : {57635, 57607, 57643, 57644, 57680, 57681, 57634, 57637, 32789, 32774})
             QVERIFY2(!harness.Action(id).isEnabled(), qPrintable(QString::number(id)));
         QVERIFY(!harness.Action(57616).isEnabled());  // the empty recent-file list
 
@@ -146,6 +148,7 @@ private slots:
         } table[] = {
             {57634, {"Ctrl+C", "Ctrl+Ins"}},        {57635, {"Shift+Del", "Ctrl+X"}},
             {57637, {"Ctrl+V", "Shift+Ins"}},       {57643, {"Alt+Backspace", "Ctrl+Z"}},
+            {57644, {"Ctrl+Y", "Ctrl+Shift+Z"}},
             {32772, {"Ctrl+E"}},                    {57601, {"Ctrl+O"}},
             {57603, {"Ctrl+S"}},                    {57680, {"F6"}},
             {57681, {"Shift+F6"}},

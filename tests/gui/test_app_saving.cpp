@@ -2,6 +2,7 @@
 // or replaced, Save and Save As, and a save that fails.
 
 #include "AppTestSupport.h"
+#include "edits/WriteCityValues.h"
 
 namespace {
 
@@ -14,12 +15,14 @@ fixtures::Bytes ReadBytes(const QString& path)
     return fixtures::Bytes(bytes.begin(), bytes.end());
 }
 
-// An edit as the pages make it: a value changed in the data, then the document marked.
-void EditFirstGeneral(CTarnEditDoc& document)
+// An edit as the dialogs make it: one operation run through the document's undo stack.
+void EditFirstCity(CTarnEditDoc& document)
 {
-    SGeneralRec& general = document.Data().generalTable.records[1];
-    general.SetWord(0, general.Word(0) + 1);
-    document.MarkModified();
+    const SCityRec& city = document.Data().cityTable.records[1];
+    std::array<int32_t, 6> values = SWriteCityValues::ReadValues(city);
+    values[2] += 1;
+    document.Execute(std::make_unique<SWriteCityValues>(std::vector<int32_t>{city.id}, values,
+                                                        std::array<bool, 6>{false, false, true}, CityEditText(1)));
 }
 
 }  // namespace
@@ -36,7 +39,7 @@ private slots:
         const QString save = harness.WriteFile(QStringLiteral("small.sav"), fixtures::SmallSaveBytes());
         QVERIFY(harness.Start(save));
         QVERIFY(!harness.Frame().isWindowModified());
-        EditFirstGeneral(harness.Doc());
+        EditFirstCity(harness.Doc());
         QVERIFY(harness.Frame().isWindowModified());
         QCOMPARE(harness.Frame().windowTitle(), QStringLiteral("small.sav[*] - TarnEdit"));
 
@@ -70,7 +73,7 @@ private slots:
         const QString save = harness.WriteFile(QStringLiteral("small.sav"), original);
         QVERIFY(harness.Start(save));
         if (modified)
-            EditFirstGeneral(harness.Doc());
+            EditFirstCity(harness.Doc());
         harness.answers = {static_cast<QMessageBox::StandardButton>(answer)};
 
         harness.Choose(ID_APP_EXIT);
@@ -90,7 +93,7 @@ private slots:
         const QString save = harness.WriteFile(QStringLiteral("small.sav"), fixtures::SmallSaveBytes());
         const QString other = harness.WriteFile(QStringLiteral("custom.sav"), fixtures::SmallGeneralsBytes());
         QVERIFY(harness.Start(save));
-        EditFirstGeneral(harness.Doc());
+        EditFirstCity(harness.Doc());
 
         harness.answers = {QMessageBox::Cancel};
         harness.chosenPaths = {other};
@@ -114,7 +117,7 @@ private slots:
         const QString save = harness.WriteFile(QStringLiteral("small.sav"), fixtures::SmallSaveBytes());
         const QString copy = harness.Path(QStringLiteral("copy.sav"));
         QVERIFY(harness.Start(save));
-        EditFirstGeneral(harness.Doc());
+        EditFirstCity(harness.Doc());
         harness.chosenPaths = {copy};
         harness.Choose(ID_FILE_SAVE_AS);
         QCOMPARE(harness.dialogs, std::vector<bool>{true});
@@ -143,7 +146,7 @@ private slots:
         const QString save = harness.WriteFile(QStringLiteral("small.sav"), fixtures::SmallSaveBytes());
         const QString unwritable = harness.Path(QStringLiteral("missing-folder/out.sav"));
         QVERIFY(harness.Start(save));
-        EditFirstGeneral(harness.Doc());
+        EditFirstCity(harness.Doc());
 
         harness.chosenPaths = {unwritable};
         harness.Choose(ID_FILE_SAVE_AS);

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "lists/pages/PageLogic.h"
+#include "pages/PageLogic.h"
 #include "savedata/SaveData.h"
 #include "tables/NameTables.h"
 

@@ -4,7 +4,7 @@
 
 #include "CliRunner.h"
 #include "SaveFixtures.h"
-#include "lists/pages/PageLogic.h"
+#include "pages/PageLogic.h"
 #include "savedata/SaveReader.h"
 #include "tables/NameTables.h"
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PagesFixture.h"
-#include "lists/pages/CityPage.h"
+#include "pages/CityPage.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PagesFixture.h"
-#include "lists/pages/FieldPage.h"
+#include "pages/FieldPage.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <bit>
 
 #include "PagesFixture.h"
-#include "editors/pages/GeneralPage.h"
+#include "pages/GeneralPage.h"
 
 namespace {
 

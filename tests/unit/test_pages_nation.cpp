@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PagesFixture.h"
-#include "lists/pages/NationPage.h"
+#include "pages/NationPage.h"
 
 namespace {
 

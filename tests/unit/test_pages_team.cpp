@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PagesFixture.h"
-#include "lists/pages/TeamPage.h"
+#include "pages/TeamPage.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "PagesFixture.h"
-#include "lists/pages/ThingPage.h"
+#include "pages/ThingPage.h"
 
 namespace {
 

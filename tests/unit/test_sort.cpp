@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "lists/pages/SortItemList.h"
+#include "pages/SortItemList.h"
 
 namespace {
 

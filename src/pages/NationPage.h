@@ -1,7 +1,7 @@
 #pragma once
 // The nation page: one row per nation in record order, with its ruler and three counts.
 
-#include "lists/pages/RecordPage.h"
+#include "pages/RecordPage.h"
 
 class SNationPage : public SRecordPage<SNationRec> {
 public:

@@ -1,12 +1,12 @@
 #include <memory>
 
-#include "editors/pages/GeneralPage.h"
-#include "lists/pages/CityPage.h"
-#include "lists/pages/FieldPage.h"
-#include "lists/pages/NationPage.h"
-#include "lists/pages/PageLogic.h"
-#include "lists/pages/TeamPage.h"
-#include "lists/pages/ThingPage.h"
+#include "pages/GeneralPage.h"
+#include "pages/CityPage.h"
+#include "pages/FieldPage.h"
+#include "pages/NationPage.h"
+#include "pages/PageLogic.h"
+#include "pages/TeamPage.h"
+#include "pages/ThingPage.h"
 
 std::unique_ptr<SPageLogic> MakePage(PageKind kind)
 {

@@ -1,4 +1,4 @@
-#include "lists/pages/CityPage.h"
+#include "pages/CityPage.h"
 
 #include "savedata/Accessors.h"
 

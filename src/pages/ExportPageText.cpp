@@ -1,6 +1,6 @@
 #include <string>
 
-#include "lists/pages/PageLogic.h"
+#include "pages/PageLogic.h"
 
 // Rows in their current order; each cell followed by a TAB, CR LF after each row, no header.
 // The file is written in text mode, so a line feed inside a cell also reaches it as CR LF.

@@ -1,4 +1,4 @@
-#include "lists/pages/SortItemList.h"
+#include "pages/SortItemList.h"
 
 #include <cstddef>
 #include <cstdint>

@@ -2,7 +2,7 @@
 // The army-corps page: one row per corps with its id, its first five teams, its number of
 // generals and captives, and its ruler. Rows keep record order.
 
-#include "lists/pages/RecordPage.h"
+#include "pages/RecordPage.h"
 
 class SFieldPage : public SRecordPage<SFieldRec> {
 public:

@@ -1,4 +1,4 @@
-#include "lists/pages/NationPage.h"
+#include "pages/NationPage.h"
 
 #include "savedata/Accessors.h"
 

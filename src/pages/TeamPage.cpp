@@ -1,4 +1,4 @@
-#include "lists/pages/TeamPage.h"
+#include "pages/TeamPage.h"
 
 #include "savedata/Accessors.h"
 #include "tables/NameTables.h"

@@ -2,7 +2,7 @@
 // The team page: one row per team with its members, where it stands and the ruler it serves.
 // A header click sorts the rows.
 
-#include "lists/pages/RecordPage.h"
+#include "pages/RecordPage.h"
 
 class STeamPage : public SRecordPage<STeamRec> {
 public:

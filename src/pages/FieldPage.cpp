@@ -1,4 +1,4 @@
-#include "lists/pages/FieldPage.h"
+#include "pages/FieldPage.h"
 
 #include "savedata/Accessors.h"
 

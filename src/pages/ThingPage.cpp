@@ -1,4 +1,4 @@
-#include "lists/pages/ThingPage.h"
+#include "pages/ThingPage.h"
 
 #include <functional>
 

@@ -1,4 +1,4 @@
-#include "editors/pages/GeneralPage.h"
+#include "pages/GeneralPage.h"
 
 #include <bit>
 #include <limits>

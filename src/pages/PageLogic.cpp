@@ -1,4 +1,4 @@
-#include "lists/pages/PageLogic.h"
+#include "pages/PageLogic.h"
 
 #include <utility>
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "lists/pages/PageLogic.h"
-#include "lists/pages/SortItemList.h"
+#include "pages/PageLogic.h"
+#include "pages/SortItemList.h"
 #include "savedata/SaveData.h"
 
 // "%d" of a value, as every number cell shows it.

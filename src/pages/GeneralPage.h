@@ -3,7 +3,7 @@
 // A header click sorts the rows. It also serves as the picking grid of the general import,
 // bound to another file's data.
 
-#include "lists/pages/RecordPage.h"
+#include "pages/RecordPage.h"
 
 class SGeneralPage : public SRecordPage<SGeneralRec> {
 public:

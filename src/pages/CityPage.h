@@ -2,7 +2,7 @@
 // The city page: one row per city with its name, ruler, six values of its block and the lengths
 // of its five lists. A header click sorts the rows.
 
-#include "lists/pages/RecordPage.h"
+#include "pages/RecordPage.h"
 
 class SCityPage : public SRecordPage<SCityRec> {
 public:

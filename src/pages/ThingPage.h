@@ -4,7 +4,7 @@
 
 #include <optional>
 
-#include "lists/pages/RecordPage.h"
+#include "pages/RecordPage.h"
 
 class SThingPage : public SPageLogic {
 public:

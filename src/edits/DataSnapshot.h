@@ -1,0 +1,73 @@
+#pragma once
+// Before-images of the records an edit touches, taken before it writes. Restoring them puts the
+// data back exactly as it was; comparing them with the data tells whether the edit changed
+// anything at all.
+
+#include <cstdint>
+#include <utility>
+#include <vector>
+
+#include "savedata/SaveData.h"
+
+class SDataSnapshot {
+public:
+    // Keep the record that this id resolves to (record 0 for an unknown id is never written by an
+    // edit and is not kept). Keeping a record twice keeps its first image.
+    void KeepNation(const SSaveData& data, int32_t id) { Keep(nations_, data.nationTable, id); }
+    void KeepCity(const SSaveData& data, int32_t id) { Keep(cities_, data.cityTable, id); }
+    void KeepGeneral(const SSaveData& data, int32_t id) { Keep(generals_, data.generalTable, id); }
+    void KeepTeam(const SSaveData& data, int32_t id) { Keep(teams_, data.teamTable, id); }
+    void KeepField(const SSaveData& data, int32_t id) { Keep(fields_, data.fieldTable, id); }
+    // A general and, because equipment changes go through them, the item instances he carries,
+    // and the item table's count so that instances added later are taken away again.
+    void KeepGeneralWithEquipment(const SSaveData& data, int32_t id);
+    // The general table's count and the general record at an index (for records appended past the
+    // count, which no id reaches yet), with the id's map entry.
+    void KeepGeneralSlot(const SSaveData& data, size_t index, int32_t id);
+
+    void Restore(SSaveData& data) const;
+    // True when every kept record and count equals the data's.
+    bool Matches(const SSaveData& data) const;
+    bool Empty() const;
+    void Clear() { *this = SDataSnapshot(); }
+
+private:
+    template <class Rec>
+    using SKept = std::vector<std::pair<size_t, Rec>>;
+
+    template <class Rec>
+    static void Keep(SKept<Rec>& kept, const SRecordTable<Rec>& table, int32_t id)
+    {
+        KeepIndex(kept, table, table.IndexOf(id));
+    }
+    template <class Rec>
+    static void KeepIndex(SKept<Rec>& kept, const SRecordTable<Rec>& table, size_t index)
+    {
+        if (index == 0 || index >= table.records.size())
+            return;
+        for (const auto& entry : kept)
+            if (entry.first == index)
+                return;
+        kept.emplace_back(index, table.records[index]);
+    }
+
+    struct SThingTableState {
+        bool kept = false;
+        int32_t count = 0;
+        uint32_t maxThingId = 0;
+    };
+    struct SGeneralTableState {
+        bool kept = false;
+        int32_t count = 0;
+        std::vector<std::pair<size_t, uint16_t>> mapEntries;  // key, index
+    };
+
+    SKept<SNationRec> nations_;
+    SKept<SCityRec> cities_;
+    SKept<SGeneralRec> generals_;
+    SKept<STeamRec> teams_;
+    SKept<SFieldRec> fields_;
+    SKept<SThingRec> things_;
+    SThingTableState thingTable_;
+    SGeneralTableState generalTable_;
+};

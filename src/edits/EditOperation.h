@@ -1,0 +1,36 @@
+#pragma once
+// One change to the open file. Every edit the editor or the command-line tool makes is one of
+// these: it applies itself to SSaveData and reverts exactly, so that apply then revert gives back
+// the same bytes, and apply, revert, apply the same bytes as one apply.
+
+#include <string>
+
+#include "edits/DataSnapshot.h"
+
+struct SSaveData;
+
+class SEditOperation {
+public:
+    virtual ~SEditOperation() = default;
+
+    // Keeps a fresh before-image of what it will touch, then writes.
+    void Apply(SSaveData& data);
+    // Puts back the before-image of the last Apply.
+    void Revert(SSaveData& data) const { before_.Restore(data); }
+    // After Apply: whether any byte of the file changed.
+    bool Changed(const SSaveData& data) const { return !before_.Matches(data); }
+
+    // What the step is called in the 编辑 menu (UTF-8), e.g. "修改 12 座城市".
+    virtual std::string Text() const = 0;
+    // True when the edit adds or removes records, so that row lists must be rebuilt; otherwise
+    // a redraw shows it.
+    virtual bool ChangesRows() const { return false; }
+
+protected:
+    // Records what Write will change into `before`.
+    virtual void KeepBefore(const SSaveData& data, SDataSnapshot& before) const = 0;
+    virtual void Write(SSaveData& data) const = 0;
+
+private:
+    SDataSnapshot before_;
+};

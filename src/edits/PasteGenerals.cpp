@@ -1,0 +1,23 @@
+#include "edits/PasteGenerals.h"
+
+#include <utility>
+
+#include "savedata/Accessors.h"
+
+SPasteGenerals::SPasteGenerals(SGeneralRec mask, SGeneralRec source, std::vector<int32_t> generalIds,
+                               std::string text)
+    : mask_(std::move(mask)), source_(std::move(source)), generalIds_(std::move(generalIds)), text_(std::move(text))
+{
+}
+
+void SPasteGenerals::KeepBefore(const SSaveData& data, SDataSnapshot& before) const
+{
+    for (const int32_t id : generalIds_)
+        before.KeepGeneralWithEquipment(data, id);
+}
+
+void SPasteGenerals::Write(SSaveData& data) const
+{
+    for (const int32_t id : generalIds_)
+        PasteGeneral(mask_, source_, data.generalTable, id, data.nameTables);
+}

@@ -1,0 +1,39 @@
+#pragma once
+// Writes chosen values of the city block into a set of cities: the city dialog's result and a
+// city paste. Only the words marked in the change record are written.
+
+#include <array>
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "edits/EditOperation.h"
+
+// The six values the city dialog shows and copy and paste carry: 人口, 民心, 金钱, 防御, 开发,
+// 预备兵 (word 139 is not one of them).
+inline constexpr std::array<int, 6> kCityValueWords = {134, 135, 136, 137, 138, 140};
+
+class SWriteCityValues : public SEditOperation {
+public:
+    // values: the six values in the order of kCityValueWords; changed: which of them to write.
+    SWriteCityValues(std::vector<int32_t> cityIds, std::array<int32_t, 6> values, std::array<bool, 6> changed,
+                     std::string text);
+
+    // The six values of a city, in the order of kCityValueWords.
+    static std::array<int32_t, 6> ReadValues(const SCityRec& city);
+
+    std::string Text() const override { return text_; }
+
+protected:
+    void KeepBefore(const SSaveData& data, SDataSnapshot& before) const override;
+    void Write(SSaveData& data) const override;
+
+private:
+    std::vector<int32_t> cityIds_;
+    std::array<int32_t, 6> values_;
+    std::array<bool, 6> changed_;
+    std::string text_;
+};
+
+// "修改 N 座城市"
+std::string CityEditText(size_t cityCount);

@@ -1,0 +1,153 @@
+// The edit operations on the demo data: each reverts exactly, writes only what it says, and one
+// that changes no byte reports no change.
+
+#include <gtest/gtest.h>
+
+#include "DemoData.h"
+#include "edits/PasteGenerals.h"
+#include "edits/WriteCityValues.h"
+#include "savedata/Accessors.h"
+
+namespace {
+
+// The paste mask of the view: every word but sex, portrait, model and name id; the ability sets
+// bit by bit.
+SGeneralRec PasteMask()
+{
+    SGeneralRec mask;
+    for (int word = 0; word <= 244; ++word) {
+        const bool kept = (word >= 9 && word <= 12) || (word >= 202 && word <= 210);
+        mask.SetWord(word, word >= 126 && word <= 171 ? -1 : (kept ? 0 : 1));
+    }
+    return mask;
+}
+
+// The view's copy: the general's values and his equipment kinds in the mask.
+void CopyInto(const SSaveData& data, int32_t id, SGeneralRec& clipboard, SGeneralRec& mask)
+{
+    CopyGeneral(clipboard, data.generalTable.FindRecord(id));
+    int32_t kinds[4] = {};
+    GetEquipmentKinds(data.generalTable, id, kinds);
+    mask.thingCount = kinds[0];
+    std::copy(kinds + 1, kinds + 4, mask.things.begin());
+}
+
+std::array<int32_t, 4> EquipmentOf(const SSaveData& data, int32_t id)
+{
+    std::array<int32_t, 4> kinds{};
+    GetEquipmentKinds(data.generalTable, id, kinds.data());
+    return kinds;
+}
+
+// The first general (after `after`) whose carried-item count matches.
+int32_t GeneralCarrying(const SSaveData& data, int32_t count, int32_t after = 0)
+{
+    for (int i = 1; i <= data.generalTable.count; ++i) {
+        const SGeneralRec& general = data.generalTable.records[static_cast<size_t>(i)];
+        if (general.id != after && general.thingCount == count && EquipmentOf(data, general.id)[0] == count)
+            return general.id;
+    }
+    return 0;
+}
+
+}  // namespace
+
+TEST(Edits, CityValuesReachEverySelectedCityAndOnlyTheChangedWords)
+{
+    SDemoFile demo("demo.sav");
+    SSaveData& data = demo.data;
+    std::vector<int32_t> ids;
+    for (int i = 1; i <= 10; ++i)
+        ids.push_back(data.cityTable.records[static_cast<size_t>(i)].id);
+    std::vector<SCityRec> before;
+    for (const int32_t id : ids)
+        before.push_back(data.cityTable.FindRecord(id));
+
+    std::array<int32_t, 6> values = SWriteCityValues::ReadValues(data.cityTable.FindRecord(ids[0]));
+    values[0] = 1;  // 人口, not marked: must not be written
+    values[2] = 99999;
+    SWriteCityValues edit(ids, values, {false, false, true, false, false, false}, CityEditText(ids.size()));
+    EXPECT_EQ(edit.Text(), "修改 10 座城市");
+    ExpectExactRevert(data, edit);
+    EXPECT_TRUE(edit.Changed(data));
+
+    for (size_t i = 0; i < ids.size(); ++i) {
+        SCityRec expected = before[i];
+        expected.SetWord(136, 99999);
+        const SCityRec& city = data.cityTable.FindRecord(ids[i]);
+        EXPECT_EQ(city.buffer, expected.buffer) << "city " << ids[i];
+        EXPECT_EQ(city.lists, expected.lists);
+    }
+}
+
+TEST(Edits, AnEditThatWritesTheValuesAlreadyThereChangesNothing)
+{
+    SDemoFile demo("demo.sav");
+    const SCityRec& city = demo.data.cityTable.records[1];
+    SWriteCityValues same({city.id}, SWriteCityValues::ReadValues(city), {true, true, true, true, true, true},
+                          CityEditText(1));
+    const fixtures::Bytes before = fixtures::Serialize(demo.data);
+    same.Apply(demo.data);
+    EXPECT_FALSE(same.Changed(demo.data));
+    EXPECT_EQ(fixtures::Serialize(demo.data), before);
+
+    // An unknown id resolves to the blank record, which is never written.
+    SWriteCityValues unknown({399}, {1, 2, 3, 4, 5, 6}, {true, true, true, true, true, true}, CityEditText(1));
+    unknown.Apply(demo.data);
+    EXPECT_FALSE(unknown.Changed(demo.data));
+    EXPECT_EQ(demo.data.cityTable.records[0].Word(134), 0);
+}
+
+TEST(Edits, GeneralPasteReplacesEquipmentKindsOrAddsItemsAndRevertsBoth)
+{
+    SDemoFile demo("demo.sav");
+    SSaveData& data = demo.data;
+    const int32_t source = GeneralCarrying(data, 3);
+    const int32_t full = GeneralCarrying(data, 3, source);
+    const int32_t bare = GeneralCarrying(data, 0);
+    ASSERT_NE(source, 0);
+    ASSERT_NE(full, 0);
+    ASSERT_NE(bare, 0);
+
+    SGeneralRec clipboard;
+    SGeneralRec mask = PasteMask();
+    CopyInto(data, source, clipboard, mask);
+    const SGeneralRec fullBefore = data.generalTable.FindRecord(full);
+    const int32_t thingsBefore = data.thingTable.count;
+
+    SPasteGenerals paste(mask, clipboard, {full, bare}, "粘贴武将");
+    ExpectExactRevert(data, paste);
+
+    // The full set keeps its instances and takes the source's kinds; the bare general gets three
+    // new instances of those kinds.
+    EXPECT_EQ(EquipmentOf(data, full), EquipmentOf(data, source));
+    EXPECT_EQ(data.generalTable.FindRecord(full).things, fullBefore.things);
+    EXPECT_EQ(EquipmentOf(data, bare), EquipmentOf(data, source));
+    EXPECT_EQ(data.thingTable.count, thingsBefore + 3);
+    // Names, portrait, model, place and status are the target's own.
+    const SGeneralRec& target = data.generalTable.FindRecord(full);
+    for (int word : {9, 10, 11, 12, 205, 245, 246})
+        EXPECT_EQ(target.Word(word), fullBefore.Word(word)) << "word " << word;
+    EXPECT_EQ(target.Word(0), clipboard.Word(0));
+
+    paste.Revert(data);
+    EXPECT_EQ(data.thingTable.count, thingsBefore);
+    EXPECT_EQ(data.generalTable.FindRecord(bare).thingCount, 0);
+}
+
+TEST(Edits, GeneralPasteInACustomGeneralFileCopiesValuesOnly)
+{
+    SDemoFile demo("generals.sav");
+    SSaveData& data = demo.data;
+    ASSERT_EQ(g_fileKind, FILE_KIND_GENERALS);
+    SGeneralRec clipboard;
+    SGeneralRec mask = PasteMask();
+    CopyInto(data, 1, clipboard, mask);
+    const auto texts = data.generalTable.FindRecord(2).texts;
+
+    SPasteGenerals paste(mask, clipboard, {2, 3, 40}, "粘贴武将");
+    ExpectExactRevert(data, paste);
+    EXPECT_TRUE(paste.Changed(data));
+    EXPECT_EQ(data.generalTable.FindRecord(2).Word(0), clipboard.Word(0));
+    EXPECT_EQ(data.generalTable.FindRecord(2).texts, texts);
+}
