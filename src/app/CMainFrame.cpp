@@ -18,6 +18,7 @@
 #include "app/CTarnEditDoc.h"
 #include "app/CTarnEditView.h"
 #include "app/LockKeyState.h"
+#include "edits/EditOperation.h"
 
 namespace {
 
@@ -44,6 +45,9 @@ CMainFrame::CMainFrame(CTarnEditDoc& document, CRecentFileList& recentFiles, QWi
     view_ = new CTarnEditView(this);
     setCentralWidget(view_);
     document_.SetView(view_);
+    view_->SetEditSink([this](std::unique_ptr<SEditOperation> operation) {
+        return document_.Execute(std::move(operation));
+    });
     document_.SetMessageParent(this);
 
     CreateMenus();

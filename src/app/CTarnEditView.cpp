@@ -59,6 +59,12 @@ void CTarnEditView::CreatePages()
 
 void CTarnEditView::RefreshPage(int index) { Page(index).RefreshList(); }
 
+void CTarnEditView::SetEditSink(const std::function<bool(std::unique_ptr<SEditOperation>)>& sink)
+{
+    for (CListCtrlEx* page : pages_)
+        page->SetEditSink(sink);
+}
+
 void CTarnEditView::OnDataChanged(bool rowsChanged)
 {
     for (CListCtrlEx* page : pages_) {

@@ -4,12 +4,15 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
+#include <memory>
 
 #include "savedata/SaveData.h"
 
 class CListCtrlEx;
 class CMainFrame;
 class CTabListCtrl;
+class SEditOperation;
 
 class CTarnEditView : public QWidget {
     Q_OBJECT
@@ -26,6 +29,8 @@ public:
 
     // After each new or opened document: a custom-general file shows the 武将 page.
     void OnInitialUpdate();
+    // Sends the edits of every page to the sink (the document's undo stack).
+    void SetEditSink(const std::function<bool(std::unique_ptr<SEditOperation>)>& sink);
     // After an edit, its undo or its redo: every page shows the data again (rebuilt when records
     // were added or removed, else redrawn).
     void OnDataChanged(bool rowsChanged);

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 
+#include "edits/EditOperation.h"
 #include "lists/CListCtrlModel.h"
 #include "lists/DialogFont.h"
 #include "lists/GridCommands.h"
@@ -210,6 +211,22 @@ void CListCtrlEx::RefreshList()
         return;
     m_page->RefreshList();
     SetItemCount(m_page->RowCount());
+}
+
+bool CListCtrlEx::RunEdit(std::unique_ptr<SEditOperation> operation)
+{
+    if (!operation)
+        return false;
+    if (m_editSink)
+        return m_editSink(std::move(operation));
+    if (!m_data)
+        return false;
+    operation->Apply(*m_data);
+    if (operation->ChangesRows())
+        RefreshList();
+    else
+        RedrawAllItems();
+    return operation->Changed(*m_data);
 }
 
 void CListCtrlEx::OnHeaderClick(int column)

@@ -10,6 +10,7 @@
 
 #include <QTableView>
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 class QLineEdit;
 class QMenu;
 class CListCtrlModel;
+class SEditOperation;
 struct SSaveData;
 
 class CListCtrlEx : public QTableView {
@@ -88,6 +90,13 @@ public:
 
     SPageLogic* Page() const { return m_page.get(); }
 
+    // Where the page's edits go: the document's undo stack for the main window's pages. Without a
+    // sink an edit is applied to the bound data directly (the import dialog's picking grid).
+    using EditSink = std::function<bool(std::unique_ptr<SEditOperation>)>;
+    void SetEditSink(EditSink sink) { m_editSink = std::move(sink); }
+    // Runs an edit through the sink; returns whether it changed anything.
+    bool RunEdit(std::unique_ptr<SEditOperation> operation);
+
     // Popup of menu 132 shown by the context menu, 1..7; 0 for none. A page's popup number is
     // its page logic's (the general page switches between 3 and 7).
     int PopupNumber() const;
@@ -135,6 +144,7 @@ private:
     std::unique_ptr<SPageLogic> m_page;
     std::vector<SColumn> m_columns;
     SSaveData* m_data = nullptr;
+    EditSink m_editSink;
     QLineEdit* m_editBox = nullptr;
     int m_editColumn = -1;
     int m_anchorRow = -1;

@@ -1,0 +1,13 @@
+#pragma once
+// The backup kept before a file is replaced: NAME.bak beside it, holding the file as it was read.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// "path.bak"
+std::string BackupPath(const std::string& path);
+
+// Writes `original` (the file's bytes as read) to BackupPath(path) through the same safe
+// replacement as saving, replacing an older backup. False with a reason (UTF-8, Chinese).
+bool WriteBackup(const std::string& path, const std::vector<uint8_t>& original, std::string* error);
