@@ -206,6 +206,16 @@ TEST_F(CliSet, TraditionalNamesAreStoredInBig5)
     EXPECT_NE(result.out.find("\"刘备\""), std::string::npos) << result.out;
 }
 
+TEST_F(CliSet, AnUnwritableOutExits2AndPrintsNoChange)
+{
+    const std::string out = box.Path("no-such-dir/out.sav").string();
+    const SCliResult result = Cli(box, {"set", File("demo.sav"), "-o", out, "generals", "1", "武力=1"});
+    EXPECT_EQ(result.status, 2);
+    EXPECT_EQ(result.out, "");
+    EXPECT_NE(result.err.find(out), std::string::npos) << result.err;
+    EXPECT_FALSE(fs::exists(out));
+}
+
 struct SErrorCase {
     std::string what;
     std::vector<std::string> args;  // {FILE} stands for the file
