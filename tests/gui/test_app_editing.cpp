@@ -37,22 +37,33 @@ fixtures::Bytes ReadBytes(const QString& path)
     return fixtures::Bytes(bytes.begin(), bytes.end());
 }
 
-// The editor on the demo world of tarnedit-mkdemo, made in the harness's scratch directory.
+// The demo world of tarnedit-mkdemo, made once for the program; empty when it could not be made.
+QString DemoWorld()
+{
+    static QTemporaryDir dir;
+    static const bool made = [] {
+        QProcess mkdemo;
+        mkdemo.start(QStringLiteral(TARNEDIT_BIN_DIR "/tarnedit-mkdemo"), {dir.path()});
+        return mkdemo.waitForFinished(60000) && mkdemo.exitCode() == 0;
+    }();
+    return made ? dir.path() : QString();
+}
+
+// The editor on its own copy of the demo save, with the demo's tables.
 class SDemoEditor : public SAppHarness {
 public:
     bool StartOnDemo()
     {
-        QProcess mkdemo;
-        mkdemo.start(QStringLiteral(TARNEDIT_BIN_DIR "/tarnedit-mkdemo"), {Path(QStringLiteral("build"))});
-        if (!mkdemo.waitForFinished(60000) || mkdemo.exitCode() != 0)
+        const QString world = DemoWorld();
+        if (world.isEmpty() || !QFile::copy(world + QStringLiteral("/demo/demo.sav"), DemoPath()))
             return false;
         // With the demo's TarnEdit.ini beside the tables (the switch off: the demo is a Simplified save).
         app = std::make_unique<CTarnEditApp>(TablesDir());
         app->SetIniPath(QDir(TablesDir()).filePath(QStringLiteral("TarnEdit.ini")));
         return app->InitInstance(DemoPath(), true);
     }
-    QString TablesDir() const { return Path(QStringLiteral("build/bin")); }
-    QString DemoPath() const { return Path(QStringLiteral("build/demo/demo.sav")); }
+    static QString TablesDir() { return DemoWorld() + QStringLiteral("/bin"); }
+    QString DemoPath() const { return Path(QStringLiteral("demo.sav")); }
 
     // Shows a page with these rows selected.
     CListCtrlEx& SelectOn(int pageId, const std::vector<int>& rows) const
