@@ -463,6 +463,17 @@ private slots:
         QCOMPARE(editor.Action(ID_EDIT_REDO).text(), QStringLiteral("重做 粘贴武将(&R)\tCtrl+Y"));
         editor.Choose(ID_EDIT_REDO);
         QVERIFY(editor.Image() == SerializeSave(expected));
+
+        // Another file opened: nothing to undo or redo; the clipboard stays for the next paste.
+        editor.answers = {QMessageBox::Discard};
+        editor.chosenPaths = {editor.DemoPath()};
+        editor.Choose(ID_FILE_OPEN);
+        QCOMPARE(editor.Doc().UndoStack().count(), 0);
+        QVERIFY(!editor.Action(ID_EDIT_UNDO).isEnabled());
+        QVERIFY(!editor.Action(ID_EDIT_REDO).isEnabled());
+        QVERIFY(editor.Image() == beforeImage);
+        editor.SelectOn(kGeneralPage, targetRows);
+        QVERIFY(editor.Action(ID_EDIT_PASTE).isEnabled());
     }
 
     // The * follows the undo stack: back at the saved state it goes and closing asks nothing; an
