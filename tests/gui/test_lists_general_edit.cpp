@@ -75,6 +75,8 @@ struct SGeneralWorld {
         grid.SetEditSink([this](std::unique_ptr<SEditOperation> operation) {
             operation->Apply(data);
             const bool changed = operation->Changed(data);
+            if (operation->ChangesRows())
+                grid.RefreshList();
             if (changed)
                 edits.push_back(std::move(operation));
             return changed;
@@ -112,6 +114,12 @@ template <class W>
 W* Control(QWidget& parent, int id)
 {
     return parent.findChild<W*>(QString::number(id));
+}
+
+// The name edits share their ids with the grids' in-place boxes; they are the dialog's own.
+QLineEdit* NameEdit(QWidget& dialog, int id)
+{
+    return dialog.findChild<QLineEdit*>(QString::number(id), Qt::FindDirectChildrenOnly);
 }
 
 CListCtrlEx& Grid(Dialog& d, int id) { return *Control<CListCtrlEx>(d, id); }
@@ -214,7 +222,7 @@ private slots:
         });
         expected.SetWord(28 + 40, 777);
         QVERIFY(w.General(12).buffer == expected.buffer);
-        QCOMPARE(d_windowTitleOfOne(w), QStringLiteral("未知%1").arg(w.General(12).Word(205)));
+        QCOMPARE(WindowTitleOfOne(w), QStringLiteral("未知%1").arg(w.General(12).Word(205)));
     }
 
     void OneSkillCheckedForFiveGeneralsSetsThatBitAlone()
@@ -362,10 +370,10 @@ private slots:
     {
         SGeneralWorld w(true);
         w.Edit({0}, [&](Dialog& d) {
-            auto* fullName = Control<QLineEdit>(d, Dialog::IDC_FULL_NAME);
+            auto* fullName = NameEdit(d, Dialog::IDC_FULL_NAME);
             QVERIFY(fullName && fullName->isVisible());
             QCOMPARE(fullName->text(), QStringLiteral("姓名0"));
-            QCOMPARE(Control<QLineEdit>(d, Dialog::IDC_COURTESY_NAME)->text(), QStringLiteral("字"));
+            QCOMPARE(NameEdit(d, Dialog::IDC_COURTESY_NAME)->text(), QStringLiteral("字"));
             QVERIFY(!Control<QComboBox>(d, Dialog::IDC_WEAPON)->isVisible());
             QCOMPARE(Control<QLabel>(d, Dialog::IDC_MOUNT_LABEL)->text(), QStringLiteral("旗号"));
             fullName->setText(QStringLiteral("赵云"));
@@ -377,7 +385,7 @@ private slots:
         const auto texts = w.General(1).texts;
         w.Edit({0, 3}, [&](Dialog& d) {
             QCOMPARE(d.windowTitle(), QStringLiteral("赵云等共2名武将"));
-            QVERIFY(d.findChildren<QLineEdit*>(QString::number(Dialog::IDC_FULL_NAME)).isEmpty());
+            QVERIFY(!NameEdit(d, Dialog::IDC_FULL_NAME));
             QCOMPARE(Control<QComboBox>(d, Dialog::IDC_WEAPON)->count(), 0);
             QVERIFY(Control<QComboBox>(d, Dialog::IDC_WEAPON)->isVisible());
             TypeIntoCell(Grid(d, Dialog::IDC_ATTRIBUTES), 0, "5");
@@ -393,7 +401,7 @@ private slots:
         const fixtures::Bytes original = w.Bytes();
         QString message;
         w.Edit({0}, [&](Dialog& d) {
-            auto* fullName = Control<QLineEdit>(d, Dialog::IDC_FULL_NAME);
+            auto* fullName = NameEdit(d, Dialog::IDC_FULL_NAME);
             fullName->setText(QString(25, QChar(0x5F20)));  // 25 × 张: 50 bytes
             AnswerNextMessage(message);
             PressOk(d);
@@ -445,7 +453,7 @@ private slots:
     }
 
 private:
-    static QString d_windowTitleOfOne(SGeneralWorld& w)
+    static QString WindowTitleOfOne(SGeneralWorld& w)
     {
         QString title;
         w.Edit({1}, [&](Dialog& d) {
