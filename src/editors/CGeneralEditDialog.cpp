@@ -168,7 +168,7 @@ void CGeneralEditDialog::BuildControls()
     left->addWidget(race_, 1, 1);
     left->addWidget(label("头像"), 2, 0);
     left->addWidget(portrait_, 2, 1);
-    left->addWidget(isEvent_, 3, 0, 1, 2, Qt::AlignLeft);
+    left->addWidget(isEvent_, 3, 0, 1, 2, Qt::AlignLeft | Qt::AlignAbsolute);
     left->addWidget(label("武将造型"), 4, 0);
     left->addWidget(model_, 4, 1);
     left->addWidget(label("Event造型"), 5, 0);
