@@ -13,6 +13,7 @@
 
 #include <bit>
 #include <functional>
+#include <numeric>
 
 #include "../unit/SaveFixtures.h"
 #include "GridTestSupport.h"
@@ -440,6 +441,30 @@ private slots:
         SGeneralWorld save;  // a save has no 增加
         save.grid.OnCommand(CMD_ADD);
         QVERIFY(save.edits.empty());
+    }
+
+    void ASelectionOfEveryGeneralOfAFullTableIsEditedWhole()
+    {
+        SGeneralWorld w;
+        for (int32_t id = 1; w.data.generalTable.count < SGeneralTable::kCapacity; ++id)
+            if (w.data.generalTable.IndexOf(id) == 0)
+                fixtures::AddRecord(w.data.generalTable, id);
+        w.grid.RefreshList();
+        std::vector<int> rows(static_cast<size_t>(w.grid.GetItemCount()));
+        std::iota(rows.begin(), rows.end(), 0);
+        QCOMPARE(rows.size(), size_t{2000});
+        QString title;
+        w.Edit(rows, [&](Dialog& d) {
+            title = d.windowTitle();
+            TypeIntoCell(Grid(d, Dialog::IDC_ATTRIBUTES), 0, "77");
+            PressOk(d);
+        });
+        QVERIFY(title.endsWith(QStringLiteral("等共2000名武将")));
+        QCOMPARE(w.edits[0]->Text(), std::string("修改 2000 名武将"));
+        int changed = 0;
+        for (int i = 1; i <= w.data.generalTable.count; ++i)
+            changed += w.data.generalTable.records[static_cast<size_t>(i)].Word(0) == 77;
+        QCOMPARE(changed, 1999);  // every general an id reaches: the last id lies past the id map
     }
 
     void NothingSelectedOpensNoDialog()
