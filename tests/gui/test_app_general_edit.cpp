@@ -31,6 +31,8 @@ private slots:
         const fixtures::Bytes original = SerializeSave(harness.Doc().Data());
         harness.Tabs().SetCurrentIndex(CTarnEditView::kGeneralPage);
         CListCtrlEx& page = harness.Page(kGeneralPageId);
+        QTest::keyClick(&page, Qt::Key_A, Qt::ControlModifier);
+        QCOMPARE(page.GetSelectedRows().size(), size_t{4});  // Ctrl+A: every general
         page.SelectRows({0, 1, 2});
 
         bool shown = false;

@@ -417,6 +417,24 @@ private slots:
         QVERIFY(w.Bytes() == original);
     }
 
+    void WithTheTraditionalSwitchNamesShowSimplifiedAndAreStoredTraditional()
+    {
+        SGeneralWorld w(true);
+        g_traditional = true;
+        w.data.generalTable.FindRecord(1).texts[2] = w.names.ToTraditional(Utf8ToGbk("赵云"));
+        QString shown;
+        w.Edit({0}, [&](Dialog& d) {
+            shown = NameEdit(d, Dialog::IDC_FULL_NAME)->text();
+            NameEdit(d, Dialog::IDC_FULL_NAME)->setText(QStringLiteral("马超"));
+            PressOk(d);
+        });
+        const std::string stored = w.names.ToTraditional(Utf8ToGbk("马超"));
+        g_traditional = false;
+        QCOMPARE(shown, QStringLiteral("赵云"));
+        QVERIFY(stored != Utf8ToGbk("马超"));
+        QCOMPARE(w.General(1).texts[2], stored);
+    }
+
     void AddAppendsNumberedGeneralsUpTo99AndUndoes()
     {
         SGeneralWorld w(true);
