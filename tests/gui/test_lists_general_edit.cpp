@@ -485,6 +485,22 @@ private slots:
         QCOMPARE(changed, 1999);  // every general an id reaches: the last id lies past the id map
     }
 
+    void AGridBoundToOtherDataEditsThatDataDirectly()
+    {
+        // As the import dialog's picking grid: no sink, and the document's data is elsewhere.
+        SGeneralWorld w;
+        SSaveData document;
+        g_pSaveData = &document;
+        w.grid.SetEditSink({});
+        w.Edit({3}, [&](Dialog& d) {
+            TypeIntoCell(Grid(d, Dialog::IDC_ATTRIBUTES), 1, "66");
+            PressOk(d);
+        });
+        g_pSaveData = nullptr;
+        QCOMPARE(w.General(1999).Word(1), 66);
+        QCOMPARE(w.grid.ItemText(3, 5), std::string("66"));
+    }
+
     void NothingSelectedOpensNoDialog()
     {
         SGeneralWorld w;
