@@ -420,7 +420,10 @@ private slots:
     void WithTheTraditionalSwitchNamesShowSimplifiedAndAreStoredTraditional()
     {
         SGeneralWorld w(true);
-        g_traditional = true;
+        struct SSwitchOn {
+            SSwitchOn() { g_traditional = true; }
+            ~SSwitchOn() { g_traditional = false; }
+        } switchOn;
         w.data.generalTable.FindRecord(1).texts[2] = w.names.ToTraditional(Utf8ToGbk("赵云"));
         QString shown;
         w.Edit({0}, [&](Dialog& d) {
@@ -429,7 +432,6 @@ private slots:
             PressOk(d);
         });
         const std::string stored = w.names.ToTraditional(Utf8ToGbk("马超"));
-        g_traditional = false;
         QCOMPARE(shown, QStringLiteral("赵云"));
         QVERIFY(stored != Utf8ToGbk("马超"));
         QCOMPARE(w.General(1).texts[2], stored);
