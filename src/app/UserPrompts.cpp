@@ -159,7 +159,7 @@ bool AskChooseGameFolder(QWidget* parent, const QString& programDirectory)
              QStringLiteral("在程序所在的文件夹中找不到游戏的文本表（city.txt、GeneralName.txt 等），"
                             "没有它们，武将、城市、物品等名称只能显示为“未知”。\n\n"
                             "请选择游戏的安装文件夹。TarnEdit 会记住它，以后可在“视图 → 游戏目录...”中更改。"),
-             programDirectory},
+             QStringLiteral("程序所在的文件夹：%1").arg(QDir::toNativeSeparators(programDirectory))},
             QMessageBox::Question,
             {{QMessageBox::Yes, QStringLiteral("选择文件夹(&C)...")}, {QMessageBox::No, QStringLiteral("暂不选择")}},
             QMessageBox::No);

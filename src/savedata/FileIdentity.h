@@ -15,7 +15,7 @@ struct SFileIdentity {
     bool operator==(const SFileIdentity&) const = default;
 };
 
-// 64-bit FNV-1a over the bytes.
+// A 64-bit hash of the bytes (FNV-1a, eight bytes at a step): for noticing changes, not for security.
 uint64_t HashBytes(const uint8_t* bytes, size_t length);
 
 // The identity of the file at `path` now (reads the whole file); exists = false when there is no
