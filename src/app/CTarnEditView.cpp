@@ -12,6 +12,7 @@
 #include "lists/CTabListCtrl.h"
 #include "lists/CTeamListCtrl.h"
 #include "lists/CThingListCtrl.h"
+#include "lists/CThingNationBar.h"
 
 CTarnEditView::CTarnEditView(QWidget* parent) : QWidget(parent)
 {
@@ -54,6 +55,8 @@ void CTarnEditView::CreatePages()
         connect(page->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &CTarnEditView::CommandStateChanged);
     }
+    thingNationBar_ = new CThingNationBar(static_cast<CThingListCtrl&>(Page(kThingPage)), tabs_);
+    tabs_->SetPageBar(kThingPage, thingNationBar_);
     pagesPending_ = false;
 }
 
@@ -73,11 +76,13 @@ void CTarnEditView::OnDataChanged(bool rowsChanged)
         else
             page->RedrawAllItems();
     }
+    thingNationBar_->RefreshNames();
     emit CommandStateChanged();
 }
 
 void CTarnEditView::OnInitialUpdate()
 {
+    thingNationBar_->Reload();
     if (g_fileKind == FILE_KIND_GENERALS)
         tabs_->SetCurrentIndex(kGeneralPage);
 }
