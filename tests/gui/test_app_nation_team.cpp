@@ -113,6 +113,50 @@ private slots:
         QCOMPARE(chooser->itemText(0), NationName(data, 1));
     }
 
+    // Set TARNEDIT_GRAB_DIR to look at the two dialogs on the demo save (tarnedit-mkdemo run first):
+    // it writes nation-edit-dialog.png, team-edit-dialog.png and item-page.png there.
+    void grabDialogsForALook()
+    {
+        const QString dir = qEnvironmentVariable("TARNEDIT_GRAB_DIR");
+        const QDir bin(QStringLiteral(TARNEDIT_BIN_DIR));
+        const QString demo = bin.filePath(QStringLiteral("../demo/demo.sav"));
+        if (dir.isEmpty() || !QFile::exists(demo))
+            QSKIP("TARNEDIT_GRAB_DIR not set, or no demo save");
+        SAppHarness harness;
+        for (const QString& table : bin.entryList({QStringLiteral("*.txt")}, QDir::Files))
+            QFile::copy(bin.filePath(table), harness.Path(QStringLiteral("tables/") + table));
+        QVERIFY(harness.Start(demo));
+        const SSaveData& data = harness.Doc().Data();
+
+        // The first nation with a treasury and generals to choose from.
+        int row = 0;
+        while (row < data.nationTable.count) {
+            const SNationRec& nation = data.nationTable.records[static_cast<size_t>(row + 1)];
+            if (nation.things.size() > 3 && CollectTeamMembers(data, nation.id, OWNER_NATION) > 3)
+                break;
+            ++row;
+        }
+        harness.Page(1111).SelectRows({row});
+        WhenModal<CNationEditDialog>([&](CNationEditDialog& dialog) {
+            QVERIFY(dialog.grab().save(QDir(dir).filePath(QStringLiteral("nation-edit-dialog.png"))));
+        });
+        harness.Choose(ID_MODIFY);
+
+        harness.Tabs().SetCurrentIndex(3);
+        harness.Page(1114).SelectRows({0});
+        WhenModal<QDialog>([&](QDialog& dialog) {
+            QVERIFY(dialog.grab().save(QDir(dir).filePath(QStringLiteral("team-edit-dialog.png"))));
+        });
+        harness.Choose(ID_MODIFY);
+
+        harness.Tabs().SetCurrentIndex(5);
+        auto* chooser = harness.Frame().findChild<QComboBox*>(QStringLiteral("thingNation"));
+        for (int i = 0; i <= row; ++i)
+            ChooseNextNation(*chooser);
+        harness.Frame().resize(900, 560);
+        QVERIFY(harness.Frame().grab().save(QDir(dir).filePath(QStringLiteral("item-page.png"))));
+    }
+
 private:
     QTemporaryDir profileDir;
 };
