@@ -10,6 +10,7 @@
 #include "PagesFixture.h"
 #include "edits/ChangeTeamMembers.h"
 #include "edits/SetRuler.h"
+#include "savedata/Accessors.h"
 
 namespace {
 
@@ -171,4 +172,20 @@ TEST(SetRuler, TheChosenGeneralRulesAndNothingChosenWritesNothing)
         EXPECT_EQ(fixtures::Serialize(data), before);
     }
     EXPECT_EQ(data.nationTable.records[0].Word(4), 0);
+}
+
+TEST(SetRuler, ANationWithMoreThan1999MembersOffersThemAll)
+{
+    // A damaged file may list one team many times: 500 entries of a five-member team.
+    STeamFixture t;
+    t.f.data.cityTable.FindRecord(9).lists[0] = std::vector<int32_t>(500, 103);
+    Members offered;
+    EXPECT_EQ(CollectTeamMembers(t.f.data, 2, OWNER_NATION, &offered), 2500);
+    ASSERT_EQ(offered.size(), 2500u);
+    EXPECT_EQ(offered.back(), 24);
+
+    auto edit = SSetRuler::FromChoice(2, offered, 2499);
+    ASSERT_NE(edit, nullptr);
+    ExpectExactRevert(t.f.data, *edit);
+    EXPECT_EQ(t.f.data.nationTable.FindRecord(2).Word(4), 24);
 }
