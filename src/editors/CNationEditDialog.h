@@ -6,6 +6,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <utility>
 #include <vector>
 
 class QComboBox;
