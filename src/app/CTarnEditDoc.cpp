@@ -68,8 +68,7 @@ bool CTarnEditDoc::OnOpenDocument(const QString& path)
 {
     SReadError error;
     if (!ReadSave(data_, LocalPath(path), false, &error)) {
-        ShowError(messageParent_, QStringLiteral("无法打开文件“%1”。\n%2")
-                                      .arg(QDir::toNativeSeparators(path), QString::fromStdString(error.messageZh)));
+        ShowOpenError(messageParent_, path, QString::fromStdString(error.messageZh));
         return false;
     }
     ResetUndo();

@@ -1,10 +1,16 @@
 #include "app/CTarnEditView.h"
 
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QVBoxLayout>
 
 #include "app/AppIds.h"
 #include "app/CMainFrame.h"
+#include "app/CTarnEditApp.h"
+#include "app/UserPrompts.h"
+#include "editors/CInputGeneralDialog.h"
+#include "edits/ImportGenerals.h"
+#include "savedata/SaveReader.h"
 #include "editors/CGeneralListCtrl.h"
 #include "lists/CCityListCtrl.h"
 #include "lists/CFieldListCtrl.h"
@@ -103,12 +109,36 @@ void CTarnEditView::OnModify()
         page->EditSelected();
 }
 
+void CTarnEditView::OnImportGenerals()
+{
+    const CTarnEditApp* app = CTarnEditApp::Instance();
+    if (!CanImportGenerals() || !app)
+        return;
+    const QString path = AskImportFileName(this);
+    if (path.isEmpty())
+        return;
+    // The other file is read with its own name tables, so that its custom names stay its own.
+    SImportSource source(QFile::encodeName(app->TablesDirectory()).toStdString());
+    SReadError error;
+    if (!source.Read(QFile::encodeName(path).toStdString(), &error)) {
+        ShowOpenError(this, path, QString::fromStdString(error.messageZh));
+        return;
+    }
+    CInputGeneralDialog dialog(source.data, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CListCtrlEx& generals = Page(kGeneralPage);
+    if (SSaveData* data = generals.BoundData())
+        generals.RunEdit(std::make_unique<SImportGenerals>(*data, source.data, dialog.Result()));
+    RefreshPage(kGeneralPage);
+}
+
 void CTarnEditView::RegisterCommands(CMainFrame& frame)
 {
     frame.SetCommandHandler(ID_MODIFY, [this] { OnModify(); }, [this] { return CanModify(); });
-    // Listed with their enable rules; their work arrives with the view's commands.
+    // Listed with their enable rules; their work arrives with the copy, paste and export commands.
     frame.SetCommandHandler(ID_EXPORT, [] {}, [this] { return CanExport(); });
     frame.SetCommandHandler(ID_EDIT_COPY, [] {}, [this] { return CanCopy(); });
     frame.SetCommandHandler(ID_EDIT_PASTE, [] {}, [this] { return CanPaste(); });
-    frame.SetCommandHandler(ID_IMPORT_GENERALS, [] {}, [this] { return CanImportGenerals(); });
+    frame.SetCommandHandler(ID_IMPORT_GENERALS, [this] { OnImportGenerals(); }, [this] { return CanImportGenerals(); });
 }

@@ -36,6 +36,9 @@ public:
     void OnDataChanged(bool rowsChanged);
     // 修改 (32772) from the keyboard: the current page's EditSelected.
     void OnModify();
+    // 导入新武将 (32789): asks for a save or custom-general file, lets the user pick its generals and
+    // appends them to the open custom-general file as one undo step.
+    void OnImportGenerals();
 
     // Routes the view's commands of the main frame to their handlers and enable rules.
     void RegisterCommands(CMainFrame& frame);
@@ -56,11 +59,11 @@ private:
     static void FillPasteMask(SGeneralRec& mask);
 
     bool CanModify() const;
-    // The export, copy, paste and import commands are not offered yet.
+    // The export, copy and paste commands are not offered yet.
     bool CanExport() const { return false; }
     bool CanCopy() const { return false; }
     bool CanPaste() const { return false; }
-    bool CanImportGenerals() const { return false; }
+    bool CanImportGenerals() const { return g_fileKind == FILE_KIND_GENERALS; }
 
     CTabListCtrl* tabs_ = nullptr;
     std::array<CListCtrlEx*, kPageCount> pages_{};

@@ -1,5 +1,6 @@
 #include "app/UserPrompts.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QPushButton>
 
@@ -25,10 +26,10 @@ QString TemplateFilter()
            QString::fromUtf8(AppStrings::kAllFilesFilter);
 }
 
-QString RunFileDialog(QWidget* parent, bool forSaving, const QString& suggestedPath)
+QString RunFileDialog(QWidget* parent, const QString& title, const QString& filter, bool forSaving,
+                      const QString& suggestedPath)
 {
-    QFileDialog dialog(parent, forSaving ? QStringLiteral("另存为") : QStringLiteral("打开"), suggestedPath,
-                       TemplateFilter());
+    QFileDialog dialog(parent, title, suggestedPath, filter);
     if (forSaving) {
         dialog.setAcceptMode(QFileDialog::AcceptSave);
         dialog.setDefaultSuffix(QString::fromUtf8(AppStrings::kDefaultExtension));
@@ -50,6 +51,11 @@ QString RunFileDialog(QWidget* parent, bool forSaving, const QString& suggestedP
 void SetPromptHandler(PromptHandler handler) { PromptHook() = std::move(handler); }
 
 void SetFileDialogHandler(FileDialogHandler handler) { FileDialogHook() = std::move(handler); }
+
+void ShowOpenError(QWidget* parent, const QString& path, const QString& reason)
+{
+    ShowError(parent, QStringLiteral("无法打开文件“%1”。\n%2").arg(QDir::toNativeSeparators(path), reason));
+}
 
 void ShowError(QWidget* parent, const QString& text)
 {
@@ -81,12 +87,20 @@ QString AskOpenFileName(QWidget* parent)
 {
     if (FileDialogHook())
         return FileDialogHook()(false, QString());
-    return RunFileDialog(parent, false, QString());
+    return RunFileDialog(parent, QStringLiteral("打开"), TemplateFilter(), false, QString());
 }
 
 QString AskSaveFileName(QWidget* parent, const QString& suggestedPath)
 {
     if (FileDialogHook())
         return FileDialogHook()(true, suggestedPath);
-    return RunFileDialog(parent, true, suggestedPath);
+    return RunFileDialog(parent, QStringLiteral("另存为"), TemplateFilter(), true, suggestedPath);
+}
+
+QString AskImportFileName(QWidget* parent)
+{
+    if (FileDialogHook())
+        return FileDialogHook()(false, QString());
+    return RunFileDialog(parent, QString::fromUtf8(AppStrings::kImportTitle), QString::fromUtf8(AppStrings::kImportFilter),
+                         false, QString());
 }

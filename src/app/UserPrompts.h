@@ -25,9 +25,13 @@ void SetPromptHandler(PromptHandler handler);
 void SetFileDialogHandler(FileDialogHandler handler);
 
 void ShowError(QWidget* parent, const QString& text);
+// "无法打开文件“path”。" with the reason on the next line: a file that cannot be read or is rejected.
+void ShowOpenError(QWidget* parent, const QString& path, const QString& reason);
 // 保存 / 不保存 / 取消 for a modified document.
 QMessageBox::StandardButton AskSaveChanges(QWidget* parent, const QString& documentTitle);
 
 // The open and save-as dialogs of the document template ("TarnEdit Files (*.sav)").
 QString AskOpenFileName(QWidget* parent);
 QString AskSaveFileName(QWidget* parent, const QString& suggestedPath);
+// The open dialog of 导入新武将: a save or custom-general file to take generals from.
+QString AskImportFileName(QWidget* parent);
