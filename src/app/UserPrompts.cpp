@@ -101,6 +101,6 @@ QString AskImportFileName(QWidget* parent)
 {
     if (FileDialogHook())
         return FileDialogHook()(false, QString());
-    return RunFileDialog(parent, QString::fromUtf8(AppStrings::kImportTitle), QString::fromUtf8(AppStrings::kImportFilter),
-                         false, QString());
+    return RunFileDialog(parent, QString::fromUtf8(AppStrings::kImportTitle),
+                         QString::fromUtf8(AppStrings::kImportFilter), false, QString());
 }

@@ -280,8 +280,10 @@ private slots:
         ReadSave(scratch, QFile::encodeName(bad).toStdString(), true, &error);
         QCOMPARE(harness.prompts.size(), size_t(1));
         QCOMPARE(harness.prompts[0].kind, PromptKind::Error);
-        QCOMPARE(harness.prompts[0].text, QStringLiteral("无法打开文件“%1”。\n%2")
-                                              .arg(QDir::toNativeSeparators(bad), QString::fromStdString(error.messageZh)));
+        const QString reason = QString::fromStdString(error.messageZh);
+        QVERIFY(!reason.isEmpty());
+        QCOMPARE(harness.prompts[0].text,
+                 QStringLiteral("无法打开文件“%1”。\n%2").arg(QDir::toNativeSeparators(bad), reason));
         QCOMPARE(harness.Page(1113).GetItemCount(), 4);
         QVERIFY(!harness.Doc().IsModified());
         QCOMPARE(g_fileKind, FILE_KIND_GENERALS);
