@@ -33,9 +33,15 @@ CTarnEditDoc::~CTarnEditDoc()
 
 bool CTarnEditDoc::Execute(std::unique_ptr<SEditOperation> operation)
 {
-    const int before = undoStack_.count();
+    if (!operation)
+        return false;
+    // Applied here, not by the stack's first redo: an edit that changes nothing must not reach the
+    // stack at all, where it would still discard the steps that could be redone.
+    operation->Apply(data_);
+    if (!operation->Changed(data_))
+        return false;
     undoStack_.push(new CEditCommand(*this, std::move(operation)));
-    return undoStack_.count() != before;
+    return true;
 }
 
 void CTarnEditDoc::ResetUndo()

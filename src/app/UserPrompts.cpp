@@ -26,24 +26,25 @@ QString TemplateFilter()
            QString::fromUtf8(AppStrings::kAllFilesFilter);
 }
 
-QString RunFileDialog(QWidget* parent, const QString& title, const QString& filter, bool forSaving,
-                      const QString& suggestedPath)
+SFileDialogSpec TemplateDialogSpec(bool forSaving, const QString& suggestedPath)
 {
-    QFileDialog dialog(parent, title, suggestedPath, filter);
-    if (forSaving) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QString::fromUtf8(AppStrings::kDefaultExtension));
-    } else {
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    }
-    dialog.setLabelText(QFileDialog::Accept, forSaving ? QStringLiteral("保存(&S)") : QStringLiteral("打开(&O)"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("查找范围:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件名(&N):"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("文件类型(&T):"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    SFileDialogSpec spec;
+    spec.forSaving = forSaving;
+    spec.title = forSaving ? QStringLiteral("另存为") : QStringLiteral("打开");
+    spec.filter = TemplateFilter();
+    spec.defaultSuffix = forSaving ? QString::fromUtf8(AppStrings::kDefaultExtension) : QString();
+    spec.suggestedPath = suggestedPath;
+    return spec;
+}
+
+QString RunFileDialog(QWidget* parent, const SFileDialogSpec& spec)
+{
+    if (FileDialogHook())
+        return FileDialogHook()(spec.forSaving, spec.suggestedPath);
+    const std::unique_ptr<QFileDialog> dialog = CreateFileDialog(parent, spec);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }
 
 }  // namespace
@@ -83,24 +84,49 @@ QMessageBox::StandardButton AskSaveChanges(QWidget* parent, const QString& docum
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
-QString AskOpenFileName(QWidget* parent)
+std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* parent, const SFileDialogSpec& spec)
 {
-    if (FileDialogHook())
-        return FileDialogHook()(false, QString());
-    return RunFileDialog(parent, QStringLiteral("打开"), TemplateFilter(), false, QString());
+    auto dialog = std::make_unique<QFileDialog>(parent, spec.title, spec.suggestedPath, spec.filter);
+    if (spec.forSaving) {
+        // Qt asks before an existing file is replaced unless told otherwise.
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setDefaultSuffix(spec.defaultSuffix);
+    } else {
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    }
+    dialog->setLabelText(QFileDialog::Accept, spec.forSaving ? QStringLiteral("保存(&S)") : QStringLiteral("打开(&O)"));
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
+    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("查找范围:"));
+    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("文件名(&N):"));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("文件类型(&T):"));
+    return dialog;
 }
+
+QString AskOpenFileName(QWidget* parent) { return RunFileDialog(parent, TemplateDialogSpec(false, QString())); }
 
 QString AskSaveFileName(QWidget* parent, const QString& suggestedPath)
 {
-    if (FileDialogHook())
-        return FileDialogHook()(true, suggestedPath);
-    return RunFileDialog(parent, QStringLiteral("另存为"), TemplateFilter(), true, suggestedPath);
+    return RunFileDialog(parent, TemplateDialogSpec(true, suggestedPath));
 }
 
-QString AskImportFileName(QWidget* parent)
+SFileDialogSpec ExportDialogSpec()
 {
-    if (FileDialogHook())
-        return FileDialogHook()(false, QString());
-    return RunFileDialog(parent, QString::fromUtf8(AppStrings::kImportTitle),
-                         QString::fromUtf8(AppStrings::kImportFilter), false, QString());
+    SFileDialogSpec spec;
+    spec.forSaving = true;
+    // The program gives no title of its own: the platform's save dialog is called 另存为.
+    spec.title = QStringLiteral("另存为");
+    spec.filter = QStringLiteral("文本文件(*.TXT)");
+    return spec;
 }
+
+QString AskExportFileName(QWidget* parent) { return RunFileDialog(parent, ExportDialogSpec()); }
+
+SFileDialogSpec ImportDialogSpec()
+{
+    SFileDialogSpec spec;
+    spec.title = QString::fromUtf8(AppStrings::kImportTitle);
+    spec.filter = QString::fromUtf8(AppStrings::kImportFilter);
+    return spec;
+}
+
+QString AskImportFileName(QWidget* parent) { return RunFileDialog(parent, ImportDialogSpec()); }

@@ -5,7 +5,9 @@
 #include <QMessageBox>
 #include <QString>
 #include <functional>
+#include <memory>
 
+class QFileDialog;
 class QWidget;
 
 enum class PromptKind { Error, SaveChanges };
@@ -33,5 +35,21 @@ QMessageBox::StandardButton AskSaveChanges(QWidget* parent, const QString& docum
 // The open and save-as dialogs of the document template ("TarnEdit Files (*.sav)").
 QString AskOpenFileName(QWidget* parent);
 QString AskSaveFileName(QWidget* parent, const QString& suggestedPath);
-// The open dialog of 导入新武将: a save or custom-general file to take generals from.
+// 输出's save dialog: "文本文件(*.TXT)", no initial name, the name kept exactly as typed (no
+// extension added), a confirmation before an existing file is replaced.
+QString AskExportFileName(QWidget* parent);
+// 导入新武将's open dialog: a save or custom-general file to take generals from.
 QString AskImportFileName(QWidget* parent);
+
+// What a file dialog asks for; the real dialog is built from it.
+struct SFileDialogSpec {
+    bool forSaving = false;
+    QString title;
+    QString filter;         // ";;"-separated
+    QString defaultSuffix;  // added to a name typed without one; empty: none
+    QString suggestedPath;
+};
+SFileDialogSpec ExportDialogSpec();
+SFileDialogSpec ImportDialogSpec();
+// The dialog as it is shown (not yet run).
+std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* parent, const SFileDialogSpec& spec);

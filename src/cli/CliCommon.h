@@ -53,3 +53,4 @@ int RunRoundtrip(SCliContext& context, const CliArgs& args);
 int RunVerify(SCliContext& context, const CliArgs& args);
 int RunExport(SCliContext& context, const CliArgs& args);
 int RunDiff(SCliContext& context, const CliArgs& args);
+int RunSet(SCliContext& context, const CliArgs& args);

@@ -20,7 +20,7 @@ struct SCommand {
 
 constexpr SCommand kCommands[] = {
     {"info", RunInfo},     {"roundtrip", RunRoundtrip}, {"verify", RunVerify},
-    {"export", RunExport}, {"diff", RunDiff},
+    {"export", RunExport}, {"diff", RunDiff},       {"set", RunSet},
 };
 
 bool IsDirectory(const std::string& path)

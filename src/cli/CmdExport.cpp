@@ -1,5 +1,5 @@
-// export FILE PAGE [-o OUT] [--click COL]... [--nation ID]: a page's cells exactly as the
-// editor's 输出 writes them.
+// export FILE PAGE [--csv] [-o OUT] [--click COL]... [--nation ID]: a page's cells exactly as the
+// editor's 输出 writes them, or as a spreadsheet (CSV).
 
 #include <memory>
 #include <optional>
@@ -37,6 +37,7 @@ struct SExportOptions {
     std::optional<std::string> out;
     std::vector<int32_t> clicks;
     std::optional<int32_t> nation;
+    bool csv = false;
 };
 
 // Fills `options`; returns an error text for a malformed command line, empty when it is fine.
@@ -45,7 +46,9 @@ std::string ParseExportArgs(const CliArgs& args, SExportOptions& options)
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string& arg = args[i];
         const bool hasValue = i + 1 < args.size();
-        if (arg == "-o") {
+        if (arg == "--csv") {
+            options.csv = true;
+        } else if (arg == "-o") {
             if (!hasValue)
                 return "-o needs a file name";
             options.out = args[++i];
@@ -106,7 +109,7 @@ int RunExport(SCliContext& context, const CliArgs& args)
     }
     for (int32_t column : options.clicks)
         page->HeaderClick(column);
-    const std::string text = ExportPageText(*page);
+    const std::string text = options.csv ? ExportPageCsv(*page) : ExportPageText(*page);
     g_pSaveData = nullptr;
 
     if (!options.out) {

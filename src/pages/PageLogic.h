@@ -73,3 +73,7 @@ void SetThingPageNation(SPageLogic& thingPage, int32_t nationId);
 
 // The export text of a page: every cell of every row followed by a TAB, CR LF after each row.
 std::string ExportPageText(SPageLogic& page);
+
+// The same rows as a spreadsheet reads them: UTF-8 with a byte-order mark, a header row of the
+// column titles, the cells as shown, comma-separated and quoted by RFC 4180, CR LF after each row.
+std::string ExportPageCsv(SPageLogic& page);

@@ -1,5 +1,7 @@
 #include "savedata/FieldNames.h"
 
+#include "savedata/SaveData.h"
+
 namespace {
 
 struct SWordName {
@@ -66,4 +68,36 @@ std::string BlockWordName(BlockKind kind, int word)
     if (IsBitSetWord(kind, word))
         return "word " + std::to_string(word);
     return {};
+}
+
+bool IsFloatWord(BlockKind kind, int word) { return kind == BlockKind::General && word == kMeritWord; }
+
+int BlockWordCount(BlockKind kind)
+{
+    size_t bytes = 0;
+    switch (kind) {
+    case BlockKind::Nation: bytes = SNationRec::kBlockSize; break;
+    case BlockKind::City: bytes = SCityRec::kBlockSize; break;
+    case BlockKind::General: bytes = SGeneralRec::kBlockSize; break;
+    case BlockKind::Team: bytes = STeamRec::kBlockSize; break;
+    case BlockKind::Field: bytes = SFieldRec::kBlockSize; break;
+    }
+    return static_cast<int>(bytes / 4);
+}
+
+std::optional<int> FindBlockWord(BlockKind kind, std::string_view name)
+{
+    // Every name comes from BlockWordName, so a name means exactly the word it is printed for.
+    for (int word = 0; word < BlockWordCount(kind); ++word)
+        if (BlockWordName(kind, word) == name)
+            return word;
+    return std::nullopt;
+}
+
+std::optional<int> FindGeneralText(std::string_view name)
+{
+    for (int i = 0; i < 3; ++i)
+        if (name == kGeneralTextNames[i])
+            return i;
+    return std::nullopt;
 }

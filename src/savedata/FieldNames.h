@@ -1,8 +1,11 @@
 #pragma once
-// Names of the known words of the records' fixed blocks, for tools that report field by field
-// (the command-line diff). Words without a name are unknown bytes carried through unchanged.
+// Names of the known words of the records' fixed blocks and of the general's texts, for tools that
+// report or set field by field (the command-line diff and set). Words without a name are unknown
+// bytes carried through unchanged.
 
+#include <optional>
 #include <string>
+#include <string_view>
 
 enum class BlockKind { Nation, City, General, Team, Field };
 
@@ -13,3 +16,19 @@ std::string BlockWordName(BlockKind kind, int word);
 
 // True for the general's ability bit-set words, which read best in hexadecimal.
 bool IsBitSetWord(BlockKind kind, int word);
+
+// The number of 32-bit words in a block of this kind.
+int BlockWordCount(BlockKind kind);
+
+// The word that BlockWordName names `name` (the reverse lookup of the same table), or none.
+std::optional<int> FindBlockWord(BlockKind kind, std::string_view name);
+
+// The general's texts of a custom-general file by index into SGeneralRec::texts: 字, 旗号, 姓名.
+inline constexpr const char* kGeneralTextNames[3] = {"字", "旗号", "姓名"};
+
+// The index of a general's text by its name, or none.
+std::optional<int> FindGeneralText(std::string_view name);
+
+// Word 20 of a general's block, 功勋, holds a 32-bit float rather than an integer.
+inline constexpr int kMeritWord = 20;
+bool IsFloatWord(BlockKind kind, int word);

@@ -181,3 +181,84 @@ TEST_F(CliExport, AnUnreadableFileExits2AndWritesNoOut)
 }
 
 }  // namespace
+
+namespace {
+
+// Rows of fields by RFC 4180 (quoted fields may hold commas, quotes doubled and line breaks).
+std::vector<std::vector<std::string>> ReadCsv(const std::string& csv)
+{
+    std::vector<std::vector<std::string>> rows(1, std::vector<std::string>(1));
+    bool quoted = false;
+    for (size_t i = 0; i < csv.size(); ++i) {
+        const char c = csv[i];
+        std::string& field = rows.back().back();
+        if (quoted) {
+            if (c == '"' && i + 1 < csv.size() && csv[i + 1] == '"')
+                field += csv[++i];
+            else if (c == '"')
+                quoted = false;
+            else
+                field += c;
+        } else if (c == '"') {
+            quoted = true;
+        } else if (c == ',') {
+            rows.back().emplace_back();
+        } else if (c == '\r' && i + 1 < csv.size() && csv[i + 1] == '\n') {
+            ++i;
+            rows.emplace_back(1);
+        } else {
+            field += c;
+        }
+    }
+    rows.pop_back();  // after the last CR LF
+    return rows;
+}
+
+// The cells of the text export, as UTF-8.
+std::vector<std::vector<std::string>> TextCells(const std::string& text)
+{
+    std::vector<std::vector<std::string>> rows;
+    size_t start = 0;
+    for (size_t end; (end = text.find("\r\n", start)) != std::string::npos; start = end + 2) {
+        std::vector<std::string>& row = rows.emplace_back();
+        const std::string line = text.substr(start, end - start);
+        for (size_t from = 0, tab; (tab = line.find('\t', from)) != std::string::npos; from = tab + 1)
+            row.push_back(GbkToUtf8(line.substr(from, tab - from)));
+    }
+    return rows;
+}
+
+}  // namespace
+
+TEST_F(CliExport, CsvHasABomTitlesAndTheShownCellsQuotedWhereNeeded)
+{
+    SSaveData data;
+    fixtures::BuildSmallGenerals(data, 4);
+    data.generalTable.FindRecord(2).texts[2] = Utf8ToGbk("张,三");
+    data.generalTable.FindRecord(3).texts[2] = Utf8ToGbk("李\"四\"");
+    WriteFileBytes(box.Path("names.sav"), fixtures::Serialize(data));
+
+    for (const std::vector<int>& clicks : {std::vector<int>{}, std::vector<int>{1}}) {
+        std::vector<std::string> args{"export", box.Path("names.sav").string(), "generals", "--csv"};
+        for (int column : clicks) {
+            args.push_back("--click");
+            args.push_back(std::to_string(column));
+        }
+        const SCliResult result = box.Run(args);
+        ASSERT_EQ(result.status, 0) << result.err;
+        const std::string& csv = result.out;
+        ASSERT_EQ(csv.substr(0, 3), "\xEF\xBB\xBF");
+        EXPECT_NE(csv.find(",\"张,三\","), std::string::npos) << csv;
+        EXPECT_NE(csv.find(",\"李\"\"四\"\"\","), std::string::npos) << csv;
+        EXPECT_EQ(LineCount(csv), 5);
+        EXPECT_EQ(csv.substr(csv.size() - 2), "\r\n");
+
+        std::vector<std::vector<std::string>> expected = TextCells(ExpectedExport(box, "names.sav", PageKind::Generals, clicks));
+        std::vector<std::string> titles;
+        const std::unique_ptr<SPageLogic> page = MakePage(PageKind::Generals);
+        for (const SColumn& column : page->Columns())
+            titles.push_back(column.title);
+        expected.insert(expected.begin(), titles);
+        EXPECT_EQ(ReadCsv(csv.substr(3)), expected);
+    }
+}

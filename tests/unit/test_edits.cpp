@@ -5,6 +5,7 @@
 
 #include "DemoData.h"
 #include "edits/PasteGenerals.h"
+#include "edits/SetFields.h"
 #include "edits/WriteCityValues.h"
 #include "savedata/Accessors.h"
 
@@ -150,4 +151,44 @@ TEST(Edits, GeneralPasteInACustomGeneralFileCopiesValuesOnly)
     EXPECT_TRUE(paste.Changed(data));
     EXPECT_EQ(data.generalTable.FindRecord(2).Word(0), clipboard.Word(0));
     EXPECT_EQ(data.generalTable.FindRecord(2).texts, texts);
+}
+
+TEST(Edits, SetFieldsWritesTheWordsOfEveryRecordOfItsKindAndRevertsExactly)
+{
+    struct SCase {
+        BlockKind kind;
+        std::vector<int32_t> ids;
+    };
+    SDemoFile demo("demo.sav");
+    SSaveData& data = demo.data;
+    const std::vector<SWordValue> words = {{0, 12345}, {20, -7}};
+    for (const SCase& c : std::vector<SCase>{{BlockKind::Nation, {1, 2}},
+                                             {BlockKind::City, {3}},
+                                             {BlockKind::General, {1, 600}},
+                                             {BlockKind::Team, {5, 6}},
+                                             {BlockKind::Field, {1}}}) {
+        SSetFields edit(c.kind, c.ids, words, {}, SetFieldsText(c.kind, c.ids.size()));
+        ExpectExactRevert(data, edit);
+        EXPECT_TRUE(edit.Changed(data));
+    }
+    EXPECT_EQ(data.nationTable.FindRecord(2).Word(20), -7);
+    EXPECT_EQ(data.cityTable.FindRecord(3).Word(0), 12345);
+    EXPECT_EQ(data.generalTable.FindRecord(600).Word(20), -7);
+    EXPECT_EQ(data.teamTable.FindRecord(6).Word(0), 12345);
+    EXPECT_EQ(data.fieldTable.FindRecord(1).Word(20), -7);
+    EXPECT_EQ(SetFieldsText(BlockKind::General, 2), "修改 2 名武将");
+}
+
+TEST(Edits, SetFieldsWritesTextsOfACustomGeneralFile)
+{
+    SDemoFile demo("generals.sav");
+    const std::string name = Utf8ToGbk("诸葛亮");
+    SSetFields edit(BlockKind::General, {2, 3}, {}, {{2, name}, {0, ""}}, SetFieldsText(BlockKind::General, 2));
+    ExpectExactRevert(demo.data, edit);
+    EXPECT_EQ(demo.data.generalTable.FindRecord(3).texts[2], name);
+    EXPECT_EQ(demo.data.generalTable.FindRecord(3).texts[0], "");
+
+    SSetFields same(BlockKind::General, {3}, {}, {{2, name}}, "");
+    same.Apply(demo.data);
+    EXPECT_FALSE(same.Changed(demo.data));
 }

@@ -1,0 +1,47 @@
+#pragma once
+// Sets chosen block words, and in a custom-general file chosen texts, of a set of records of one
+// kind to the same values: the command-line `set`, and any edit that writes fixed values into
+// many records at once.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "edits/EditOperation.h"
+#include "savedata/FieldNames.h"
+
+struct SWordValue {
+    int word = 0;       // word index inside the block
+    int32_t value = 0;  // the 32 bits stored (a float's bits for 功勋)
+};
+
+struct STextValue {
+    int index = 0;      // into SGeneralRec::texts: 0 字, 1 旗号, 2 姓名
+    std::string bytes;  // as stored (GBK, or Big5 in the Traditional edition), at most 49 bytes
+};
+
+class SSetFields : public SEditOperation {
+public:
+    // Texts apply to generals only. Ids that no record holds are skipped.
+    SSetFields(BlockKind kind, std::vector<int32_t> ids, std::vector<SWordValue> words, std::vector<STextValue> texts,
+               std::string text);
+
+    std::string Text() const override { return text_; }
+
+protected:
+    void KeepBefore(const SSaveData& data, SDataSnapshot& before) const override;
+    void Write(SSaveData& data) const override;
+
+private:
+    template <class Rec>
+    void WriteRecords(SRecordTable<Rec>& table) const;
+
+    BlockKind kind_;
+    std::vector<int32_t> ids_;
+    std::vector<SWordValue> words_;
+    std::vector<STextValue> texts_;
+    std::string text_;
+};
+
+// "修改 N 名武将", "修改 N 座城市", ...
+std::string SetFieldsText(BlockKind kind, size_t recordCount);

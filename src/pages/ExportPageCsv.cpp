@@ -1,0 +1,46 @@
+#include <string>
+#include <string_view>
+
+#include "pages/PageLogic.h"
+#include "tables/NameTables.h"
+
+namespace {
+
+// One field by RFC 4180: quoted when it holds a comma, a quote or a line break, quotes doubled.
+void AppendCsvField(std::string& csv, std::string_view field)
+{
+    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+        csv += field;
+        return;
+    }
+    csv += '"';
+    for (char c : field) {
+        if (c == '"')
+            csv += '"';
+        csv += c;
+    }
+    csv += '"';
+}
+
+void AppendCsvRow(std::string& csv, int columns, auto cellOf)
+{
+    for (int c = 0; c < columns; ++c) {
+        if (c > 0)
+            csv += ',';
+        AppendCsvField(csv, cellOf(c));
+    }
+    csv += "\r\n";
+}
+
+}  // namespace
+
+std::string ExportPageCsv(SPageLogic& page)
+{
+    std::string csv = "\xEF\xBB\xBF";  // byte-order mark: spreadsheets then read UTF-8
+    const int columns = page.ColumnCount();
+    AppendCsvRow(csv, columns, [&](int c) { return page.Columns()[static_cast<size_t>(c)].title; });
+    const int rows = page.RowCount();
+    for (int r = 0; r < rows; ++r)
+        AppendCsvRow(csv, columns, [&](int c) { return GbkToUtf8(page.CellText(r, c)); });
+    return csv;
+}
