@@ -9,6 +9,7 @@
 #include <QUndoStack>
 
 #include "AppTestSupport.h"
+#include "DemoSupport.h"
 #include "editors/CGeneralListCtrl.h"
 #include "editors/CInputGeneralDialog.h"
 #include "edits/PasteGenerals.h"
@@ -287,6 +288,42 @@ private slots:
         QCOMPARE(harness.Page(1113).GetItemCount(), 4);
         QVERIFY(!harness.Doc().IsModified());
         QCOMPARE(g_fileKind, FILE_KIND_GENERALS);
+    }
+
+    // Set TARNEDIT_GRAB_DIR to look at the picker over the main window (import-dialog.png): the
+    // demo's generals.sav open, importing from demo.sav, sorted by 武力 with a few rows selected.
+    void grabImportForALook()
+    {
+        const QString dir = qEnvironmentVariable("TARNEDIT_GRAB_DIR");
+        if (dir.isEmpty())
+            QSKIP("TARNEDIT_GRAB_DIR not set");
+        const QString world = DemoWorld();
+        QVERIFY(!world.isEmpty());
+        SAppHarness harness;
+        const QString generals = harness.Path(QStringLiteral("generals.sav"));
+        QVERIFY(QFile::copy(world + QStringLiteral("/demo/generals.sav"), generals));
+        harness.app = std::make_unique<CTarnEditApp>(world + QStringLiteral("/bin"));
+        harness.app->SetIniPath(world + QStringLiteral("/bin/TarnEdit.ini"));
+        QVERIFY(harness.app->InitInstance(generals, true));
+        CMainFrame& frame = harness.Frame();
+        frame.resize(1120, 760);
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+
+        harness.chosenPaths = {world + QStringLiteral("/demo/demo.sav")};
+        bool saved = false;
+        SPickerAnswer picker([&](CInputGeneralDialog& dialog) {
+            dialog.Grid().OnHeaderClick(4);
+            dialog.Grid().SelectRows({0, 1, 2, 4, 5});
+            dialog.Grid().setFocus();
+            QApplication::processEvents();
+            const QPoint at((frame.width() - dialog.width()) / 2, (frame.height() - dialog.height()) / 2 - 20);
+            saved = PictureOverFrame(frame, dialog, at, dialog.windowTitle())
+                        .save(QDir(dir).filePath(QStringLiteral("import-dialog.png")));
+            dialog.reject();
+        });
+        harness.Choose(ID_IMPORT_GENERALS);
+        QVERIFY(picker.shown);
+        QVERIFY(saved);
     }
 
 private:
