@@ -3,6 +3,7 @@
 // appends them as one undo step, reports a file it cannot read, and never writes the source.
 
 #include <QApplication>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QPushButton>
 #include <QTimer>
@@ -105,6 +106,15 @@ private slots:
         // Reached another way (a key, a stale menu) it does nothing: no file dialog.
         harness.Frame().RunCommand(ID_IMPORT_GENERALS);
         QCOMPARE(harness.dialogs.size(), size_t(2));
+    }
+
+    void openDialogAsksForASaveOrCustomGeneralFile()
+    {
+        const std::unique_ptr<QFileDialog> dialog = CreateFileDialog(nullptr, ImportDialogSpec());
+        QCOMPARE(dialog->windowTitle(), QStringLiteral("打开Tarn存档文件或自建武将文件"));
+        QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("存档文件(*.sav)")});
+        QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        QCOMPARE(dialog->fileMode(), QFileDialog::ExistingFile);
     }
 
     void pickerHidesTheRulerAndReturnsIdsInRowOrder()
