@@ -3,9 +3,10 @@ BUILD_DIR     ?= build
 FUZZ_DIR      ?= build-fuzz
 BUILD_TYPE    ?= RelWithDebInfo
 FUZZ_SECONDS  ?= 60
+PREFIX        ?= /usr/local
 JOBS          ?= $(shell nproc)
 
-.PHONY: deps configure build test run bench fuzz demo clean
+.PHONY: deps configure build test run bench fuzz demo install clean
 
 deps:
 	@scripts/install-deps
@@ -23,6 +24,10 @@ demo: build
 
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+# The two programs, the desktop entry, its icon and the .sav file type under $(PREFIX).
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 run: demo
 	@scripts/run-editor $(BUILD_DIR)

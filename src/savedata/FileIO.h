@@ -7,12 +7,33 @@
 #include <vector>
 
 struct SReadError;
+struct SFileIdentity;
 
 // Reads the regular file at `path` with one read into `bytes`. False with a reason otherwise.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, SReadError* error);
+// `identity`, when given, receives the size and time of the file read and the hash of `bytes`.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, SReadError* error,
+                   SFileIdentity* identity = nullptr);
 
 // Writes `bytes` to a new temporary file in the directory of `path`, flushes it to disk and renames
-// it over `path`. An existing file keeps its permissions (a symbolic link: the file it names is
-// replaced). On failure the temporary file is removed, `path` is untouched and `error` (UTF-8,
-// Chinese) names what failed.
-bool WriteFileReplacing(const std::string& path, const uint8_t* bytes, size_t length, std::string* error);
+// it over `path`. The temporary file has no name until it is complete (O_TMPFILE), so a process
+// killed meanwhile leaves nothing behind; where the file system cannot do that, a uniquely named
+// file created exclusively serves instead. An existing file keeps its permissions (a symbolic
+// link: the file it names is replaced). On failure the temporary file is removed, `path` is
+// untouched and `error` (UTF-8, Chinese) names what failed. `written`, when given, receives the
+// identity of the new file.
+bool WriteFileReplacing(const std::string& path, const uint8_t* bytes, size_t length, std::string* error,
+                        SFileIdentity* written = nullptr);
+
+// For tests: the steps of WriteFileReplacing, reported to an observer as they are reached, and a
+// switch that makes it use the named temporary file.
+enum class ESaveStep {
+    TemporaryCreated,      // the temporary file exists, nothing written
+    TemporaryHalfWritten,  // half the bytes are in it
+    TemporaryComplete,     // all bytes are on disk; the rename has not happened
+    Replaced,              // the new file has the target's name
+};
+struct SSaveTestHooks {
+    void (*onStep)(ESaveStep step) = nullptr;
+    bool namedTemporaryOnly = false;
+};
+void SetSaveTestHooks(const SSaveTestHooks& hooks);

@@ -38,8 +38,8 @@ public:
         QDir(dir.path()).mkpath(QStringLiteral("tables"));
         SetPromptHandler([this](const SPrompt& prompt) {
             prompts.push_back(prompt);
-            if (prompt.kind == PromptKind::Error || answers.empty())
-                return prompt.kind == PromptKind::Error ? QMessageBox::Ok : QMessageBox::Cancel;
+            if (!IsQuestion(prompt.kind) || answers.empty())
+                return IsQuestion(prompt.kind) ? QMessageBox::Cancel : QMessageBox::Ok;
             const QMessageBox::StandardButton answer = answers.front();
             answers.pop_front();
             return answer;
@@ -52,6 +52,14 @@ public:
             chosenPaths.pop_front();
             return path;
         });
+        SetFolderDialogHandler([this](const QString&) {
+            ++folderDialogs;
+            if (chosenFolders.empty())
+                return QString();
+            const QString folder = chosenFolders.front();
+            chosenFolders.pop_front();
+            return folder;
+        });
     }
 
     ~SAppHarness()
@@ -59,6 +67,7 @@ public:
         app.reset();
         SetPromptHandler({});
         SetFileDialogHandler({});
+        SetFolderDialogHandler({});
     }
 
     // Builds the editor; the INI lies in the scratch directory unless one was named.
@@ -93,7 +102,9 @@ public:
     QString iniPath;
     std::unique_ptr<CTarnEditApp> app;
     std::vector<SPrompt> prompts;
-    std::deque<QMessageBox::StandardButton> answers;  // for the save question
+    std::deque<QMessageBox::StandardButton> answers;  // for the questions, in order
     std::vector<bool> dialogs;                        // each file dialog shown: true for saving
     std::deque<QString> chosenPaths;                  // what the file dialogs answer
+    int folderDialogs = 0;                            // folder choosers shown
+    std::deque<QString> chosenFolders;                // what they answer
 };
