@@ -5,15 +5,17 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QHeaderView>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
 #include <QUndoStack>
 
 #include "AppTestSupport.h"
 #include "DemoSupport.h"
+#include "GridTestSupport.h"
+#include "editors/CGeneralEditDialog.h"
 #include "editors/CGeneralListCtrl.h"
 #include "editors/CInputGeneralDialog.h"
-#include "edits/PasteGenerals.h"
 #include "savedata/SaveReader.h"
 
 namespace {
@@ -69,14 +71,26 @@ bool StartSimplified(SAppHarness& harness, const QString& file)
     return harness.Start(file) && !g_traditional;
 }
 
-// 武力 of general `id` set to `value` through the picking grid, as its 修改 would.
-void EditStrength(CListCtrlEx& grid, int32_t id, int32_t value)
+// 武力 of the general in `row` set through the picking grid's own 修改: the general dialog, a value
+// typed into its attribute grid, 确定.
+void EditStrengthInPicker(CGeneralListCtrl& grid, int row, const QString& value)
 {
-    SGeneralRec mask;
-    mask.SetWord(0, 1);
-    SGeneralRec values;
-    values.SetWord(0, value);
-    grid.RunEdit(std::make_unique<SPasteGenerals>(mask, values, std::vector<int32_t>{id}, "修改 1 名武将"));
+    grid.SelectRows({row});
+    bool edited = false;
+    const auto connection =
+        QObject::connect(&grid, &CGeneralListCtrl::editDialogOpening, [&edited, value](CGeneralEditDialog* dialog) {
+            QTimer::singleShot(0, dialog, [&edited, dialog, value] {
+                auto& attributes = *dialog->findChild<CListCtrlEx*>(
+                    QString::number(CGeneralEditDialog::IDC_ATTRIBUTES));
+                Click(attributes, CellPoint(attributes, 0, 1));  // 武力
+                QTest::keyClicks(attributes.InPlaceEdit(), value);
+                QTest::mouseClick(&Button(*dialog, 1), Qt::LeftButton);
+                edited = true;
+            });
+        });
+    grid.EditSelected();
+    QObject::disconnect(connection);
+    QVERIFY(edited);
 }
 
 }  // namespace
@@ -179,8 +193,8 @@ private slots:
         harness.chosenPaths = {sourcePath};
         SPickerAnswer picker([](CInputGeneralDialog& dialog) {
             CGeneralListCtrl& grid = dialog.Grid();
-            EditStrength(grid, 5, 77);  // changes the picked general only
-            grid.OnHeaderClick(0);      // 编号, largest first: 5, 4, 3, 2, 1
+            EditStrengthInPicker(grid, 4, QStringLiteral("77"));  // general 5, in the other file's data only
+            grid.OnHeaderClick(0);  // 编号, largest first: 5, 4, 3, 2, 1
             grid.SelectRows({0, 1, 2, 3, 4});
             QTest::mouseClick(&Button(dialog, 1), Qt::LeftButton);
         });
