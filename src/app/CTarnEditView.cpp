@@ -20,6 +20,7 @@
 #include "lists/CTabListCtrl.h"
 #include "lists/CTeamListCtrl.h"
 #include "lists/CThingListCtrl.h"
+#include "lists/CThingNationBar.h"
 #include "savedata/Accessors.h"
 #include "savedata/FileIO.h"
 #include "savedata/SaveReader.h"
@@ -65,6 +66,8 @@ void CTarnEditView::CreatePages()
         connect(page->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &CTarnEditView::CommandStateChanged);
     }
+    thingNationBar_ = new CThingNationBar(static_cast<CThingListCtrl&>(Page(kThingPage)), tabs_);
+    tabs_->SetPageBar(kThingPage, thingNationBar_);
     pagesPending_ = false;
 }
 
@@ -84,11 +87,13 @@ void CTarnEditView::OnDataChanged(bool rowsChanged)
         else
             page->RedrawAllItems();
     }
+    thingNationBar_->RefreshNames();
     emit CommandStateChanged();
 }
 
 void CTarnEditView::OnInitialUpdate()
 {
+    thingNationBar_->Reload();
     if (g_fileKind == FILE_KIND_GENERALS)
         tabs_->SetCurrentIndex(kGeneralPage);
 }

@@ -13,6 +13,7 @@
 class CListCtrlEx;
 class CMainFrame;
 class CTabListCtrl;
+class CThingNationBar;
 class SEditOperation;
 
 class CTarnEditView : public QWidget {
@@ -77,6 +78,7 @@ private:
 
     CTabListCtrl* tabs_ = nullptr;
     std::array<CListCtrlEx*, kPageCount> pages_{};
+    CThingNationBar* thingNationBar_ = nullptr;  // above the item page
     bool pagesPending_ = true;
     SGeneralRec pasteMask_;
     SGeneralRec generalClipboard_;
