@@ -80,8 +80,7 @@ bool CTarnEditDoc::OnOpenDocument(const QString& path)
     SReadError error;
     if (!ReadWholeFile(LocalPath(absolute), bytes, &error, &identity) ||
         !ReadSaveBytes(data_, bytes.data(), bytes.size(), false, &error)) {
-        ShowError(messageParent_, QStringLiteral("无法打开文件“%1”。\n%2")
-                                      .arg(QDir::toNativeSeparators(path), QString::fromStdString(error.messageZh)));
+        ShowOpenError(messageParent_, path, QString::fromStdString(error.messageZh));
         return false;
     }
     ResetUndo();

@@ -7,8 +7,11 @@
 
 #include "app/AppIds.h"
 #include "app/CMainFrame.h"
+#include "app/CTarnEditApp.h"
 #include "app/UserPrompts.h"
 #include "editors/CGeneralListCtrl.h"
+#include "editors/CInputGeneralDialog.h"
+#include "edits/ImportGenerals.h"
 #include "edits/PasteGenerals.h"
 #include "edits/WriteCityValues.h"
 #include "lists/CCityListCtrl.h"
@@ -20,6 +23,7 @@
 #include "lists/CThingNationBar.h"
 #include "savedata/Accessors.h"
 #include "savedata/FileIO.h"
+#include "savedata/SaveReader.h"
 
 CTarnEditView::CTarnEditView(QWidget* parent) : QWidget(parent)
 {
@@ -195,12 +199,35 @@ void CTarnEditView::OnPaste()
     page->RedrawAllItems();
 }
 
+void CTarnEditView::OnImportGenerals()
+{
+    const CTarnEditApp* app = CTarnEditApp::Instance();
+    if (!CanImportGenerals() || !app)
+        return;
+    const QString path = AskImportFileName(window());
+    if (path.isEmpty())
+        return;
+    // The other file is read with its own name tables, so that its custom names stay its own.
+    SImportSource source(QFile::encodeName(app->TablesDirectory()).toStdString());
+    SReadError error;
+    if (!source.Read(QFile::encodeName(path).toStdString(), &error)) {
+        ShowOpenError(window(), path, QString::fromStdString(error.messageZh));
+        return;
+    }
+    CInputGeneralDialog dialog(source.data, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CListCtrlEx& generals = Page(kGeneralPage);
+    if (SSaveData* data = generals.BoundData())
+        generals.RunEdit(std::make_unique<SImportGenerals>(*data, source.data, dialog.Result()));
+    RefreshPage(kGeneralPage);
+}
+
 void CTarnEditView::RegisterCommands(CMainFrame& frame)
 {
     frame.SetCommandHandler(ID_MODIFY, [this] { OnModify(); }, [this] { return CanModify(); });
     frame.SetCommandHandler(ID_EXPORT, [this] { OnExport(); }, [this] { return CanExport(); });
     frame.SetCommandHandler(ID_EDIT_COPY, [this] { OnCopy(); }, [this] { return CanCopy(); });
     frame.SetCommandHandler(ID_EDIT_PASTE, [this] { OnPaste(); }, [this] { return CanPaste(); });
-    // Listed with its enable rule; its work arrives with the import of generals.
-    frame.SetCommandHandler(ID_IMPORT_GENERALS, [] {}, [this] { return CanImportGenerals(); });
+    frame.SetCommandHandler(ID_IMPORT_GENERALS, [this] { OnImportGenerals(); }, [this] { return CanImportGenerals(); });
 }

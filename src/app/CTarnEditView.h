@@ -38,6 +38,9 @@ public:
     void OnDataChanged(bool rowsChanged);
     // 修改 (32772) from the keyboard: the current page's EditSelected.
     void OnModify();
+    // 导入新武将 (32789): asks for a save or custom-general file, lets the user pick its generals and
+    // appends them to the open custom-general file as one undo step.
+    void OnImportGenerals();
 
     // Routes the view's commands of the main frame to their handlers and enable rules.
     void RegisterCommands(CMainFrame& frame);
@@ -69,8 +72,7 @@ private:
     bool CanExport() const { return true; }
     bool CanCopy() const;
     bool CanPaste() const;
-    // The import of generals is not offered yet.
-    bool CanImportGenerals() const { return false; }
+    bool CanImportGenerals() const { return g_fileKind == FILE_KIND_GENERALS; }
     // The current page's selected record ids (column 0), in row order.
     std::vector<int32_t> SelectedIds() const;
 

@@ -88,6 +88,11 @@ void ShowError(QWidget* parent, const QString& text)
         QMessageBox::Ok);
 }
 
+void ShowOpenError(QWidget* parent, const QString& path, const QString& reason)
+{
+    ShowError(parent, QStringLiteral("无法打开文件“%1”。\n%2").arg(QDir::toNativeSeparators(path), reason));
+}
+
 QMessageBox::StandardButton AskSaveChanges(QWidget* parent, const QString& documentTitle)
 {
     return Ask(parent, {PromptKind::SaveChanges, QStringLiteral("是否保存对“%1”的更改？").arg(documentTitle)},
@@ -134,6 +139,17 @@ SFileDialogSpec ExportDialogSpec()
 }
 
 QString AskExportFileName(QWidget* parent) { return RunFileDialog(parent, ExportDialogSpec()); }
+
+SFileDialogSpec ImportDialogSpec()
+{
+    SFileDialogSpec spec;
+    spec.title = QString::fromUtf8(AppStrings::kImportTitle);
+    spec.filter = QString::fromUtf8(AppStrings::kImportFilter);
+    return spec;
+}
+
+QString AskImportFileName(QWidget* parent) { return RunFileDialog(parent, ImportDialogSpec()); }
+
 QMessageBox::StandardButton AskReloadChangedFile(QWidget* parent, const QString& path)
 {
     return Ask(parent, {PromptKind::ReloadChangedFile, QStringLiteral("文件已被其他程序修改，是否重新载入？"), path},

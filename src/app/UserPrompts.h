@@ -48,6 +48,8 @@ void SetFileDialogHandler(FileDialogHandler handler);
 void SetFolderDialogHandler(FolderDialogHandler handler);
 
 void ShowError(QWidget* parent, const QString& text);
+// "无法打开文件“path”。" with the reason on the next line: a file that cannot be read or is rejected.
+void ShowOpenError(QWidget* parent, const QString& path, const QString& reason);
 // 保存 / 不保存 / 取消 for a modified document.
 QMessageBox::StandardButton AskSaveChanges(QWidget* parent, const QString& documentTitle);
 
@@ -57,6 +59,8 @@ QString AskSaveFileName(QWidget* parent, const QString& suggestedPath);
 // 输出's save dialog: "文本文件(*.TXT)", no initial name, the name kept exactly as typed (no
 // extension added), a confirmation before an existing file is replaced.
 QString AskExportFileName(QWidget* parent);
+// 导入新武将's open dialog: a save or custom-general file to take generals from.
+QString AskImportFileName(QWidget* parent);
 
 // What a file dialog asks for; the real dialog is built from it.
 struct SFileDialogSpec {
@@ -67,6 +71,7 @@ struct SFileDialogSpec {
     QString suggestedPath;
 };
 SFileDialogSpec ExportDialogSpec();
+SFileDialogSpec ImportDialogSpec();
 // The dialog as it is shown (not yet run).
 std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* parent, const SFileDialogSpec& spec);
 

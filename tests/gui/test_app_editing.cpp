@@ -5,14 +5,13 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPainter>
-#include <QProcess>
 #include <QPushButton>
 #include <QTimer>
 
 #include <functional>
 
 #include "AppTestSupport.h"
+#include "DemoSupport.h"
 #include "GridTestSupport.h"
 #include "editors/CCityEditDialog.h"
 #include "edits/PasteGenerals.h"
@@ -35,18 +34,6 @@ fixtures::Bytes ReadBytes(const QString& path)
         return {};
     const QByteArray bytes = file.readAll();
     return fixtures::Bytes(bytes.begin(), bytes.end());
-}
-
-// The demo world of tarnedit-mkdemo, made once for the program; empty when it could not be made.
-QString DemoWorld()
-{
-    static QTemporaryDir dir;
-    static const bool made = [] {
-        QProcess mkdemo;
-        mkdemo.start(QStringLiteral(TARNEDIT_BIN_DIR "/tarnedit-mkdemo"), {dir.path()});
-        return mkdemo.waitForFinished(60000) && mkdemo.exitCode() == 0;
-    }();
-    return made ? dir.path() : QString();
 }
 
 // The editor on its own copy of the demo save, with the demo's tables.
@@ -599,8 +586,7 @@ private slots:
     }
 
     // Set TARNEDIT_GRAB_DIR to look at 城市修改 over the main window and at the 编辑 menu naming
-    // its steps (city-edit-dialog.png, edit-menu.png). The offscreen platform draws no window
-    // frames: the picture gets a plain caption bar for the dialog, as a desktop would draw it.
+    // its steps (city-edit-dialog.png, edit-menu.png).
     void grabEditingForALook()
     {
         const QString dir = qEnvironmentVariable("TARNEDIT_GRAB_DIR");
@@ -612,23 +598,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&frame));
         CListCtrlEx& page = editor.SelectOn(kCityPage, {0, 1, 2, 3, 4, 5, 6, 7, 8, 9});
         const auto overFrame = [&](QWidget& top, QPoint at, const QString& caption, const QString& name) {
-            QPixmap picture = frame.grab();
-            QPainter painter(&picture);
-            const QPixmap popup = top.grab();
-            int captionHeight = 0;
-            if (!caption.isEmpty()) {
-                captionHeight = top.fontMetrics().height() + 10;
-                const QRect bar(at.x(), at.y(), popup.width(), captionHeight);
-                painter.fillRect(bar.adjusted(-1, -1, 1, 0), QColor(0x3a, 0x6e, 0xa5));
-                painter.setPen(Qt::white);
-                painter.setFont(top.font());
-                painter.drawText(bar.adjusted(8, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft, caption);
-                painter.setPen(QColor(0x3a, 0x6e, 0xa5));
-                painter.drawRect(QRect(at.x() - 1, at.y() + captionHeight, popup.width() + 1, popup.height() + 1));
-            }
-            painter.drawPixmap(at + QPoint(0, captionHeight), popup);
-            painter.end();
-            QVERIFY(picture.save(QDir(dir).filePath(name)));
+            QVERIFY(PictureOverFrame(frame, top, at, caption).save(QDir(dir).filePath(name)));
         };
 
         const bool shown = WithCityDialog([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
