@@ -20,6 +20,7 @@
 #include "app/CTarnEditDoc.h"
 #include "app/CTarnEditView.h"
 #include "app/UserPrompts.h"
+#include "edits/WriteCityValues.h"
 #include "lists/CListCtrlEx.h"
 #include "lists/CTabListCtrl.h"
 
@@ -29,6 +30,27 @@ inline void UseScratchProfile(const QString& directory)
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, directory);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, directory);
+}
+
+// The bytes of a file, empty when it cannot be read.
+inline fixtures::Bytes ReadFileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    return fixtures::Bytes(bytes.begin(), bytes.end());
+}
+
+// An edit as the dialogs make it: one operation run through the document's undo stack (the
+// first city's money goes up by one).
+inline void EditFirstCity(CTarnEditDoc& document)
+{
+    const SCityRec& city = document.Data().cityTable.records[1];
+    std::array<int32_t, 6> values = SWriteCityValues::ReadValues(city);
+    values[2] += 1;
+    document.Execute(std::make_unique<SWriteCityValues>(std::vector<int32_t>{city.id}, values,
+                                                        std::array<bool, 6>{false, false, true}, CityEditText(1)));
 }
 
 class SAppHarness {

@@ -27,15 +27,6 @@ constexpr int kGeneralPage = 1113;
 constexpr int kMoneyRow = 2;  // 金钱
 constexpr int kMoneyWord = 136;
 
-fixtures::Bytes ReadBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    return fixtures::Bytes(bytes.begin(), bytes.end());
-}
-
 // The editor on its own copy of the demo save, with the demo's tables.
 class SDemoEditor : public SAppHarness {
 public:
@@ -479,7 +470,7 @@ private slots:
         };
         QVERIFY(setMoney(QStringLiteral("100")));
         editor.Choose(ID_FILE_SAVE);
-        const fixtures::Bytes saved = ReadBytes(editor.DemoPath());
+        const fixtures::Bytes saved = ReadFileBytes(editor.DemoPath());
         QVERIFY(!editor.Frame().isWindowModified());
 
         QVERIFY(setMoney(QStringLiteral("200")));
@@ -500,7 +491,7 @@ private slots:
         editor.Choose(ID_APP_EXIT);
         QVERIFY(editor.prompts.empty());
         QVERIFY(!editor.Frame().isVisible());
-        QVERIFY(ReadBytes(editor.DemoPath()) == saved);
+        QVERIFY(ReadFileBytes(editor.DemoPath()) == saved);
     }
 
     // 输出 writes what tarnedit-cli export writes for the same page and sort.
@@ -541,8 +532,8 @@ private slots:
         QVERIFY(editor.prompts.empty());
         QCOMPARE(QProcess::execute(QStringLiteral(TARNEDIT_BIN_DIR "/tarnedit-cli"), args), 0);
         QVERIFY(QFile::exists(guiOut));
-        QVERIFY(ReadBytes(guiOut) == ReadBytes(cliOut));
-        QCOMPARE(ReadBytes(guiOut).empty(), page.GetItemCount() == 0);
+        QVERIFY(ReadFileBytes(guiOut) == ReadFileBytes(cliOut));
+        QCOMPARE(ReadFileBytes(guiOut).empty(), page.GetItemCount() == 0);
         QVERIFY(!editor.Frame().isWindowModified());
     }
 

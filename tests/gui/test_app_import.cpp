@@ -33,15 +33,6 @@ struct SSource {
     bool loaded = false;
 };
 
-fixtures::Bytes FileBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    return fixtures::Bytes(bytes.begin(), bytes.end());
-}
-
 QPushButton& Button(const QDialog& dialog, int id)
 {
     return *dialog.findChild<QPushButton*>(QString::number(id));
@@ -185,7 +176,7 @@ private slots:
         SAppHarness harness;
         const QString target = harness.WriteFile(QStringLiteral("custom.sav"), fixtures::SmallGeneralsBytes(97));
         const QString sourcePath = harness.WriteFile(QStringLiteral("source.sav"), fixtures::SmallGeneralsBytes(5));
-        const fixtures::Bytes sourceBytes = FileBytes(sourcePath);
+        const fixtures::Bytes sourceBytes = ReadFileBytes(sourcePath);
         QVERIFY(StartSimplified(harness, target));
         CListCtrlEx& page = harness.Page(1113);
         QCOMPARE(page.GetItemCount(), 97);
@@ -214,12 +205,12 @@ private slots:
         QVERIFY(harness.Frame().isWindowModified());
         QCOMPARE(harness.Doc().UndoStack().count(), 1);
         QCOMPARE(harness.Action(ID_EDIT_UNDO).text(), QStringLiteral("撤销 导入 2 名武将(&U)\tCtrl+Z"));
-        QVERIFY(FileBytes(sourcePath) == sourceBytes);
+        QVERIFY(ReadFileBytes(sourcePath) == sourceBytes);
 
         harness.Choose(ID_EDIT_UNDO);
         QCOMPARE(page.GetItemCount(), 97);
         QVERIFY(!harness.Doc().IsModified());
-        QVERIFY(SerializeSave(harness.Doc().Data()) == FileBytes(target));
+        QVERIFY(SerializeSave(harness.Doc().Data()) == ReadFileBytes(target));
         harness.Choose(ID_EDIT_REDO);
         QCOMPARE(page.GetItemCount(), 99);
         QCOMPARE(page.GetItemInt(98, 0), 99);

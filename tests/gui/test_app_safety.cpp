@@ -6,19 +6,9 @@
 #include <QUrl>
 
 #include "AppTestSupport.h"
-#include "edits/WriteCityValues.h"
 #include "savedata/FileBackup.h"
 
 namespace {
-
-fixtures::Bytes ReadBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    return fixtures::Bytes(bytes.begin(), bytes.end());
-}
 
 // What the game writes: another valid save.
 fixtures::Bytes GameBytes()
@@ -26,15 +16,6 @@ fixtures::Bytes GameBytes()
     fixtures::Bytes bytes = fixtures::SmallSaveBytes();
     bytes[100] ^= 0xFF;
     return bytes;
-}
-
-void EditFirstCity(CTarnEditDoc& document)
-{
-    const SCityRec& city = document.Data().cityTable.records[1];
-    std::array<int32_t, 6> values = SWriteCityValues::ReadValues(city);
-    values[2] += 1;
-    document.Execute(std::make_unique<SWriteCityValues>(std::vector<int32_t>{city.id}, values,
-                                                        std::array<bool, 6>{false, false, true}, CityEditText(1)));
 }
 
 // The player comes back to the editor's window.
@@ -128,7 +109,7 @@ private slots:
         QCOMPARE(harness.prompts[0].kind, PromptKind::ChangedFileKeptEdits);
         QVERIFY(harness.Doc().IsModified());
         QVERIFY(SerializeSave(harness.Doc().Data()) == edited);
-        QVERIFY(ReadBytes(save) == GameBytes());
+        QVERIFY(ReadFileBytes(save) == GameBytes());
     }
 
     void savingOverAChangedFileAsks_data()
@@ -159,19 +140,19 @@ private slots:
         const QString backup = QString::fromStdString(BackupPath(save.toStdString()));
         switch (answer) {
         case QMessageBox::Yes:
-            QVERIFY(ReadBytes(save) == edited);
-            QVERIFY(ReadBytes(backup) == fixtures::SmallSaveBytes());
+            QVERIFY(ReadFileBytes(save) == edited);
+            QVERIFY(ReadFileBytes(backup) == fixtures::SmallSaveBytes());
             QVERIFY(!harness.Doc().IsModified());
             break;
         case QMessageBox::Save:
             QCOMPARE(harness.dialogs, std::vector<bool>{true});
-            QVERIFY(ReadBytes(copy) == edited);
-            QVERIFY(ReadBytes(save) == GameBytes());
+            QVERIFY(ReadFileBytes(copy) == edited);
+            QVERIFY(ReadFileBytes(save) == GameBytes());
             QVERIFY(!QFile::exists(backup));
             QCOMPARE(harness.Doc().GetPathName(), QDir::toNativeSeparators(copy));
             break;
         default:
-            QVERIFY(ReadBytes(save) == GameBytes());
+            QVERIFY(ReadFileBytes(save) == GameBytes());
             QVERIFY(!QFile::exists(backup));
             QVERIFY(harness.Doc().IsModified());
         }
@@ -193,12 +174,12 @@ private slots:
         QVERIFY(harness.Start(save));
         EditFirstCity(harness.Doc());
         harness.Choose(ID_FILE_SAVE);
-        QVERIFY(ReadBytes(backup) == fixtures::SmallSaveBytes());
-        const fixtures::Bytes firstSave = ReadBytes(save);
+        QVERIFY(ReadFileBytes(backup) == fixtures::SmallSaveBytes());
+        const fixtures::Bytes firstSave = ReadFileBytes(save);
         EditFirstCity(harness.Doc());
         harness.Choose(ID_FILE_SAVE);
-        QVERIFY(ReadBytes(backup) == fixtures::SmallSaveBytes());
-        QVERIFY(ReadBytes(save) != firstSave);
+        QVERIFY(ReadFileBytes(backup) == fixtures::SmallSaveBytes());
+        QVERIFY(ReadFileBytes(save) != firstSave);
 
         // A backup that cannot be written stops the save and says why.
         QVERIFY(QFile::remove(backup));
@@ -210,7 +191,7 @@ private slots:
         QCOMPARE(harness.prompts[0].kind, PromptKind::Error);
         QVERIFY2(harness.prompts[0].text.contains(QStringLiteral("备份")), qPrintable(harness.prompts[0].text));
         QVERIFY(harness.Doc().IsModified());
-        QVERIFY(ReadBytes(save) != SerializeSave(harness.Doc().Data()));
+        QVERIFY(ReadFileBytes(save) != SerializeSave(harness.Doc().Data()));
     }
 
     void droppedFileIsOpened()
