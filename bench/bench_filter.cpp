@@ -44,11 +44,16 @@ struct SStressTeams {
         page->RefreshList();
     }
 
-    // The first two characters of a general's name shown on the page (UTF-8).
+    // The first two characters of the ruler's name (column 8) of a team from the middle of the
+    // page that has one (UTF-8).
     std::string TwoCharacterName()
     {
-        const std::string name = GbkToUtf8(page->CellText(page->RowCount() / 2, 1));
-        return name.substr(0, 6);  // two CJK characters in UTF-8
+        for (int row = page->RowCount() / 2; row < page->RowCount(); ++row) {
+            const std::string name = GbkToUtf8(page->CellText(row, 8));
+            if (name.size() >= 6)
+                return name.substr(0, 6);  // two CJK characters in UTF-8
+        }
+        return {};
     }
 };
 
@@ -85,6 +90,7 @@ void TypeKeystrokes(benchmark::State& state, const std::string& text, const std:
 void BM_FilterTeamsByName(benchmark::State& state)
 {
     const std::string name = Stress().TwoCharacterName();
+    state.SetLabel(name);
     TypeKeystrokes(state, name, name.substr(0, 3));
 }
 BENCHMARK(BM_FilterTeamsByName)->Unit(benchmark::kMillisecond);

@@ -609,6 +609,10 @@ private slots:
         if (click >= 0) {
             ClickHeader(page, click);
             args << QStringLiteral("--click") << QString::number(click);
+            // Both pages sort: the header shows the first click's direction, largest first.
+            QVERIFY(page.horizontalHeader()->isSortIndicatorShown());
+            QCOMPARE(page.horizontalHeader()->sortIndicatorSection(), click);
+            QCOMPARE(page.horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
         }
         const QString cliOut = editor.Path(QStringLiteral("cli.txt"));
         args << QStringLiteral("-o") << cliOut;
@@ -721,6 +725,26 @@ private slots:
         QApplication::processEvents();
         overFrame(*menu, at, QString(), QStringLiteral("edit-menu.png"));
         menu->close();
+    }
+
+    // With TARNEDIT_GRAB_DIR set: the 武将 page sorted by 武力 and filtered by a name, one row
+    // selected, for a look at the filter box, the sort arrow and the counts (filter.png).
+    void grabFilterForALook()
+    {
+        const QString dir = qEnvironmentVariable("TARNEDIT_GRAB_DIR");
+        if (dir.isEmpty())
+            QSKIP("TARNEDIT_GRAB_DIR not set");
+        SDemoEditor editor;
+        QVERIFY(editor.StartOnDemo());
+        CMainFrame& frame = editor.Frame();
+        frame.resize(1000, 520);
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        CListCtrlEx& page = editor.SelectOn(kGeneralPage, {});
+        ClickHeader(page, 4);
+        frame.View()->FilterBar(CTarnEditView::kGeneralPage).Box()->setText(QStringLiteral("曹"));
+        page.SelectRows({1});
+        QApplication::processEvents();
+        QVERIFY(frame.grab().save(QDir(dir).filePath(QStringLiteral("filter.png"))));
     }
 
 private:
