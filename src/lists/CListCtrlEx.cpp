@@ -170,11 +170,7 @@ void CListCtrlEx::SetFilterText(const QString& text)
     const std::vector<int> selected = SelectedPageRows();
     m_page->SetFilter(text.toStdString());
     ShowFilteredRows(false);
-    std::vector<int> rows;
-    for (int shown = 0; shown < m_page->ShownCount(); ++shown)
-        if (std::binary_search(selected.begin(), selected.end(), m_page->PageRow(shown)))
-            rows.push_back(shown);
-    SelectRows(rows);
+    SelectPageRows(selected);
 }
 
 QString CListCtrlEx::FilterText() const
@@ -199,15 +195,19 @@ void CListCtrlEx::ShowFilteredRows(bool keepSelectedRecords)
         return;
     const std::vector<int> selected = keepSelectedRecords ? SelectedPageRows() : std::vector<int>();
     SetItemCount(m_page->ShownCount());
-    if (keepSelectedRecords) {
-        std::vector<int> rows;
-        for (int shown = 0; shown < m_page->ShownCount(); ++shown)
-            if (std::binary_search(selected.begin(), selected.end(), m_page->PageRow(shown)))
-                rows.push_back(shown);
-        SelectRows(rows);
-    }
+    if (keepSelectedRecords)
+        SelectPageRows(selected);
     viewport()->update();
     emit shownRowsChanged();
+}
+
+void CListCtrlEx::SelectPageRows(const std::vector<int>& sortedPageRows)
+{
+    std::vector<int> rows;
+    for (int shown = 0; shown < m_page->ShownCount(); ++shown)
+        if (std::binary_search(sortedPageRows.begin(), sortedPageRows.end(), m_page->PageRow(shown)))
+            rows.push_back(shown);
+    SelectRows(rows);
 }
 
 // ---- selection ----

@@ -78,7 +78,7 @@ public:
     // the page's matching rows in their order; the rows still shown stay selected.
     void SetFilterText(const QString& text);
     QString FilterText() const;
-    // The page's row count, the rows shown and the rows selected.
+    // The page's rows, shown or not (a stored-text grid: its rows).
     int PageRowCount() const;
 
     // Selection, by row position.
@@ -152,7 +152,9 @@ private:
     // Shows the rows the page's filter keeps; with keepSelectedRecords the rows selected before
     // stay selected where still shown, otherwise the selection stays by position.
     void ShowFilteredRows(bool keepSelectedRecords);
+    // The page rows selected, in ascending order; SelectPageRows selects those still shown.
     std::vector<int> SelectedPageRows() const;
+    void SelectPageRows(const std::vector<int>& sortedPageRows);
 
     CListCtrlModel* m_model = nullptr;
     std::unique_ptr<SPageLogic> m_page;
