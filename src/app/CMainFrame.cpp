@@ -222,6 +222,13 @@ void CMainFrame::CreateStatusBar()
     auto* message = new QLabel(QString::fromUtf8(AppStrings::kIdleText));
     message->setObjectName(QStringLiteral("0"));
     bar->addWidget(message, 1);
+    rowCounts_ = new QLabel;
+    rowCounts_->setObjectName(QStringLiteral("rowCounts"));
+    rowCounts_->setContentsMargins(6, 0, 6, 0);
+    bar->addPermanentWidget(rowCounts_);
+    connect(view_, &CTarnEditView::RowCountsChanged, this,
+            [this] { rowCounts_->setText(view_->RowCountsText()); });
+    rowCounts_->setText(view_->RowCountsText());
     capIndicator_ = MakeIndicator(ID_INDICATOR_CAP);
     numIndicator_ = MakeIndicator(ID_INDICATOR_NUM);
     scrollIndicator_ = MakeIndicator(ID_INDICATOR_SCRL);

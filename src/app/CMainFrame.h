@@ -72,6 +72,7 @@ private:
     QList<QAction*> recentActions_;
     std::function<void(const QString&)> openRecent_;
     std::function<void(const QString&)> openDropped_;
+    QLabel* rowCounts_ = nullptr;  // the current page's counts, before the lock keys
     QLabel* capIndicator_ = nullptr;
     QLabel* numIndicator_ = nullptr;
     QLabel* scrollIndicator_ = nullptr;

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QItemSelectionModel>
+#include <QShortcut>
 #include <QVBoxLayout>
 
 #include "app/AppIds.h"
@@ -17,6 +18,7 @@
 #include "lists/CCityListCtrl.h"
 #include "lists/CFieldListCtrl.h"
 #include "lists/CNationListCtrl.h"
+#include "lists/CPageFilterBar.h"
 #include "lists/CTabListCtrl.h"
 #include "lists/CTeamListCtrl.h"
 #include "lists/CThingListCtrl.h"
@@ -65,13 +67,44 @@ void CTarnEditView::CreatePages()
         tabs_->AddPage(page, QString::fromUtf8(kCaptions[i]));
         connect(page->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &CTarnEditView::CommandStateChanged);
+        connect(page->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+                &CTarnEditView::RowCountsChanged);
+        connect(page, &CListCtrlEx::shownRowsChanged, this, &CTarnEditView::RowCountsChanged);
     }
     thingNationBar_ = new CThingNationBar(static_cast<CThingListCtrl&>(Page(kThingPage)), tabs_);
-    tabs_->SetPageBar(kThingPage, thingNationBar_);
+    for (int i = 0; i < kPageCount; ++i) {
+        QWidget* leading = i == kThingPage ? thingNationBar_ : nullptr;
+        filterBars_[static_cast<size_t>(i)] = new CPageFilterBar(Page(i), leading, tabs_);
+        tabs_->SetPageBar(i, filterBars_[static_cast<size_t>(i)]);
+    }
+    connect(tabs_, &CTabListCtrl::currentPageChanged, this, &CTarnEditView::RowCountsChanged);
+    auto* findShortcut = new QShortcut(QKeySequence::Find, this);
+    findShortcut->setContext(Qt::WindowShortcut);
+    connect(findShortcut, &QShortcut::activated, this, &CTarnEditView::FocusFilter);
     pagesPending_ = false;
 }
 
 void CTarnEditView::RefreshPage(int index) { Page(index).RefreshList(); }
+
+void CTarnEditView::FocusFilter()
+{
+    const int index = tabs_->CurrentIndex();
+    if (index >= 0 && index < kPageCount)
+        FilterBar(index).FocusBox();
+}
+
+QString CTarnEditView::RowCountsText() const
+{
+    const CListCtrlEx* page = tabs_->GetCurrentPage();
+    if (!page)
+        return {};
+    const int total = page->PageRowCount();
+    const int shown = page->GetItemCount();
+    const int selected = static_cast<int>(page->GetSelectedRows().size());
+    if (shown == total && selected == 0)
+        return QStringLiteral("共 %1 行").arg(total);
+    return QStringLiteral("共 %1 行，显示 %2 行，已选 %3 行").arg(total).arg(shown).arg(selected);
+}
 
 void CTarnEditView::SetEditSink(const std::function<bool(std::unique_ptr<SEditOperation>)>& sink)
 {
@@ -89,6 +122,7 @@ void CTarnEditView::OnDataChanged(bool rowsChanged)
     }
     thingNationBar_->RefreshNames();
     emit CommandStateChanged();
+    emit RowCountsChanged();
 }
 
 void CTarnEditView::OnInitialUpdate()

@@ -12,6 +12,7 @@
 
 class CListCtrlEx;
 class CMainFrame;
+class CPageFilterBar;
 class CTabListCtrl;
 class CThingNationBar;
 class SEditOperation;
@@ -28,6 +29,12 @@ public:
     CTabListCtrl& TabContainer() const { return *tabs_; }
     CListCtrlEx& Page(int index) const { return *pages_.at(static_cast<size_t>(index)); }
     void RefreshPage(int index);
+    CPageFilterBar& FilterBar(int index) const { return *filterBars_.at(static_cast<size_t>(index)); }
+    // Ctrl+F: the cursor into the current page's filter box.
+    void FocusFilter();
+    // The status bar's counts of the current page: "共 N 行", or with the rows shown and
+    // selected while it is filtered or has a selection.
+    QString RowCountsText() const;
 
     // After each new or opened document: a custom-general file shows the 武将 page.
     void OnInitialUpdate();
@@ -60,6 +67,8 @@ public:
 signals:
     // The selected tab or a page's selection changed: enable rules may give other answers.
     void CommandStateChanged();
+    // The current page's counts (RowCountsText) may have changed.
+    void RowCountsChanged();
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
@@ -78,7 +87,8 @@ private:
 
     CTabListCtrl* tabs_ = nullptr;
     std::array<CListCtrlEx*, kPageCount> pages_{};
-    CThingNationBar* thingNationBar_ = nullptr;  // above the item page
+    std::array<CPageFilterBar*, kPageCount> filterBars_{};
+    CThingNationBar* thingNationBar_ = nullptr;  // above the item page, beside its filter
     bool pagesPending_ = true;
     SGeneralRec pasteMask_;
     SGeneralRec generalClipboard_;

@@ -1,5 +1,5 @@
-// export FILE PAGE [--csv] [-o OUT] [--click COL]... [--nation ID]: a page's cells exactly as the
-// editor's 输出 writes them, or as a spreadsheet (CSV).
+// export FILE PAGE [--csv] [-o OUT] [--click COL]... [--nation ID] [--filter TEXT]: a page's cells
+// exactly as the editor's 输出 writes them, or as a spreadsheet (CSV).
 
 #include <memory>
 #include <optional>
@@ -37,6 +37,7 @@ struct SExportOptions {
     std::optional<std::string> out;
     std::vector<int32_t> clicks;
     std::optional<int32_t> nation;
+    std::string filter;
     bool csv = false;
 };
 
@@ -64,6 +65,10 @@ std::string ParseExportArgs(const CliArgs& args, SExportOptions& options)
                 return "--nation needs a nation id";
             options.nation = nation;
             ++i;
+        } else if (arg == "--filter") {
+            if (!hasValue)
+                return "--filter needs a text";
+            options.filter = args[++i];
         } else if (arg.size() > 1 && arg[0] == '-') {
             return "unknown export option " + arg;
         } else {
@@ -109,6 +114,7 @@ int RunExport(SCliContext& context, const CliArgs& args)
     }
     for (int32_t column : options.clicks)
         page->HeaderClick(column);
+    page->SetFilter(options.filter);
     const std::string text = options.csv ? ExportPageCsv(*page) : ExportPageText(*page);
     g_pSaveData = nullptr;
 

@@ -149,8 +149,65 @@ int CListCtrlEx::GetColumnCount() const { return m_model->columnCount(); }
 
 void CListCtrlEx::RedrawAllItems()
 {
+    if (m_page) {
+        m_page->RowsChanged();
+        if (m_page->Filtered()) {
+            ShowFilteredRows(true);
+            return;
+        }
+    }
     m_model->RedrawAll();
     viewport()->update();
+}
+
+// ---- filter ----
+
+void CListCtrlEx::SetFilterText(const QString& text)
+{
+    if (!m_page || text.toStdString() == m_page->FilterText())
+        return;
+    EndInPlaceEdit();
+    const std::vector<int> selected = SelectedPageRows();
+    m_page->SetFilter(text.toStdString());
+    ShowFilteredRows(false);
+    SelectPageRows(selected);
+}
+
+QString CListCtrlEx::FilterText() const
+{
+    return m_page ? QString::fromStdString(m_page->FilterText()) : QString();
+}
+
+int CListCtrlEx::PageRowCount() const { return m_page ? m_page->RowCount() : GetItemCount(); }
+
+std::vector<int> CListCtrlEx::SelectedPageRows() const
+{
+    std::vector<int> rows;
+    for (const int row : GetSelectedRows())
+        rows.push_back(m_page ? m_page->PageRow(row) : row);
+    std::sort(rows.begin(), rows.end());
+    return rows;
+}
+
+void CListCtrlEx::ShowFilteredRows(bool keepSelectedRecords)
+{
+    if (!m_page)
+        return;
+    const std::vector<int> selected = keepSelectedRecords ? SelectedPageRows() : std::vector<int>();
+    SetItemCount(m_page->ShownCount());
+    if (keepSelectedRecords)
+        SelectPageRows(selected);
+    viewport()->update();
+    emit shownRowsChanged();
+}
+
+void CListCtrlEx::SelectPageRows(const std::vector<int>& sortedPageRows)
+{
+    std::vector<int> rows;
+    for (int shown = 0; shown < m_page->ShownCount(); ++shown)
+        if (std::binary_search(sortedPageRows.begin(), sortedPageRows.end(), m_page->PageRow(shown)))
+            rows.push_back(shown);
+    SelectRows(rows);
 }
 
 // ---- selection ----
@@ -199,8 +256,10 @@ void CListCtrlEx::SelectRows(const std::vector<int>& rows)
 
 void CListCtrlEx::BuildItemList()
 {
-    if (m_page)
+    if (m_page) {
         m_page->BuildItemList();
+        m_page->RowsChanged();
+    }
 }
 
 void CListCtrlEx::EditSelected() {}
@@ -210,7 +269,8 @@ void CListCtrlEx::RefreshList()
     if (!m_page)
         return;
     m_page->RefreshList();
-    SetItemCount(m_page->RowCount());
+    m_page->RowsChanged();
+    ShowFilteredRows(false);
 }
 
 bool CListCtrlEx::RunEdit(std::unique_ptr<SEditOperation> operation)
@@ -232,9 +292,17 @@ bool CListCtrlEx::RunEdit(std::unique_ptr<SEditOperation> operation)
 void CListCtrlEx::OnHeaderClick(int column)
 {
     EndInPlaceEdit();
-    if (m_page)
+    if (m_page) {
         m_page->HeaderClick(column);
-    RedrawAllItems();
+        ShowFilteredRows(false);
+        if (m_page->Sorts() && m_page->LastSortedColumn() >= 0) {
+            horizontalHeader()->setSortIndicatorShown(true);
+            horizontalHeader()->setSortIndicator(m_page->LastSortedColumn(),
+                                                 m_page->Descending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+        }
+    }
+    m_model->RedrawAll();
+    viewport()->update();
 }
 
 void CListCtrlEx::OnCommand(int commandId)

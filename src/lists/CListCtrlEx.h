@@ -71,7 +71,15 @@ public:
     void SetItemCount(int count);
     int GetColumnCount() const;
     // Makes the grid ask its page again for every visible cell; the selection stays by position.
+    // A filtered grid applies its filter again to the new values, keeping the selected records.
     void RedrawAllItems();
+
+    // The filter of an owner-data grid (UTF-8 words, see SPageLogic::SetFilter): the grid shows
+    // the page's matching rows in their order; the rows still shown stay selected.
+    void SetFilterText(const QString& text);
+    QString FilterText() const;
+    // The page's rows, shown or not (a stored-text grid: its rows).
+    int PageRowCount() const;
 
     // Selection, by row position.
     std::vector<int> GetSelectedRows() const;
@@ -120,6 +128,8 @@ signals:
     void cellEdited(int controlId);
     // A command chosen in the context menu (after OnCommand ran).
     void commandChosen(int commandId);
+    // The number of rows shown changed (a filter, a refresh).
+    void shownRowsChanged();
 
 protected:
     void mousePressEvent(QMouseEvent* event) override;
@@ -139,6 +149,12 @@ private:
     void Init();
     void HandleLeftPress(QMouseEvent* event);
     void HandleRightPress(QMouseEvent* event);
+    // Shows the rows the page's filter keeps; with keepSelectedRecords the rows selected before
+    // stay selected where still shown, otherwise the selection stays by position.
+    void ShowFilteredRows(bool keepSelectedRecords);
+    // The page rows selected, in ascending order; SelectPageRows selects those still shown.
+    std::vector<int> SelectedPageRows() const;
+    void SelectPageRows(const std::vector<int>& sortedPageRows);
 
     CListCtrlModel* m_model = nullptr;
     std::unique_ptr<SPageLogic> m_page;

@@ -58,7 +58,7 @@ std::string CListCtrlModel::CellText(int row, int column) const
     if (row < 0 || row >= rowCount() || column < 0)
         return {};
     if (page_)
-        return page_->CellText(row, column);
+        return page_->CellText(page_->PageRow(row), column);
     const auto& cells = rows_[static_cast<size_t>(row)];
     return static_cast<size_t>(column) < cells.size() ? cells[static_cast<size_t>(column)] : std::string();
 }
@@ -68,7 +68,7 @@ void CListCtrlModel::SetCellText(int row, int column, const std::string& gbk)
     if (row < 0 || row >= rowCount() || column < 0)
         return;
     if (page_) {
-        page_->SetCellText(row, column, gbk);
+        page_->SetCellText(page_->PageRow(row), column, gbk);
     } else {
         auto& cells = rows_[static_cast<size_t>(row)];
         if (cells.size() <= static_cast<size_t>(column))

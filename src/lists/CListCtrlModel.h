@@ -1,6 +1,6 @@
 #pragma once
 // The table model behind CListCtrlEx. Owner-data: it knows only the row count and asks the page
-// for each cell the view paints. Stored text: it keeps the GBK text of every cell the host set.
+// for each cell the view paints; its rows are the page's shown rows (those its filter keeps). Stored text: it keeps the GBK text of every cell the host set.
 
 #include <QAbstractTableModel>
 #include <QStringList>

@@ -16,7 +16,12 @@ CThingListCtrl::CThingListCtrl(QWidget* parent) : CListCtrlEx(MakePage(PageKind:
 
 void CThingListCtrl::SetNation(std::optional<int32_t> nationId) { SetThingPageNation(*Page(), nationId); }
 
-void CThingListCtrl::RefreshList() { SetItemCount(Page()->RowCount()); }
+void CThingListCtrl::RefreshList()
+{
+    Page()->RowsChanged();
+    SetItemCount(Page()->ShownCount());
+    emit shownRowsChanged();
+}
 
 bool CThingListCtrl::viewportEvent(QEvent* event)
 {

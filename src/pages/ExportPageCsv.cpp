@@ -39,8 +39,10 @@ std::string ExportPageCsv(SPageLogic& page)
     std::string csv = "\xEF\xBB\xBF";  // byte-order mark: spreadsheets then read UTF-8
     const int columns = page.ColumnCount();
     AppendCsvRow(csv, columns, [&](int c) { return page.Columns()[static_cast<size_t>(c)].title; });
-    const int rows = page.RowCount();
-    for (int r = 0; r < rows; ++r)
+    const int rows = page.ShownCount();
+    for (int shown = 0; shown < rows; ++shown) {
+        const int r = page.PageRow(shown);
         AppendCsvRow(csv, columns, [&](int c) { return GbkToUtf8(page.CellText(r, c)); });
+    }
     return csv;
 }

@@ -2,14 +2,15 @@
 
 #include "pages/PageLogic.h"
 
-// Rows in their current order; each cell followed by a TAB, CR LF after each row, no header.
+// The shown rows in their current order; each cell followed by a TAB, CR LF after each row, no header.
 // The file is written in text mode, so a line feed inside a cell also reaches it as CR LF.
 std::string ExportPageText(SPageLogic& page)
 {
     std::string text;
-    const int rows = page.RowCount();
+    const int rows = page.ShownCount();
     const int columns = page.ColumnCount();
-    for (int r = 0; r < rows; ++r) {
+    for (int shown = 0; shown < rows; ++shown) {
+        const int r = page.PageRow(shown);
         for (int c = 0; c < columns; ++c) {
             for (char byte : page.CellText(r, c)) {
                 if (byte == '\n')

@@ -51,6 +51,20 @@ public:
     int LastSortedColumn() const { return lastSortedColumn_; }
     bool Descending() const { return descending_; }
 
+    // The filter: the rows shown are those whose cells hold every word of the text (UTF-8), in
+    // the page's row order; an empty text shows every row. Rows are "page rows" (0 ...
+    // RowCount() - 1); the shown rows are numbered 0 ... ShownCount() - 1.
+    void SetFilter(const std::string& utf8);
+    const std::string& FilterText() const { return filterText_; }
+    bool Filtered() const { return !filterWords_.empty(); }
+    int ShownCount();
+    // The page row of a shown row (-1 out of range).
+    int PageRow(int shownRow);
+    // The page rows that match the filter, in page order.
+    std::vector<int> MatchingRows();
+    // The rows or the values they show changed (a rebuild, an edit): the filter applies again.
+    void RowsChanged();
+
 protected:
     // The sort key of a row for a column; by default the number the cell shows.
     virtual int32_t SortKey(int row, int column) { return GetItemInt(row, column); }
@@ -64,6 +78,13 @@ private:
     int popupNumber_ = 0;
     int lastSortedColumn_ = -1;
     bool descending_ = false;
+
+    std::string filterText_;
+    std::vector<std::string> filterWords_;
+    std::vector<std::string> rowTexts_;  // per page row: its cells, lowered, NUL-separated
+    bool rowTextsValid_ = false;
+    std::vector<int> shownRows_;
+    bool shownValid_ = false;
 };
 
 // The page logic for one of the six pages.
@@ -72,7 +93,7 @@ std::unique_ptr<SPageLogic> MakePage(PageKind kind);
 // The item page's host gives it the nation whose treasury it counts (none: no rows).
 void SetThingPageNation(SPageLogic& thingPage, std::optional<int32_t> nationId);
 
-// The export text of a page: every cell of every row followed by a TAB, CR LF after each row.
+// The export text of a page: every cell of every shown row followed by a TAB, CR LF after each row.
 std::string ExportPageText(SPageLogic& page);
 
 // The same rows as a spreadsheet reads them: UTF-8 with a byte-order mark, a header row of the

@@ -2,6 +2,7 @@
 // cities and generals, 撤销 / 重做 with the * following, and 输出 to a text file.
 
 #include <QFileDialog>
+#include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
@@ -16,6 +17,7 @@
 #include "editors/CCityEditDialog.h"
 #include "edits/PasteGenerals.h"
 #include "edits/WriteCityValues.h"
+#include "lists/CPageFilterBar.h"
 #include "lists/GridCommands.h"
 #include "savedata/Accessors.h"
 #include "savedata/SaveReader.h"
@@ -169,6 +171,60 @@ private slots:
         QCOMPARE(editor.Action(ID_EDIT_UNDO).text(), QStringLiteral("撤销 修改 10 座城市(&U)\tCtrl+Z"));
         QVERIFY(editor.Action(ID_EDIT_UNDO).isEnabled());
         QVERIFY(!editor.Action(ID_EDIT_REDO).isEnabled());
+    }
+
+    // Ctrl+F puts the cursor in the page's filter box and Esc clears it; 修改 on a filtered
+    // selection edits exactly the selected rows shown, and the filter is applied again after it.
+    void modifyOnAFilteredSelection()
+    {
+        SDemoEditor editor;
+        QVERIFY(editor.StartOnDemo());
+        QApplication::setActiveWindow(&editor.Frame());
+        QVERIFY(QTest::qWaitForWindowActive(&editor.Frame()));
+        CTarnEditView& view = *editor.Frame().View();
+        auto* counts = editor.Frame().findChild<QLabel*>(QStringLiteral("rowCounts"));
+        QVERIFY(counts);
+        CListCtrlEx& page = editor.SelectOn(kCityPage, {});
+        const int total = page.GetItemCount();
+        QCOMPARE(counts->text(), QStringLiteral("共 %1 行").arg(total));
+        page.setFocus();
+
+        QTest::keyClick(&page, Qt::Key_F, Qt::ControlModifier);
+        QLineEdit& box = *view.FilterBar(CTarnEditView::kCityPage).Box();
+        QVERIFY(box.hasFocus());
+        QTest::keyClicks(&box, QStringLiteral("1"));  // every city whose row shows a 1 somewhere
+        const int shown = page.GetItemCount();
+        QVERIFY(shown > 3 && shown < total);
+        page.SelectRows({1, 3});
+        QCOMPARE(counts->text(), QStringLiteral("共 %1 行，显示 %2 行，已选 2 行").arg(total).arg(shown));
+        const std::vector<int32_t> ids = IdsOfRows(page, {1, 3});
+        const std::vector<SCityRec> citiesBefore = editor.Doc().Data().cityTable.records;
+
+        const bool edited = WithCityDialog([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
+            TypeValue(dialog, kMoneyRow, QStringLiteral("77777"));
+            QTest::mouseClick(&Button(dialog, 1), Qt::LeftButton);
+        });
+        QVERIFY(edited);
+        const std::vector<SCityRec>& citiesAfter = editor.Doc().Data().cityTable.records;
+        for (size_t i = 1; i < citiesBefore.size(); ++i) {
+            SCityRec expected = citiesBefore[i];
+            if (std::find(ids.begin(), ids.end(), expected.id) != ids.end())
+                expected.SetWord(kMoneyWord, 77777);
+            QVERIFY2(citiesAfter[i].buffer == expected.buffer, qPrintable(QString::number(expected.id)));
+        }
+
+        // After the edit the filter applies to the new values: 77777 shows the two cities, still selected.
+        box.setText(QStringLiteral("77777"));
+        QCOMPARE(page.GetItemCount(), 2);
+        QCOMPARE(IdsOfRows(page, page.GetSelectedRows()), ids);
+        editor.Choose(ID_EDIT_UNDO);
+        QCOMPARE(page.GetItemCount(), 0);
+        QCOMPARE(counts->text(), QStringLiteral("共 %1 行，显示 0 行，已选 0 行").arg(total));
+
+        QTest::keyClick(&box, Qt::Key_Escape);
+        QVERIFY(box.text().isEmpty());
+        QCOMPARE(page.GetItemCount(), total);
+        QVERIFY(editor.Frame().isVisible());  // Esc in the box closes nothing
     }
 
     // Every road to 修改 opens the dialog on the selected cities; without a selection none opens.
@@ -494,17 +550,22 @@ private slots:
         QVERIFY(ReadFileBytes(editor.DemoPath()) == saved);
     }
 
-    // 输出 writes what tarnedit-cli export writes for the same page and sort.
+    // 输出 writes what tarnedit-cli export writes for the same page, sort and filter.
     void exportEqualsTheCommandLine_data()
     {
         QTest::addColumn<int>("pageId");
         QTest::addColumn<QString>("pageName");
         QTest::addColumn<int>("click");  // -1: none
-        QTest::newRow("cities by population") << kCityPage << QStringLiteral("cities") << 3;
-        QTest::newRow("generals by 武力") << kGeneralPage << QStringLiteral("generals") << 4;
-        QTest::newRow("nations") << 1111 << QStringLiteral("nations") << -1;
-        QTest::newRow("corps") << 1115 << QStringLiteral("corps") << -1;
-        QTest::newRow("items (no rows)") << 1116 << QStringLiteral("items") << -1;
+        QTest::addColumn<QString>("filter");
+        QTest::newRow("cities by population") << kCityPage << QStringLiteral("cities") << 3 << QString();
+        QTest::newRow("generals by 武力") << kGeneralPage << QStringLiteral("generals") << 4 << QString();
+        QTest::newRow("nations") << 1111 << QStringLiteral("nations") << -1 << QString();
+        QTest::newRow("corps") << 1115 << QStringLiteral("corps") << -1 << QString();
+        QTest::newRow("items (no rows)") << 1116 << QStringLiteral("items") << -1 << QString();
+        QTest::newRow("generals by 武力, filtered") << kGeneralPage << QStringLiteral("generals") << 4
+                                                   << QStringLiteral("1 8");
+        QTest::newRow("cities, filtered to none") << kCityPage << QStringLiteral("cities") << -1
+                                                 << QStringLiteral("无此城");
     }
 
     void exportEqualsTheCommandLine()
@@ -512,14 +573,24 @@ private slots:
         QFETCH(int, pageId);
         QFETCH(QString, pageName);
         QFETCH(int, click);
+        QFETCH(QString, filter);
         SDemoEditor editor;
         QVERIFY(editor.StartOnDemo());
         CListCtrlEx& page = editor.SelectOn(pageId, {});
         QStringList args = {QStringLiteral("--tables"), editor.TablesDir(), QStringLiteral("export"),
                             editor.DemoPath(), pageName};
+        if (!filter.isEmpty()) {
+            editor.Frame().View()->FilterBar(pageId - 1111).Box()->setText(filter);
+            args << QStringLiteral("--filter") << filter;
+            QVERIFY(page.GetItemCount() < page.PageRowCount());
+        }
         if (click >= 0) {
             ClickHeader(page, click);
             args << QStringLiteral("--click") << QString::number(click);
+            // Both pages sort: the header shows the first click's direction, largest first.
+            QVERIFY(page.horizontalHeader()->isSortIndicatorShown());
+            QCOMPARE(page.horizontalHeader()->sortIndicatorSection(), click);
+            QCOMPARE(page.horizontalHeader()->sortIndicatorOrder(), Qt::DescendingOrder);
         }
         const QString cliOut = editor.Path(QStringLiteral("cli.txt"));
         args << QStringLiteral("-o") << cliOut;
@@ -615,6 +686,26 @@ private slots:
         QApplication::processEvents();
         overFrame(*menu, at, QString(), QStringLiteral("edit-menu.png"));
         menu->close();
+    }
+
+    // With TARNEDIT_GRAB_DIR set: the 武将 page sorted by 武力 and filtered by a name, one row
+    // selected, for a look at the filter box, the sort arrow and the counts (filter.png).
+    void grabFilterForALook()
+    {
+        const QString dir = qEnvironmentVariable("TARNEDIT_GRAB_DIR");
+        if (dir.isEmpty())
+            QSKIP("TARNEDIT_GRAB_DIR not set");
+        SDemoEditor editor;
+        QVERIFY(editor.StartOnDemo());
+        CMainFrame& frame = editor.Frame();
+        frame.resize(1000, 520);
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        CListCtrlEx& page = editor.SelectOn(kGeneralPage, {});
+        ClickHeader(page, 4);
+        frame.View()->FilterBar(CTarnEditView::kGeneralPage).Box()->setText(QStringLiteral("曹"));
+        page.SelectRows({1});
+        QApplication::processEvents();
+        QVERIFY(frame.grab().save(QDir(dir).filePath(QStringLiteral("filter.png"))));
     }
 
 private:

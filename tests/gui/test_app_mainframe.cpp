@@ -53,12 +53,16 @@ private slots:
         QCOMPARE(tabs.CurrentIndex(), 0);
         QCOMPARE(tabs.GetCurrentPage(), &harness.Page(1111));
 
-        // The visible page fills the view less 2 pixels at the sides and bottom, 21 at the top.
+        // The visible page and its filter bar above it fill the view less 2 pixels at the sides
+        // and bottom, 21 at the top.
         frame.resize(900, 600);
         QApplication::processEvents();
         CListCtrlEx& nations = harness.Page(1111);
         QVERIFY(nations.isVisible());
-        QCOMPARE(nations.geometry(), tabs.rect().adjusted(2, 21, -2, -2));
+        QWidget* filterBar = tabs.PageBar(0);
+        QVERIFY(filterBar && filterBar->isVisible());
+        QCOMPARE(filterBar->geometry().united(nations.geometry()), tabs.rect().adjusted(2, 21, -2, -2));
+        QCOMPARE(filterBar->geometry().bottom() + 1, nations.geometry().top());
         for (int id = 1112; id <= 1116; ++id)
             QVERIFY(!harness.Page(id).isVisible());
     }

@@ -106,6 +106,32 @@ TEST_F(CliExport, TheDescendingClickReordersTheTeams)
     EXPECT_EQ(sorted.out.substr(0, 5), "4464\t");
 }
 
+TEST_F(CliExport, FilterKeepsTheMatchingRowsInTheSortedOrder)
+{
+    const std::string file = box.Path("small.sav").string();
+    const SCliResult sorted = box.Run({"export", file, "teams", "--click", "0"});
+    const SCliResult filtered = box.Run({"export", file, "teams", "--click", "0", "--filter", "4464"});
+    const SCliResult none = box.Run({"export", file, "teams", "--filter", "no such text"});
+    const SCliResult empty = box.Run({"export", file, "teams", "--filter", ""});
+    ASSERT_EQ(filtered.status, 0) << filtered.err;
+    // Every row of the sorted page that shows 4464 (team 70000), in that order; an empty filter
+    // keeps them all.
+    std::string expected;
+    for (size_t begin = 0; begin < sorted.out.size();) {
+        const size_t end = sorted.out.find("\r\n", begin) + 2;
+        const std::string row = sorted.out.substr(begin, end - begin);
+        if (row.find("4464") != std::string::npos)
+            expected += row;
+        begin = end;
+    }
+    EXPECT_FALSE(expected.empty());
+    EXPECT_LT(expected.size(), sorted.out.size());
+    EXPECT_EQ(filtered.out, expected);
+    EXPECT_EQ(none.status, 0);
+    EXPECT_EQ(none.out, "");
+    EXPECT_EQ(empty.out, box.Run({"export", file, "teams"}).out);
+}
+
 TEST_F(CliExport, TheItemsPageNeedsANation)
 {
     const SCliResult without = box.Run({"export", box.Path("small.sav").string(), "items"});
@@ -160,7 +186,7 @@ TEST_F(CliExport, BadArgumentsAreUsageErrors)
         {"export", file, "cities", "--click"},          {"export", file, "armies"},
         {"export", file, "generals", "--nation", "1"},  {"export", file, "items", "--nation", "x"},
         {"export", file, "cities", "-o"},               {"export", file, "cities", "extra"},
-        {"export", file, "cities", "--sort", "1"},
+        {"export", file, "cities", "--sort", "1"},      {"export", file, "cities", "--filter"},
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(testing::PrintToString(args));
