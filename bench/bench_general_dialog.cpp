@@ -121,30 +121,23 @@ SCycle RunCycle(SEditor& editor, int value)
 
 double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).count(); }
 
-void BM_GeneralDialogShownAll1999(benchmark::State& state)
+// Times one part of the cycle; the typed value alternates so that every 确定 changes something.
+void TimeCyclePart(benchmark::State& state, Clock::duration SCycle::*part, int firstValue)
 {
     SEditor& editor = Editor();
     if (!editor.ok) {
         state.SkipWithError("stress.sav could not be opened (run tarnedit-mkdemo first)");
         return;
     }
-    int value = 90;
+    int value = 0;
     for (auto _ : state)
-        state.SetIterationTime(Seconds(RunCycle(editor, ++value % 2 ? 91 : 92).toShown));
+        state.SetIterationTime(Seconds(RunCycle(editor, firstValue + (++value % 2)).*part));
 }
+
+void BM_GeneralDialogShownAll1999(benchmark::State& state) { TimeCyclePart(state, &SCycle::toShown, 91); }
 BENCHMARK(BM_GeneralDialogShownAll1999)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
-void BM_GeneralDialogOkToRedrawnPage(benchmark::State& state)
-{
-    SEditor& editor = Editor();
-    if (!editor.ok) {
-        state.SkipWithError("stress.sav could not be opened (run tarnedit-mkdemo first)");
-        return;
-    }
-    int value = 90;
-    for (auto _ : state)
-        state.SetIterationTime(Seconds(RunCycle(editor, ++value % 2 ? 93 : 94).okToRedrawn));
-}
+void BM_GeneralDialogOkToRedrawnPage(benchmark::State& state) { TimeCyclePart(state, &SCycle::okToRedrawn, 93); }
 BENCHMARK(BM_GeneralDialogOkToRedrawnPage)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
