@@ -68,22 +68,45 @@ int FileError(const std::string& path, const std::string& reason)
     return CLI_FILE_ERROR;
 }
 
+namespace {
+
+bool MapFile(const std::string& path, SMappedFile& file)
+{
+    SReadError error;
+    if (file.Open(path, &error))
+        return true;
+    // The message names the file already.
+    std::fprintf(stderr, "tarnedit-cli: %s\n", error.message.c_str());
+    return false;
+}
+
+bool ReadMapped(SSaveData& data, const std::string& path, const SMappedFile& file)
+{
+    SReadError error;
+    if (ReadSaveBytes(data, file.data(), file.size(), false, &error))
+        return true;
+    FileError(path, error.message.empty() ? "rejected" : error.message);
+    return false;
+}
+
+}  // namespace
+
 bool LoadSave(SCliContext& context, SSaveData& data, const std::string& path, std::vector<uint8_t>* bytes)
 {
-    std::vector<uint8_t> local;
-    std::vector<uint8_t>& image = bytes ? *bytes : local;
-    SReadError error;
-    if (!ReadWholeFile(path, image, &error)) {
-        // The message names the file already.
-        std::fprintf(stderr, "tarnedit-cli: %s\n", error.message.c_str());
+    SMappedFile file;
+    if (!MapFile(path, file))
         return false;
-    }
     data.nameTables = &context.Tables();
-    if (!ReadSaveBytes(data, image.data(), image.size(), false, &error)) {
-        FileError(path, error.message.empty() ? "rejected" : error.message);
+    if (!ReadMapped(data, path, file))
         return false;
-    }
+    if (bytes)
+        bytes->assign(file.data(), file.data() + file.size());
     return true;
+}
+
+bool LoadSaveBytes(SSaveData& data, const std::string& path, SMappedFile& file)
+{
+    return MapFile(path, file) && ReadMapped(data, path, file);
 }
 
 bool ParseInt32(const std::string& text, int32_t& value)

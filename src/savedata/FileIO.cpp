@@ -1,6 +1,7 @@
 #include "savedata/FileIO.h"
 
 #include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -71,18 +72,18 @@ void SyncDirectory(const std::string& directory)
     }
 }
 
-}  // namespace
-
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, SReadError* error)
+// Opens `path` for reading and makes sure it is a regular file of a size a save can have.
+// Returns the descriptor, or -1 with the reason in `error`.
+int OpenRegularFile(const std::string& path, size_t& size, SReadError* error)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
-        return ReadFailed(error, path, "cannot open", "无法打开文件", errno);
+        return ReadFailed(error, path, "cannot open", "无法打开文件", errno), -1;
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
         const int err = errno;
         ::close(fd);
-        return ReadFailed(error, path, "cannot read", "无法读取文件", err);
+        return ReadFailed(error, path, "cannot read", "无法读取文件", err), -1;
     }
     if (!S_ISREG(info.st_mode) || info.st_size > kMaxFileSize) {
         ::close(fd);
@@ -91,9 +92,21 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, SReadEr
             error->message = FormatText("%s: %s", path.c_str(), regular ? "file too large" : "not a regular file");
             error->messageZh = FormatText("“%s”%s", path.c_str(), regular ? "太大，不是存档文件" : "不是普通文件");
         }
-        return false;
+        return -1;
     }
-    bytes.resize(static_cast<size_t>(info.st_size));
+    size = static_cast<size_t>(info.st_size);
+    return fd;
+}
+
+}  // namespace
+
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, SReadError* error)
+{
+    size_t size = 0;
+    const int fd = OpenRegularFile(path, size, error);
+    if (fd < 0)
+        return false;
+    bytes.resize(size);
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t got = ::read(fd, bytes.data() + done, bytes.size() - done);
@@ -113,7 +126,39 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, SReadEr
     return true;
 }
 
+SMappedFile::~SMappedFile()
+{
+    if (bytes_)
+        ::munmap(const_cast<uint8_t*>(bytes_), size_);
+}
+
+bool SMappedFile::Open(const std::string& path, SReadError* error)
+{
+    size_t size = 0;
+    const int fd = OpenRegularFile(path, size, error);
+    if (fd < 0)
+        return false;
+    if (size == 0) {  // nothing to map
+        ::close(fd);
+        return true;
+    }
+    // MAP_POPULATE maps the whole file in one go instead of one page fault per page.
+    void* mapped = ::mmap(nullptr, size, PROT_READ, MAP_PRIVATE | MAP_POPULATE, fd, 0);
+    const int err = errno;
+    ::close(fd);
+    if (mapped == MAP_FAILED)
+        return ReadFailed(error, path, "cannot read", "无法读取文件", err);
+    bytes_ = static_cast<const uint8_t*>(mapped);
+    size_ = size;
+    return true;
+}
+
 bool WriteFileReplacing(const std::string& path, const uint8_t* bytes, size_t length, std::string* error)
+{
+    return WriteFileReplacing(path, [&](const SByteSink& write) { return write(bytes, length); }, error);
+}
+
+bool WriteFileReplacing(const std::string& path, const SFileContent& content, std::string* error)
 {
     std::string target = path;
     struct stat info {};
@@ -149,8 +194,15 @@ bool WriteFileReplacing(const std::string& path, const uint8_t* bytes, size_t le
     } else if (::fchmod(fd, NewFileMode()) != 0) {
         return fail("无法设置临时文件的权限", errno);
     }
-    if (!WriteAll(fd, bytes, length))
-        return fail("写入临时文件失败", errno);
+    int writeError = 0;
+    const bool written = content([&](const uint8_t* bytes, size_t length) {
+        if (WriteAll(fd, bytes, length))
+            return true;
+        writeError = errno;
+        return false;
+    });
+    if (!written)
+        return fail("写入临时文件失败", writeError != 0 ? writeError : EIO);
     if (::fsync(fd) != 0)
         return fail("无法把临时文件写入磁盘", errno);
     if (::close(fd) != 0) {
