@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "savedata/RecordArray.h"
+
 class SNameTables;
 
 constexpr int32_t FILE_KIND_SAVE = 7;
@@ -130,7 +132,7 @@ struct SRecordTable {
     int32_t capacity = 0;
     int32_t count = 0;
     std::vector<uint16_t> indexMap;  // record index per id (low 16 bits); 0 = none
-    std::vector<Rec> records;        // capacity + 1; record 0 is the blank default
+    SRecordArray<Rec> records;       // capacity + 1; record 0 is the blank default
 
     explicit SRecordTable(size_t mapLength) : indexMap(mapLength, 0), records(1) {}
 
@@ -139,8 +141,7 @@ struct SRecordTable {
     // Destroys every record and makes n + 1 default records; n 0 also empties the table.
     void ResetTable(int32_t n)
     {
-        records.clear();
-        records.resize(static_cast<size_t>(n) + 1);
+        records.assign(static_cast<size_t>(n) + 1);
         capacity = n;
         if (n == 0)
             count = 0;
