@@ -4,9 +4,10 @@ FUZZ_DIR      ?= build-fuzz
 SANITIZE_DIR  ?= build-sanitize
 BUILD_TYPE    ?= RelWithDebInfo
 FUZZ_SECONDS  ?= 60
+PREFIX        ?= /usr/local
 JOBS          ?= $(shell nproc)
 
-.PHONY: deps configure build test test-sanitize run bench fuzz demo clean
+.PHONY: deps configure build test test-sanitize run bench fuzz demo install clean
 
 deps:
 	@scripts/install-deps
@@ -32,6 +33,10 @@ test-sanitize: deps
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# The two programs, the desktop entry, its icon and the .sav file type under $(PREFIX).
+install: build
+	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
 
 run: demo
 	@scripts/run-editor $(BUILD_DIR)

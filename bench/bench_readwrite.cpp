@@ -1,5 +1,6 @@
 // Reading and writing the largest demo save (stress.sav) beside a plain copy of the same bytes,
-// and loading the demo's sixteen text tables.
+// the check for a change on disk that runs whenever the editor's window becomes active, and
+// loading the demo's sixteen text tables.
 //
 // The files come from tarnedit-mkdemo: TARNEDIT_DEMO_DIR names the demo directory and
 // TARNEDIT_TABLES_DIR the tables (scripts/run-benchmarks sets both; by default the demo directory
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "savedata/FileIO.h"
+#include "savedata/OpenedFile.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveReader.h"
 #include "savedata/SaveWriter.h"
@@ -85,6 +87,26 @@ void BM_StreamCopyStress(benchmark::State& state)
     fs::remove(out);
 }
 
+// Whether another program wrote the open file: size, time and a hash of its bytes.
+void BM_DiskStateStress(benchmark::State& state)
+{
+    SOpenedFile file;
+    std::vector<uint8_t> bytes;
+    SFileIdentity identity;
+    if (!ReadWholeFile(StressPath(), bytes, nullptr, &identity)) {
+        state.SkipWithError("cannot read stress.sav");
+        return;
+    }
+    file.Opened(StressPath(), std::move(bytes), identity);
+    for (auto _ : state) {
+        if (file.DiskState() != EDiskState::Unchanged) {
+            state.SkipWithError("stress.sav changed");
+            break;
+        }
+    }
+    state.SetBytesProcessed(state.iterations() * identity.size);
+}
+
 void BM_LoadDemoTables(benchmark::State& state)
 {
     const std::string dir = TablesDir();
@@ -97,6 +119,7 @@ void BM_LoadDemoTables(benchmark::State& state)
 BENCHMARK(BM_ReadWriteStress)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_PlainCopyStress)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_StreamCopyStress)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(BM_DiskStateStress)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK(BM_LoadDemoTables)->Unit(benchmark::kMillisecond);
 
 }  // namespace

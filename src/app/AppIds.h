@@ -25,6 +25,7 @@ enum : int {
     ID_TRADITIONAL = 32777,
     ID_ADD_GENERAL = 32787,
     ID_IMPORT_GENERALS = 32789,
+    ID_GAME_FOLDER = 32795,
 
     // Status-bar panes
     ID_INDICATOR_CAP = 59137,

@@ -23,6 +23,7 @@ QString CommandString(int id)
     case ID_PREV_PANE: return QStringLiteral("切换回上一个窗口窗格\n上一窗格");
     case ID_VIEW_TOOLBAR: return QStringLiteral("显示或隐藏工具栏\n切换工具栏");
     case ID_VIEW_STATUS_BAR: return QStringLiteral("显示或隐藏状态栏\n切换状态栏");
+    case ID_GAME_FOLDER: return QStringLiteral("选择游戏的安装文件夹，从中读取名称表\n游戏目录");
     case ID_INDICATOR_CAP: return QStringLiteral("CAP");
     case ID_INDICATOR_NUM: return QStringLiteral("NUM");
     case ID_INDICATOR_SCRL: return QStringLiteral("SCRL");

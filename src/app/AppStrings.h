@@ -12,6 +12,8 @@ inline constexpr const char* kUntitled = "无标题";
 inline constexpr const char* kFileFilter = "TarnEdit Files (*.sav)";
 inline constexpr const char* kAllFilesFilter = "所有文件 (*.*)";
 inline constexpr const char* kDefaultExtension = "sav";
+inline constexpr const char* kImportFilter = "存档文件(*.sav)";
+inline constexpr const char* kImportTitle = "打开Tarn存档文件或自建武将文件";
 
 // The whole string of a command id, or an empty string when it has none.
 QString CommandString(int id);

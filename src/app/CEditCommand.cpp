@@ -13,11 +13,8 @@ CEditCommand::~CEditCommand() = default;
 
 void CEditCommand::redo()
 {
-    operation_->Apply(document_.Data());
-    if (!applied_ && !operation_->Changed(document_.Data())) {
-        setObsolete(true);
-        return;
-    }
+    if (applied_)
+        operation_->Apply(document_.Data());
     applied_ = true;
     emit document_.DataChanged(operation_->ChangesRows());
 }

@@ -1,6 +1,6 @@
 #pragma once
-// One undo step: an edit operation of the open file, applied by redo and reverted by undo. A step
-// whose first apply changes nothing makes itself obsolete, so the stack never holds it.
+// One undo step: an edit operation of the open file, reverted by undo and applied again by redo.
+// The document applies the operation before it pushes the step; the push's redo only announces it.
 
 #include <QUndoCommand>
 #include <memory>

@@ -4,9 +4,12 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUndoStack>
@@ -34,6 +37,17 @@ QLabel* MakeIndicator(int id)
     return label;
 }
 
+// The first local file among dropped items, or an empty string.
+QString DroppedFile(const QMimeData* data)
+{
+    if (!data)
+        return {};
+    for (const QUrl& url : data->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return {};
+}
+
 }  // namespace
 
 CMainFrame::CMainFrame(CTarnEditDoc& document, CRecentFileList& recentFiles, QWidget* parent)
@@ -41,6 +55,7 @@ CMainFrame::CMainFrame(CTarnEditDoc& document, CRecentFileList& recentFiles, QWi
 {
     setObjectName(QString::number(IDR_MAINFRAME));
     setWindowIcon(AppIcons::ApplicationIcon());
+    setAcceptDrops(true);
 
     view_ = new CTarnEditView(this);
     setCentralWidget(view_);
@@ -117,6 +132,8 @@ void CMainFrame::CreateMenus()
     viewMenu->addAction(MakeAction(ID_VIEW_STATUS_BAR, QStringLiteral("状态栏(&S)")));
     viewMenu->addAction(MakeAction(ID_TRADITIONAL, QStringLiteral("繁体版")));
     viewMenu->addAction(MakeAction(ID_EXPORT, QStringLiteral("输出(O)")));
+    viewMenu->addSeparator();
+    viewMenu->addAction(MakeAction(ID_GAME_FOLDER, QStringLiteral("游戏目录...")));
 
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
     helpMenu->addAction(MakeAction(ID_APP_ABOUT, QStringLiteral("关于 TarnEdit(&A)...")));
@@ -335,4 +352,32 @@ void CMainFrame::closeEvent(QCloseEvent* event)
         event->accept();
     else
         event->ignore();
+}
+
+void CMainFrame::changeEvent(QEvent* event)
+{
+    QMainWindow::changeEvent(event);
+    // Once the activation is over: the question may open a window of its own.
+    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+        QMetaObject::invokeMethod(&document_, &CTarnEditDoc::CheckFileOnDisk, Qt::QueuedConnection);
+}
+
+void CMainFrame::dragEnterEvent(QDragEnterEvent* event)
+{
+    if (!DroppedFile(event->mimeData()).isEmpty())
+        event->acceptProposedAction();
+}
+
+void CMainFrame::dropEvent(QDropEvent* event)
+{
+    const QString path = DroppedFile(event->mimeData());
+    if (path.isEmpty() || !openDropped_)
+        return;
+    event->acceptProposedAction();
+    // Not inside the drop: the program the file came from waits until the drop returns, and
+    // opening may ask whether to save first.
+    QMetaObject::invokeMethod(this, [this, path] {
+        openDropped_(path);
+        UpdateCommandUI();
+    }, Qt::QueuedConnection);
 }

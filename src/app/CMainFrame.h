@@ -38,9 +38,14 @@ public:
 
     // Called with the chosen recent-file path.
     void SetRecentFileHandler(std::function<void(const QString&)> handler) { openRecent_ = std::move(handler); }
+    // Called with a file dropped on the window.
+    void SetDropHandler(std::function<void(const QString&)> handler) { openDropped_ = std::move(handler); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
@@ -66,6 +71,7 @@ private:
     QAction* recentSeparator_ = nullptr;  // the separator after the recent files
     QList<QAction*> recentActions_;
     std::function<void(const QString&)> openRecent_;
+    std::function<void(const QString&)> openDropped_;
     QLabel* capIndicator_ = nullptr;
     QLabel* numIndicator_ = nullptr;
     QLabel* scrollIndicator_ = nullptr;

@@ -11,12 +11,36 @@
 #include "app/CTarnEditDoc.h"
 #include "app/CTarnEditView.h"
 #include "app/UserPrompts.h"
+#include "savedata/FileIdentity.h"
 
 namespace {
 
 const QString kLanguageKey = QStringLiteral("TarnEdit/Language");
+const QString kGameFolderKey = QStringLiteral("GameFolder");
 
-QString DefaultTablesDirectory() { return QFile::decodeName(QByteArray::fromStdString(ExecutableDirectory())); }
+std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+QString ExecutableFolder() { return QFile::decodeName(QByteArray::fromStdString(ExecutableDirectory())); }
+
+bool HoldsTables(const QString& folder) { return !folder.isEmpty() && HasNameTables(LocalPath(folder)); }
+
+// Beside the program first (a player copies it into the game's folder), then the remembered folder.
+QString FindTables(const QString& programDirectory)
+{
+    if (HoldsTables(programDirectory))
+        return programDirectory;
+    const QString remembered = CTarnEditApp::RememberedGameFolder();
+    return HoldsTables(remembered) ? remembered : programDirectory;
+}
+
+QString SettingsFileFor(const QString& tablesDirectory)
+{
+    const QString name = QStringLiteral("TarnEdit.ini");
+    if (IsWritableDirectory(LocalPath(tablesDirectory)))
+        return QDir(tablesDirectory).filePath(name);
+    const QSettings profile(QStringLiteral("Orvane"), QStringLiteral("TarnEdit"));
+    return QFileInfo(profile.fileName()).dir().filePath(name);
+}
 
 }  // namespace
 
@@ -24,11 +48,13 @@ static void InitResources() { Q_INIT_RESOURCE(resources); }
 
 CTarnEditApp* CTarnEditApp::instance_ = nullptr;
 
-CTarnEditApp::CTarnEditApp(const QString& tablesDirectory, QObject* parent)
+CTarnEditApp::CTarnEditApp(const QString& tablesDirectory, QObject* parent, const QString& programDirectory)
     : QObject(parent),
-      tablesDirectory_(tablesDirectory.isEmpty() ? DefaultTablesDirectory() : tablesDirectory),
-      iniPath_(QDir(DefaultTablesDirectory()).filePath(QStringLiteral("TarnEdit.ini"))),
-      nameTables_(QFile::encodeName(tablesDirectory_).toStdString())
+      programDirectory_(programDirectory.isEmpty() ? ExecutableFolder() : programDirectory),
+      tablesGiven_(!tablesDirectory.isEmpty()),
+      tablesDirectory_(tablesGiven_ ? tablesDirectory : FindTables(programDirectory_)),
+      iniPath_(SettingsFileFor(tablesDirectory_)),
+      nameTables_(LocalPath(tablesDirectory_))
 {
     InitResources();
     g_traditional = false;
@@ -46,6 +72,9 @@ CTarnEditApp::~CTarnEditApp()
 
 bool CTarnEditApp::InitInstance(const QString& fileToOpen, bool show)
 {
+    if (!tablesGiven_ && !HoldsTables(tablesDirectory_))
+        OnGameFolder(true);
+
     recentFiles_ = std::make_unique<CRecentFileList>();
     document_ = std::make_unique<CTarnEditDoc>(&nameTables_);
     emit DocumentCreated(document_.get());
@@ -79,6 +108,8 @@ void CTarnEditApp::RegisterCommands()
     frame.SetCommandHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
     frame.SetCommandHandler(ID_TRADITIONAL, [this] { OnTraditional(); });
     frame.SetCheckRule(ID_TRADITIONAL, [] { return g_traditional; });
+    frame.SetCommandHandler(ID_GAME_FOLDER, [this] { OnGameFolder(); });
+    frame.SetDropHandler([this](const QString& path) { OpenDocumentFile(path); });
     frame.SetRecentFileHandler([this](const QString& path) {
         if (!QFile::exists(path))
             recentFiles_->Remove(path);
@@ -117,8 +148,65 @@ void CTarnEditApp::ReadTraditionalSetting()
 void CTarnEditApp::OnTraditional()
 {
     g_traditional = !g_traditional;
-    // A setting that cannot be written is not reported; the switch keeps its new value.
+    // A setting that cannot be written is told once; the switch keeps its new value.
     QSettings ini(iniPath_, QSettings::IniFormat);
     ini.setValue(kLanguageKey, QString::number(g_traditional ? 1 : 0));
     ini.sync();
+    if (ini.status() != QSettings::NoError)
+        ReportUnsavedSetting(iniPath_);
+}
+
+QString CTarnEditApp::RememberedGameFolder()
+{
+    const QSettings profile(QStringLiteral("Orvane"), QStringLiteral("TarnEdit"));
+    return profile.value(kGameFolderKey).toString();
+}
+
+bool CTarnEditApp::OnGameFolder(bool explain)
+{
+    QWidget* parent = frame_.get();
+    if (explain && !AskChooseGameFolder(parent, QDir::toNativeSeparators(programDirectory_)))
+        return false;
+    QString suggested = tablesDirectory_;
+    for (;;) {
+        const QString folder = AskGameFolder(parent, suggested);
+        if (folder.isEmpty())
+            return false;
+        if (HoldsTables(folder)) {
+            UseGameFolder(QFileInfo(folder).absoluteFilePath());
+            return true;
+        }
+        ShowError(parent, QStringLiteral("文件夹“%1”中没有游戏的文本表（city.txt、GeneralName.txt 等）。\n"
+                                         "请选择游戏的安装文件夹。")
+                              .arg(QDir::toNativeSeparators(folder)));
+        suggested = folder;
+    }
+}
+
+void CTarnEditApp::UseGameFolder(const QString& folder)
+{
+    tablesDirectory_ = folder;
+    iniPath_ = SettingsFileFor(folder);
+    // The open save's custom general names came from the save, not from the tables.
+    SNameTables tables(LocalPath(folder));
+    tables.customGeneralNames = nameTables_.customGeneralNames;
+    nameTables_ = std::move(tables);
+    if (frame_)
+        frame_->View()->OnDataChanged(false);
+
+    QSettings profile(QStringLiteral("Orvane"), QStringLiteral("TarnEdit"));
+    profile.setValue(kGameFolderKey, folder);
+    profile.sync();
+    if (profile.status() != QSettings::NoError)
+        ReportUnsavedSetting(profile.fileName());
+}
+
+void CTarnEditApp::ReportUnsavedSetting(const QString& file)
+{
+    if (settingFailureTold_)
+        return;
+    settingFailureTold_ = true;
+    ShowError(frame_.get(), QStringLiteral("无法保存设置：不能写入“%1”。\n"
+                                           "本次运行中设置仍然有效，但下次启动时不会保留。")
+                                .arg(QDir::toNativeSeparators(file)));
 }

@@ -15,8 +15,11 @@ class CTarnEditDoc;
 class CTarnEditApp : public QObject {
     Q_OBJECT
 public:
-    // Loads the name tables from `tablesDirectory` (the executable's directory when empty).
-    explicit CTarnEditApp(const QString& tablesDirectory = QString(), QObject* parent = nullptr);
+    // Loads the name tables from `tablesDirectory`. Without one: from the program's directory
+    // (`programDirectory`, the executable's when empty) when they are there, else from the game
+    // folder remembered in the user's configuration; when neither has them, InitInstance asks.
+    explicit CTarnEditApp(const QString& tablesDirectory = QString(), QObject* parent = nullptr,
+                          const QString& programDirectory = QString());
     ~CTarnEditApp() override;
 
     // The one application object while it exists.
@@ -29,7 +32,8 @@ public:
 
     SNameTables& NameTables() { return nameTables_; }
     QString TablesDirectory() const { return tablesDirectory_; }
-    // TarnEdit.ini, beside the executable.
+    // TarnEdit.ini: in the tables' folder when a file can be written there, otherwise in the
+    // user's configuration directory.
     QString IniPath() const { return iniPath_; }
     void SetIniPath(const QString& path) { iniPath_ = path; }
 
@@ -42,6 +46,12 @@ public:
     bool OpenDocumentFile(const QString& path);
     void OnAppAbout();
     void OnTraditional();
+    // 游戏目录...: the folder chooser; the tables are loaded from the chosen folder when it holds
+    // them, and the folder is remembered. `explain` first says why the folder is needed.
+    bool OnGameFolder(bool explain = false);
+
+    // The game folder remembered in the user's configuration ("Orvane"/"TarnEdit").
+    static QString RememberedGameFolder();
 
 signals:
     // Start-up made the document; nothing has been read into it yet.
@@ -50,9 +60,15 @@ signals:
 private:
     void ReadTraditionalSetting();
     void RegisterCommands();
+    void UseGameFolder(const QString& folder);
+    // Tells once per run that a setting could not be stored in `file`.
+    void ReportUnsavedSetting(const QString& file);
 
     static CTarnEditApp* instance_;
 
+    QString programDirectory_;
+    bool tablesGiven_ = false;
+    bool settingFailureTold_ = false;
     QString tablesDirectory_;
     QString iniPath_;
     SNameTables nameTables_;

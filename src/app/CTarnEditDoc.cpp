@@ -9,6 +9,7 @@
 #include "app/CTarnEditView.h"
 #include "app/UserPrompts.h"
 #include "edits/EditOperation.h"
+#include "savedata/FileIO.h"
 #include "savedata/SaveReader.h"
 #include "savedata/SaveWriter.h"
 
@@ -33,9 +34,15 @@ CTarnEditDoc::~CTarnEditDoc()
 
 bool CTarnEditDoc::Execute(std::unique_ptr<SEditOperation> operation)
 {
-    const int before = undoStack_.count();
+    if (!operation)
+        return false;
+    // Applied here, not by the stack's first redo: an edit that changes nothing must not reach the
+    // stack at all, where it would still discard the steps that could be redone.
+    operation->Apply(data_);
+    if (!operation->Changed(data_))
+        return false;
     undoStack_.push(new CEditCommand(*this, std::move(operation)));
-    return undoStack_.count() != before;
+    return true;
 }
 
 void CTarnEditDoc::ResetUndo()
@@ -60,19 +67,24 @@ void CTarnEditDoc::SetPathName(const QString& path)
 bool CTarnEditDoc::OnNewDocument()
 {
     ResetUndo();
+    openedFile_.Forget();
     SetPathName(QString());
     return true;
 }
 
 bool CTarnEditDoc::OnOpenDocument(const QString& path)
 {
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    std::vector<uint8_t> bytes;
+    SFileIdentity identity;
     SReadError error;
-    if (!ReadSave(data_, LocalPath(path), false, &error)) {
-        ShowError(messageParent_, QStringLiteral("无法打开文件“%1”。\n%2")
-                                      .arg(QDir::toNativeSeparators(path), QString::fromStdString(error.messageZh)));
+    if (!ReadWholeFile(LocalPath(absolute), bytes, &error, &identity) ||
+        !ReadSaveBytes(data_, bytes.data(), bytes.size(), false, &error)) {
+        ShowOpenError(messageParent_, path, QString::fromStdString(error.messageZh));
         return false;
     }
     ResetUndo();
+    openedFile_.Opened(LocalPath(absolute), std::move(bytes), identity);
     SetPathName(path);
     RefreshPages();
     emit PathUsed(pathName_);
@@ -81,8 +93,16 @@ bool CTarnEditDoc::OnOpenDocument(const QString& path)
 
 bool CTarnEditDoc::OnSaveDocument(const QString& path)
 {
+    const std::string target = LocalPath(QFileInfo(path).absoluteFilePath());
+    if (openedFile_.IsTracking(target) && openedFile_.DiskState() == EDiskState::Changed) {
+        switch (AskOverwriteChangedFile(messageParent_, path)) {
+        case QMessageBox::Yes: break;
+        case QMessageBox::Save: return DoSaveAs();
+        default: return false;
+        }
+    }
     std::string error;
-    if (!WriteSave(data_, LocalPath(path), &error)) {
+    if (!openedFile_.Save(target, SerializeSave(data_), &error)) {
         ShowError(messageParent_, QStringLiteral("无法保存文件“%1”。\n%2")
                                       .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
         return false;
@@ -118,6 +138,24 @@ bool CTarnEditDoc::SaveModified()
     case QMessageBox::Discard: return true;
     default: return false;
     }
+}
+
+void CTarnEditDoc::CheckFileOnDisk()
+{
+    if (checkingFile_ || pathName_.isEmpty())
+        return;
+    SFileIdentity now;
+    if (openedFile_.DiskState(&now) != EDiskState::Changed || now == toldChange_)
+        return;
+    toldChange_ = now;
+    checkingFile_ = true;
+    if (!IsModified()) {
+        if (AskReloadChangedFile(messageParent_, pathName_) == QMessageBox::Yes)
+            OnOpenDocument(pathName_);
+    } else {
+        ShowChangedFileKeptEdits(messageParent_, pathName_);
+    }
+    checkingFile_ = false;
 }
 
 void CTarnEditDoc::RefreshPages()

@@ -8,6 +8,7 @@
 #include <QUndoStack>
 #include <memory>
 
+#include "savedata/OpenedFile.h"
 #include "savedata/SaveData.h"
 
 class SEditOperation;
@@ -43,8 +44,15 @@ public:
     bool OnNewDocument();
     // Reads the file. A file that cannot be read or is rejected is reported and changes nothing.
     bool OnOpenDocument(const QString& path);
-    // Writes the file. A failure is reported, leaves the file on disk and keeps the modified flag.
+    // Writes the file. The first save over the opened file keeps it as NAME.bak; saving over a
+    // file another program changed asks first (覆盖 / 另存为 / 取消). A failure is reported,
+    // leaves the file on disk and keeps the modified flag.
     bool OnSaveDocument(const QString& path);
+
+    // When the window becomes active: if another program changed the file since it was read or
+    // saved, offers to reload it, or, with unsaved edits, says so and keeps them. Each change is
+    // told once.
+    void CheckFileOnDisk();
 
     // 保存 (57603): to the current path, or through Save As when untitled.
     bool DoFileSave();
@@ -69,6 +77,9 @@ private:
 
     SSaveData data_;
     QString pathName_;
+    SOpenedFile openedFile_;
+    SFileIdentity toldChange_;  // the changed file last told about
+    bool checkingFile_ = false;
     QUndoStack undoStack_;
     CTarnEditView* view_ = nullptr;
     QWidget* messageParent_ = nullptr;

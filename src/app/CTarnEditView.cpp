@@ -1,17 +1,29 @@
 #include "app/CTarnEditView.h"
 
+#include <QDir>
+#include <QFile>
 #include <QItemSelectionModel>
 #include <QVBoxLayout>
 
 #include "app/AppIds.h"
 #include "app/CMainFrame.h"
+#include "app/CTarnEditApp.h"
+#include "app/UserPrompts.h"
 #include "editors/CGeneralListCtrl.h"
+#include "editors/CInputGeneralDialog.h"
+#include "edits/ImportGenerals.h"
+#include "edits/PasteGenerals.h"
+#include "edits/WriteCityValues.h"
 #include "lists/CCityListCtrl.h"
 #include "lists/CFieldListCtrl.h"
 #include "lists/CNationListCtrl.h"
 #include "lists/CTabListCtrl.h"
 #include "lists/CTeamListCtrl.h"
 #include "lists/CThingListCtrl.h"
+#include "lists/CThingNationBar.h"
+#include "savedata/Accessors.h"
+#include "savedata/FileIO.h"
+#include "savedata/SaveReader.h"
 
 CTarnEditView::CTarnEditView(QWidget* parent) : QWidget(parent)
 {
@@ -54,6 +66,8 @@ void CTarnEditView::CreatePages()
         connect(page->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &CTarnEditView::CommandStateChanged);
     }
+    thingNationBar_ = new CThingNationBar(static_cast<CThingListCtrl&>(Page(kThingPage)), tabs_);
+    tabs_->SetPageBar(kThingPage, thingNationBar_);
     pagesPending_ = false;
 }
 
@@ -73,11 +87,13 @@ void CTarnEditView::OnDataChanged(bool rowsChanged)
         else
             page->RedrawAllItems();
     }
+    thingNationBar_->RefreshNames();
     emit CommandStateChanged();
 }
 
 void CTarnEditView::OnInitialUpdate()
 {
+    thingNationBar_->Reload();
     if (g_fileKind == FILE_KIND_GENERALS)
         tabs_->SetCurrentIndex(kGeneralPage);
 }
@@ -103,12 +119,115 @@ void CTarnEditView::OnModify()
         page->EditSelected();
 }
 
+std::vector<int32_t> CTarnEditView::SelectedIds() const
+{
+    std::vector<int32_t> ids;
+    if (CListCtrlEx* page = tabs_->GetCurrentPage())
+        for (const int row : page->GetSelectedRows())
+            ids.push_back(page->GetItemInt(row, 0));
+    return ids;
+}
+
+bool CTarnEditView::CanCopy() const
+{
+    const int tab = tabs_->CurrentIndex();
+    const CListCtrlEx* page = tabs_->GetCurrentPage();
+    return page && (tab == kCityPage || tab == kGeneralPage) && !page->GetSelectedRows().empty();
+}
+
+bool CTarnEditView::CanPaste() const
+{
+    const CListCtrlEx* page = tabs_->GetCurrentPage();
+    return page && page->PasteReady() && !page->GetSelectedRows().empty();
+}
+
+void CTarnEditView::OnExport()
+{
+    CListCtrlEx* page = tabs_->GetCurrentPage();
+    if (!page || !page->Page())
+        return;
+    const QString path = AskExportFileName(window());
+    if (path.isEmpty())
+        return;
+    const std::string text = ExportPageText(*page->Page());
+    std::string reason;
+    if (!WriteFileReplacing(QFile::encodeName(path).toStdString(), reinterpret_cast<const uint8_t*>(text.data()),
+                            text.size(), &reason))
+        ShowError(window(), QStringLiteral("无法输出到文件“%1”。\n%2")
+                                .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason)));
+}
+
+void CTarnEditView::OnCopy()
+{
+    if (!CanCopy() || !g_pSaveData)
+        return;
+    CListCtrlEx* page = tabs_->GetCurrentPage();
+    const int32_t id = page->GetItemInt(page->GetSelectedRows().front(), 0);
+    if (tabs_->CurrentIndex() == kCityPage) {
+        const SCityRec& city = g_pSaveData->cityTable.FindRecord(id);
+        for (const int word : kCityValueWords)
+            cityClipboard_.SetWord(word, city.Word(word));
+    } else {
+        const SGeneralTable& generals = g_pSaveData->generalTable;
+        CopyGeneral(generalClipboard_, generals.FindRecord(id));
+        // The kinds go into the mask's count and slots; a custom-general file leaves them as they were.
+        int32_t kinds[4] = {pasteMask_.thingCount, pasteMask_.things[0], pasteMask_.things[1], pasteMask_.things[2]};
+        GetEquipmentKinds(generals, id, kinds);
+        pasteMask_.thingCount = kinds[0];
+        std::copy(kinds + 1, kinds + 4, pasteMask_.things.begin());
+    }
+    page->SetPasteReady(true);
+    emit CommandStateChanged();
+}
+
+void CTarnEditView::OnPaste()
+{
+    if (!CanPaste())
+        return;
+    CListCtrlEx* page = tabs_->GetCurrentPage();
+    std::vector<int32_t> ids = SelectedIds();
+    if (tabs_->CurrentIndex() == kGeneralPage) {
+        page->RunEdit(std::make_unique<SPasteGenerals>(pasteMask_, generalClipboard_, std::move(ids), "粘贴武将"));
+    } else if (tabs_->CurrentIndex() == kCityPage) {
+        std::array<bool, 6> all;
+        all.fill(true);
+        page->RunEdit(std::make_unique<SWriteCityValues>(std::move(ids), SWriteCityValues::ReadValues(cityClipboard_),
+                                                         all, "粘贴城市"));
+    } else {
+        return;
+    }
+    page->RedrawAllItems();
+}
+
+void CTarnEditView::OnImportGenerals()
+{
+    const CTarnEditApp* app = CTarnEditApp::Instance();
+    if (!CanImportGenerals() || !app)
+        return;
+    const QString path = AskImportFileName(window());
+    if (path.isEmpty())
+        return;
+    // The other file is read with its own name tables, so that its custom names stay its own.
+    SImportSource source(QFile::encodeName(app->TablesDirectory()).toStdString());
+    SReadError error;
+    if (!source.Read(QFile::encodeName(path).toStdString(), &error)) {
+        ShowOpenError(window(), path, QString::fromStdString(error.messageZh));
+        return;
+    }
+    CInputGeneralDialog dialog(source.data, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CListCtrlEx& generals = Page(kGeneralPage);
+    if (SSaveData* data = generals.BoundData())
+        generals.RunEdit(std::make_unique<SImportGenerals>(*data, source.data, dialog.Result()));
+    RefreshPage(kGeneralPage);
+}
+
 void CTarnEditView::RegisterCommands(CMainFrame& frame)
 {
     frame.SetCommandHandler(ID_MODIFY, [this] { OnModify(); }, [this] { return CanModify(); });
-    // Listed with their enable rules; their work arrives with the view's commands.
-    frame.SetCommandHandler(ID_EXPORT, [] {}, [this] { return CanExport(); });
-    frame.SetCommandHandler(ID_EDIT_COPY, [] {}, [this] { return CanCopy(); });
-    frame.SetCommandHandler(ID_EDIT_PASTE, [] {}, [this] { return CanPaste(); });
-    frame.SetCommandHandler(ID_IMPORT_GENERALS, [] {}, [this] { return CanImportGenerals(); });
+    frame.SetCommandHandler(ID_EXPORT, [this] { OnExport(); }, [this] { return CanExport(); });
+    frame.SetCommandHandler(ID_EDIT_COPY, [this] { OnCopy(); }, [this] { return CanCopy(); });
+    frame.SetCommandHandler(ID_EDIT_PASTE, [this] { OnPaste(); }, [this] { return CanPaste(); });
+    frame.SetCommandHandler(ID_IMPORT_GENERALS, [this] { OnImportGenerals(); }, [this] { return CanImportGenerals(); });
 }

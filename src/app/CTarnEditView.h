@@ -6,12 +6,14 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "savedata/SaveData.h"
 
 class CListCtrlEx;
 class CMainFrame;
 class CTabListCtrl;
+class CThingNationBar;
 class SEditOperation;
 
 class CTarnEditView : public QWidget {
@@ -36,13 +38,24 @@ public:
     void OnDataChanged(bool rowsChanged);
     // 修改 (32772) from the keyboard: the current page's EditSelected.
     void OnModify();
+    // 导入新武将 (32789): asks for a save or custom-general file, lets the user pick its generals and
+    // appends them to the open custom-general file as one undo step.
+    void OnImportGenerals();
 
     // Routes the view's commands of the main frame to their handlers and enable rules.
     void RegisterCommands(CMainFrame& frame);
 
+    // 输出 (32774): the current page's rows, as shown, into a text file the user names.
+    void OnExport();
+    // 复制 (57634): the values of the first selected city or general into the clipboard.
+    void OnCopy();
+    // 粘贴 (57637): the clipboard's values onto every selected city or general, as one edit.
+    void OnPaste();
+
+    // The paste mask carries, in its things, the equipment kinds captured by the last general copy.
     const SGeneralRec& PasteMask() const { return pasteMask_; }
-    SGeneralRec& GeneralClipboard() { return generalClipboard_; }
-    SCityRec& CityClipboard() { return cityClipboard_; }
+    const SGeneralRec& GeneralClipboard() const { return generalClipboard_; }
+    const SCityRec& CityClipboard() const { return cityClipboard_; }
 
 signals:
     // The selected tab or a page's selection changed: enable rules may give other answers.
@@ -56,14 +69,16 @@ private:
     static void FillPasteMask(SGeneralRec& mask);
 
     bool CanModify() const;
-    // The export, copy, paste and import commands are not offered yet.
-    bool CanExport() const { return false; }
-    bool CanCopy() const { return false; }
-    bool CanPaste() const { return false; }
-    bool CanImportGenerals() const { return false; }
+    bool CanExport() const { return true; }
+    bool CanCopy() const;
+    bool CanPaste() const;
+    bool CanImportGenerals() const { return g_fileKind == FILE_KIND_GENERALS; }
+    // The current page's selected record ids (column 0), in row order.
+    std::vector<int32_t> SelectedIds() const;
 
     CTabListCtrl* tabs_ = nullptr;
     std::array<CListCtrlEx*, kPageCount> pages_{};
+    CThingNationBar* thingNationBar_ = nullptr;  // above the item page
     bool pagesPending_ = true;
     SGeneralRec pasteMask_;
     SGeneralRec generalClipboard_;

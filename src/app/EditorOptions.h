@@ -13,5 +13,7 @@ struct SEditorOptions {
 };
 
 void AddEditorOptions(QCommandLineParser& parser);
+// Whether the command line asks for --help (-h, -?, --help-all) or --version (-v).
+bool AsksForHelpOrVersion(int argc, const char* const* argv);
 // After the parser has read the arguments.
 SEditorOptions ReadEditorOptions(const QCommandLineParser& parser);

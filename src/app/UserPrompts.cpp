@@ -1,7 +1,9 @@
 #include "app/UserPrompts.h"
 
+#include <QDir>
 #include <QFileDialog>
 #include <QPushButton>
+#include <vector>
 
 #include "app/AppStrings.h"
 
@@ -19,30 +21,57 @@ FileDialogHandler& FileDialogHook()
     return handler;
 }
 
+FolderDialogHandler& FolderDialogHook()
+{
+    static FolderDialogHandler handler;
+    return handler;
+}
+
+struct SButton {
+    QMessageBox::StandardButton button;
+    QString text;
+};
+
+// A message box of the program's own, or the test's answer.
+QMessageBox::StandardButton Ask(QWidget* parent, const SPrompt& prompt, QMessageBox::Icon icon,
+                                const std::vector<SButton>& buttons, QMessageBox::StandardButton escape)
+{
+    if (PromptHook())
+        return PromptHook()(prompt);
+    QMessageBox box(icon, QString::fromUtf8(AppStrings::kAppTitle), prompt.text, QMessageBox::NoButton, parent);
+    box.setInformativeText(QDir::toNativeSeparators(prompt.detail));
+    for (const SButton& entry : buttons)
+        box.addButton(entry.button)->setText(entry.text);
+    box.setDefaultButton(buttons.front().button);
+    box.setEscapeButton(escape);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
 QString TemplateFilter()
 {
     return QString::fromUtf8(AppStrings::kFileFilter) + QStringLiteral(";;") +
            QString::fromUtf8(AppStrings::kAllFilesFilter);
 }
 
-QString RunFileDialog(QWidget* parent, bool forSaving, const QString& suggestedPath)
+SFileDialogSpec TemplateDialogSpec(bool forSaving, const QString& suggestedPath)
 {
-    QFileDialog dialog(parent, forSaving ? QStringLiteral("另存为") : QStringLiteral("打开"), suggestedPath,
-                       TemplateFilter());
-    if (forSaving) {
-        dialog.setAcceptMode(QFileDialog::AcceptSave);
-        dialog.setDefaultSuffix(QString::fromUtf8(AppStrings::kDefaultExtension));
-    } else {
-        dialog.setFileMode(QFileDialog::ExistingFile);
-    }
-    dialog.setLabelText(QFileDialog::Accept, forSaving ? QStringLiteral("保存(&S)") : QStringLiteral("打开(&O)"));
-    dialog.setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
-    dialog.setLabelText(QFileDialog::LookIn, QStringLiteral("查找范围:"));
-    dialog.setLabelText(QFileDialog::FileName, QStringLiteral("文件名(&N):"));
-    dialog.setLabelText(QFileDialog::FileType, QStringLiteral("文件类型(&T):"));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    SFileDialogSpec spec;
+    spec.forSaving = forSaving;
+    spec.title = forSaving ? QStringLiteral("另存为") : QStringLiteral("打开");
+    spec.filter = TemplateFilter();
+    spec.defaultSuffix = forSaving ? QString::fromUtf8(AppStrings::kDefaultExtension) : QString();
+    spec.suggestedPath = suggestedPath;
+    return spec;
+}
+
+QString RunFileDialog(QWidget* parent, const SFileDialogSpec& spec)
+{
+    if (FileDialogHook())
+        return FileDialogHook()(spec.forSaving, spec.suggestedPath);
+    const std::unique_ptr<QFileDialog> dialog = CreateFileDialog(parent, spec);
+    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
-    return dialog.selectedFiles().constFirst();
+    return dialog->selectedFiles().constFirst();
 }
 
 }  // namespace
@@ -51,42 +80,125 @@ void SetPromptHandler(PromptHandler handler) { PromptHook() = std::move(handler)
 
 void SetFileDialogHandler(FileDialogHandler handler) { FileDialogHook() = std::move(handler); }
 
+void SetFolderDialogHandler(FolderDialogHandler handler) { FolderDialogHook() = std::move(handler); }
+
 void ShowError(QWidget* parent, const QString& text)
 {
-    if (PromptHook()) {
-        PromptHook()({PromptKind::Error, text});
-        return;
-    }
-    QMessageBox box(QMessageBox::Warning, QString::fromUtf8(AppStrings::kAppTitle), text, QMessageBox::Ok, parent);
-    box.button(QMessageBox::Ok)->setText(QStringLiteral("确定"));
-    box.exec();
+    Ask(parent, {PromptKind::Error, text}, QMessageBox::Warning, {{QMessageBox::Ok, QStringLiteral("确定")}},
+        QMessageBox::Ok);
+}
+
+void ShowOpenError(QWidget* parent, const QString& path, const QString& reason)
+{
+    ShowError(parent, QStringLiteral("无法打开文件“%1”。\n%2").arg(QDir::toNativeSeparators(path), reason));
 }
 
 QMessageBox::StandardButton AskSaveChanges(QWidget* parent, const QString& documentTitle)
 {
-    const QString text = QStringLiteral("是否保存对“%1”的更改？").arg(documentTitle);
-    if (PromptHook())
-        return PromptHook()({PromptKind::SaveChanges, text});
-    QMessageBox box(QMessageBox::Question, QString::fromUtf8(AppStrings::kAppTitle), text,
-                    QMessageBox::Save | QMessageBox::Discard | QMessageBox::Cancel, parent);
-    box.button(QMessageBox::Save)->setText(QStringLiteral("保存(&S)"));
-    box.button(QMessageBox::Discard)->setText(QStringLiteral("不保存(&N)"));
-    box.button(QMessageBox::Cancel)->setText(QStringLiteral("取消"));
-    box.setDefaultButton(QMessageBox::Save);
-    box.setEscapeButton(QMessageBox::Cancel);
-    return static_cast<QMessageBox::StandardButton>(box.exec());
+    return Ask(parent, {PromptKind::SaveChanges, QStringLiteral("是否保存对“%1”的更改？").arg(documentTitle)},
+               QMessageBox::Question,
+               {{QMessageBox::Save, QStringLiteral("保存(&S)")},
+                {QMessageBox::Discard, QStringLiteral("不保存(&N)")},
+                {QMessageBox::Cancel, QStringLiteral("取消")}},
+               QMessageBox::Cancel);
 }
 
-QString AskOpenFileName(QWidget* parent)
+std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* parent, const SFileDialogSpec& spec)
 {
-    if (FileDialogHook())
-        return FileDialogHook()(false, QString());
-    return RunFileDialog(parent, false, QString());
+    auto dialog = std::make_unique<QFileDialog>(parent, spec.title, spec.suggestedPath, spec.filter);
+    if (spec.forSaving) {
+        // Qt asks before an existing file is replaced unless told otherwise.
+        dialog->setAcceptMode(QFileDialog::AcceptSave);
+        dialog->setDefaultSuffix(spec.defaultSuffix);
+    } else {
+        dialog->setFileMode(QFileDialog::ExistingFile);
+    }
+    dialog->setLabelText(QFileDialog::Accept, spec.forSaving ? QStringLiteral("保存(&S)") : QStringLiteral("打开(&O)"));
+    dialog->setLabelText(QFileDialog::Reject, QStringLiteral("取消"));
+    dialog->setLabelText(QFileDialog::LookIn, QStringLiteral("查找范围:"));
+    dialog->setLabelText(QFileDialog::FileName, QStringLiteral("文件名(&N):"));
+    dialog->setLabelText(QFileDialog::FileType, QStringLiteral("文件类型(&T):"));
+    return dialog;
 }
+
+QString AskOpenFileName(QWidget* parent) { return RunFileDialog(parent, TemplateDialogSpec(false, QString())); }
 
 QString AskSaveFileName(QWidget* parent, const QString& suggestedPath)
 {
-    if (FileDialogHook())
-        return FileDialogHook()(true, suggestedPath);
-    return RunFileDialog(parent, true, suggestedPath);
+    return RunFileDialog(parent, TemplateDialogSpec(true, suggestedPath));
+}
+
+SFileDialogSpec ExportDialogSpec()
+{
+    SFileDialogSpec spec;
+    spec.forSaving = true;
+    // The program gives no title of its own: the platform's save dialog is called 另存为.
+    spec.title = QStringLiteral("另存为");
+    spec.filter = QStringLiteral("文本文件(*.TXT)");
+    return spec;
+}
+
+QString AskExportFileName(QWidget* parent) { return RunFileDialog(parent, ExportDialogSpec()); }
+
+SFileDialogSpec ImportDialogSpec()
+{
+    SFileDialogSpec spec;
+    spec.title = QString::fromUtf8(AppStrings::kImportTitle);
+    spec.filter = QString::fromUtf8(AppStrings::kImportFilter);
+    return spec;
+}
+
+QString AskImportFileName(QWidget* parent) { return RunFileDialog(parent, ImportDialogSpec()); }
+
+QMessageBox::StandardButton AskReloadChangedFile(QWidget* parent, const QString& path)
+{
+    return Ask(parent, {PromptKind::ReloadChangedFile, QStringLiteral("文件已被其他程序修改，是否重新载入？"), path},
+               QMessageBox::Question,
+               {{QMessageBox::Yes, QStringLiteral("重新载入(&R)")}, {QMessageBox::No, QStringLiteral("不载入(&N)")}},
+               QMessageBox::No);
+}
+
+void ShowChangedFileKeptEdits(QWidget* parent, const QString& path)
+{
+    Ask(parent,
+        {PromptKind::ChangedFileKeptEdits,
+         QStringLiteral("文件已被其他程序修改。您尚未保存的更改仍保留在编辑器中；"
+                        "保存时会先询问是否覆盖磁盘上的新文件。"),
+         path},
+        QMessageBox::Information, {{QMessageBox::Ok, QStringLiteral("确定")}}, QMessageBox::Ok);
+}
+
+QMessageBox::StandardButton AskOverwriteChangedFile(QWidget* parent, const QString& path)
+{
+    return Ask(parent,
+               {PromptKind::OverwriteChangedFile,
+                QStringLiteral("文件在打开后已被其他程序（例如游戏）修改。保存将覆盖磁盘上的新内容。"), path},
+               QMessageBox::Warning,
+               {{QMessageBox::Cancel, QStringLiteral("取消")},
+                {QMessageBox::Yes, QStringLiteral("覆盖")},
+                {QMessageBox::Save, QStringLiteral("另存为")}},
+               QMessageBox::Cancel);
+}
+
+bool AskChooseGameFolder(QWidget* parent, const QString& programDirectory)
+{
+    const QMessageBox::StandardButton answer =
+        Ask(parent,
+            {PromptKind::ChooseGameFolder,
+             QStringLiteral("在程序所在的文件夹中找不到游戏的文本表（city.txt、GeneralName.txt 等），"
+                            "没有它们，武将、城市、物品等名称只能显示为“未知”。\n\n"
+                            "请选择游戏的安装文件夹。TarnEdit 会记住它，以后可在“视图 → 游戏目录...”中更改。"),
+             QStringLiteral("程序所在的文件夹：%1").arg(QDir::toNativeSeparators(programDirectory))},
+            QMessageBox::Question,
+            {{QMessageBox::Yes, QStringLiteral("选择文件夹(&C)...")}, {QMessageBox::No, QStringLiteral("暂不选择")}},
+            QMessageBox::No);
+    return answer == QMessageBox::Yes;
+}
+
+QString AskGameFolder(QWidget* parent, const QString& suggestedFolder)
+{
+    if (FolderDialogHook())
+        return FolderDialogHook()(suggestedFolder);
+    return QFileDialog::getExistingDirectory(parent, QStringLiteral("选择游戏文件夹（含 city.txt 等文本表）"),
+                                             suggestedFolder);
 }

@@ -5,29 +5,84 @@
 #include <QMessageBox>
 #include <QString>
 #include <functional>
+#include <memory>
 
+class QFileDialog;
 class QWidget;
 
-enum class PromptKind { Error, SaveChanges };
-
-struct SPrompt {
-    PromptKind kind = PromptKind::Error;
-    QString text;
+enum class PromptKind {
+    Error,
+    SaveChanges,
+    ReloadChangedFile,     // 是 / 否
+    ChangedFileKeptEdits,  // a notice: the edits stay
+    OverwriteChangedFile,  // 覆盖 = Yes, 另存为 = Save, 取消 = Cancel
+    ChooseGameFolder,      // 是 / 否: look for the game's folder now
 };
 
-// Answers Ok for an error, Save / Discard / Cancel for the save question.
+// Whether a prompt of this kind takes an answer (the others only tell something).
+inline bool IsQuestion(PromptKind kind)
+{
+    return kind != PromptKind::Error && kind != PromptKind::ChangedFileKeptEdits;
+}
+
+struct SPrompt {
+    SPrompt(PromptKind kind = PromptKind::Error, QString text = {}, QString detail = {})
+        : kind(kind), text(std::move(text)), detail(std::move(detail))
+    {
+    }
+    PromptKind kind;
+    QString text;
+    QString detail;  // the file or folder concerned, shown below the text
+};
+
+// Answers Ok for a notice, the buttons named above for the questions.
 using PromptHandler = std::function<QMessageBox::StandardButton(const SPrompt&)>;
 // Answers a file dialog with a path, or an empty string for cancel.
 using FileDialogHandler = std::function<QString(bool forSaving, const QString& suggestedPath)>;
+// Answers the folder chooser with a folder, or an empty string for cancel.
+using FolderDialogHandler = std::function<QString(const QString& suggestedFolder)>;
 
 // Replace the real boxes and dialogs; an empty handler restores them.
 void SetPromptHandler(PromptHandler handler);
 void SetFileDialogHandler(FileDialogHandler handler);
+void SetFolderDialogHandler(FolderDialogHandler handler);
 
 void ShowError(QWidget* parent, const QString& text);
+// "无法打开文件“path”。" with the reason on the next line: a file that cannot be read or is rejected.
+void ShowOpenError(QWidget* parent, const QString& path, const QString& reason);
 // 保存 / 不保存 / 取消 for a modified document.
 QMessageBox::StandardButton AskSaveChanges(QWidget* parent, const QString& documentTitle);
 
 // The open and save-as dialogs of the document template ("TarnEdit Files (*.sav)").
 QString AskOpenFileName(QWidget* parent);
 QString AskSaveFileName(QWidget* parent, const QString& suggestedPath);
+// 输出's save dialog: "文本文件(*.TXT)", no initial name, the name kept exactly as typed (no
+// extension added), a confirmation before an existing file is replaced.
+QString AskExportFileName(QWidget* parent);
+// 导入新武将's open dialog: a save or custom-general file to take generals from.
+QString AskImportFileName(QWidget* parent);
+
+// What a file dialog asks for; the real dialog is built from it.
+struct SFileDialogSpec {
+    bool forSaving = false;
+    QString title;
+    QString filter;         // ";;"-separated
+    QString defaultSuffix;  // added to a name typed without one; empty: none
+    QString suggestedPath;
+};
+SFileDialogSpec ExportDialogSpec();
+SFileDialogSpec ImportDialogSpec();
+// The dialog as it is shown (not yet run).
+std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* parent, const SFileDialogSpec& spec);
+
+// The open file was changed by another program: "文件已被其他程序修改，是否重新载入？" (Yes / No).
+QMessageBox::StandardButton AskReloadChangedFile(QWidget* parent, const QString& path);
+// The same, while there are unsaved edits: they are kept.
+void ShowChangedFileKeptEdits(QWidget* parent, const QString& path);
+// Saving over a file another program changed: Yes (覆盖), Save (另存为) or Cancel (取消).
+QMessageBox::StandardButton AskOverwriteChangedFile(QWidget* parent, const QString& path);
+
+// No game tables were found: explains why the game's folder is needed; true to choose it now.
+bool AskChooseGameFolder(QWidget* parent, const QString& programDirectory);
+// The folder chooser for the game's folder.
+QString AskGameFolder(QWidget* parent, const QString& suggestedFolder);

@@ -1,4 +1,5 @@
-// tarnedit [--tables DIR] [FILE]: the editor, opening FILE when one is named.
+// tarnedit [--tables DIR] [FILE]: the editor, opening FILE when one is named. --help and
+// --version answer on the terminal without a display.
 // Two options serve the project's scripts: --screenshot PNG saves the main window once it is
 // laid out and quits; --quit-after-paint quits as soon as the window has first been painted.
 
@@ -6,6 +7,7 @@
 #include <QCommandLineParser>
 #include <QTimer>
 
+#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -14,9 +16,36 @@
 #include "app/DisplayCheck.h"
 #include "app/EditorOptions.h"
 #include "app/QuitAfterPaint.h"
+#include "Version.h"
+
+namespace {
+
+void NameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("TarnEdit"));
+    QCoreApplication::setOrganizationName(QStringLiteral("Orvane"));
+    QCoreApplication::setApplicationVersion(QStringLiteral(TARNEDIT_VERSION));
+}
+
+// Prints the help or the version and ends the program; needs no display.
+int AnswerOnTheTerminal(int argc, char** argv)
+{
+    QCoreApplication application(argc, argv);
+    NameApplication();
+    QCommandLineParser parser;
+    AddEditorOptions(parser);
+    parser.process(application);
+    return 0;
+}
+
+}  // namespace
 
 int main(int argc, char** argv)
 {
+    if (AsksForHelpOrVersion(argc, argv))
+        return AnswerOnTheTerminal(argc, argv);
+    // A file-size limit then fails the save with its reason instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     const std::string noDisplay = MissingDisplayReason();
     if (!noDisplay.empty()) {
         std::fprintf(stderr, "%s\n", NoDisplayLine(noDisplay).c_str());
@@ -25,8 +54,7 @@ int main(int argc, char** argv)
     BeginDisplayWatch();
     QApplication application(argc, argv);
     EndDisplayWatch();
-    QApplication::setApplicationName(QStringLiteral("TarnEdit"));
-    QApplication::setOrganizationName(QStringLiteral("Orvane"));
+    NameApplication();
 
     QCommandLineParser parser;
     AddEditorOptions(parser);

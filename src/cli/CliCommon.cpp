@@ -51,6 +51,7 @@ const char* UsageText()
            "                     of this program)\n"
            "  --traditional      the file's names are Big5 (the game's Traditional edition)\n"
            "  -h, --help         print this text\n"
+           "  --version          print the program's version\n"
            "\n"
            "exit status: 0 success, 1 verify or diff found a difference, 2 a file cannot be\n"
            "read, is rejected or cannot be written, 64 usage error\n";
@@ -70,20 +71,20 @@ int FileError(const std::string& path, const std::string& reason)
 
 namespace {
 
-bool MapFile(const std::string& path, SMappedFile& file)
+bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes)
 {
     SReadError error;
-    if (file.Open(path, &error))
+    if (ReadWholeFile(path, bytes, &error))
         return true;
     // The message names the file already.
     std::fprintf(stderr, "tarnedit-cli: %s\n", error.message.c_str());
     return false;
 }
 
-bool ReadMapped(SSaveData& data, const std::string& path, const SMappedFile& file)
+bool ReadBytes(SSaveData& data, const std::string& path, const std::vector<uint8_t>& bytes)
 {
     SReadError error;
-    if (ReadSaveBytes(data, file.data(), file.size(), false, &error))
+    if (ReadSaveBytes(data, bytes.data(), bytes.size(), false, &error))
         return true;
     FileError(path, error.message.empty() ? "rejected" : error.message);
     return false;
@@ -93,20 +94,17 @@ bool ReadMapped(SSaveData& data, const std::string& path, const SMappedFile& fil
 
 bool LoadSave(SCliContext& context, SSaveData& data, const std::string& path, std::vector<uint8_t>* bytes)
 {
-    SMappedFile file;
-    if (!MapFile(path, file))
+    std::vector<uint8_t> local;
+    std::vector<uint8_t>& image = bytes ? *bytes : local;
+    if (!ReadFile(path, image))
         return false;
     data.nameTables = &context.Tables();
-    if (!ReadMapped(data, path, file))
-        return false;
-    if (bytes)
-        bytes->assign(file.data(), file.data() + file.size());
-    return true;
+    return ReadBytes(data, path, image);
 }
 
-bool LoadSaveBytes(SSaveData& data, const std::string& path, SMappedFile& file)
+bool LoadSaveBytes(SSaveData& data, const std::string& path, std::vector<uint8_t>& bytes)
 {
-    return MapFile(path, file) && ReadMapped(data, path, file);
+    return ReadFile(path, bytes) && ReadBytes(data, path, bytes);
 }
 
 bool ParseInt32(const std::string& text, int32_t& value)

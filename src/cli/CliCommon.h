@@ -7,7 +7,6 @@
 #include <string>
 #include <vector>
 
-class SMappedFile;
 
 class SNameTables;
 struct SSaveData;
@@ -44,9 +43,8 @@ int FileError(const std::string& path, const std::string& reason);
 bool LoadSave(SCliContext& context, SSaveData& data, const std::string& path, std::vector<uint8_t>* bytes = nullptr);
 
 // The same for commands that only look at the file or write it out again: the name tables are not
-// loaded (the custom names the reader finds are not kept anywhere), and `file` keeps the file's
-// bytes mapped for the caller.
-bool LoadSaveBytes(SSaveData& data, const std::string& path, SMappedFile& file);
+// loaded (the custom names the reader finds are not kept anywhere), and `bytes` receives the file.
+bool LoadSaveBytes(SSaveData& data, const std::string& path, std::vector<uint8_t>& bytes);
 
 // A whole decimal int32 ("12", "-3"); false for anything else.
 bool ParseInt32(const std::string& text, int32_t& value);

@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 
 #include <cerrno>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -10,6 +11,7 @@
 
 #include "cli/CliCommon.h"
 #include "tables/NameTables.h"
+#include "Version.h"
 
 namespace {
 
@@ -33,6 +35,8 @@ bool IsDirectory(const std::string& path)
 
 int main(int argc, char** argv)
 {
+    // A file-size limit then fails the write with its reason instead of ending the program.
+    std::signal(SIGXFSZ, SIG_IGN);
     SCliContext context;
     bool tablesGiven = false;
     int i = 1;
@@ -40,6 +44,10 @@ int main(int argc, char** argv)
         const std::string_view arg = argv[i];
         if (arg == "-h" || arg == "--help") {
             std::fputs(UsageText(), stdout);
+            return CLI_OK;
+        }
+        if (arg == "--version") {
+            std::puts("tarnedit-cli " TARNEDIT_VERSION);
             return CLI_OK;
         }
         if (arg == "--traditional") {

@@ -1,8 +1,51 @@
 #include "editors/CGeneralListCtrl.h"
 
+#include <array>
+
+#include "editors/CGeneralEditDialog.h"
+#include "edits/AddGeneral.h"
+#include "edits/ApplyGeneralEdits.h"
+#include "lists/GridCommands.h"
+#include "savedata/Accessors.h"
+
 CGeneralListCtrl::CGeneralListCtrl(QWidget* parent) : CListCtrlEx(MakePage(PageKind::Generals), parent) {}
 
 void CGeneralListCtrl::EditSelected()
 {
-    // The edit dialog is not built yet.
+    SSaveData* data = BoundData();
+    if (!data)
+        return;
+    // Every selected general, however many: ids read back from column 0, in row order.
+    std::vector<int32_t> selection;
+    for (const int row : GetSelectedRows())
+        selection.push_back(GetItemInt(row, 0));
+    if (selection.empty())
+        return;
+
+    SGeneralRec editCopy;
+    CopyGeneral(editCopy, data->generalTable.FindRecord(selection.front()));
+    std::array<int32_t, 4> equipment{};
+    GetEquipmentKinds(data->generalTable, selection.front(), equipment.data(), data->nameTables);
+
+    CGeneralEditDialog dialog(*data, editCopy, equipment, selection, window());
+    emit editDialogOpening(&dialog);
+    if (dialog.exec() == QDialog::Accepted)
+        RunEdit(std::make_unique<SApplyGeneralEdits>(dialog.Changes(), dialog.EditCopy(), selection,
+                                                     dialog.StoredTexts()));
+    RedrawAllItems();
+}
+
+void CGeneralListCtrl::OnCommand(int commandId)
+{
+    if (commandId == CMD_ADD)
+        AddGeneral();
+    CListCtrlEx::OnCommand(commandId);
+}
+
+void CGeneralListCtrl::AddGeneral()
+{
+    const SSaveData* data = BoundData();
+    if (!data || data->fileKind != FILE_KIND_GENERALS || data->generalTable.count >= SAddGeneral::kMaxGenerals)
+        return;
+    RunEdit(std::make_unique<SAddGeneral>());
 }

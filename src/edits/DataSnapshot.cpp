@@ -29,17 +29,17 @@ bool Same(const SThingRec& a, const SThingRec& b)
     return a.ownerKind == b.ownerKind && a.kind == b.kind && a.ownerId == b.ownerId && a.id == b.id;
 }
 
-template <class Rec, class Table>
-void RestoreRecords(const std::vector<std::pair<size_t, Rec>>& kept, Table& table)
+template <class Kept, class Table>
+void RestoreRecords(const Kept& kept, Table& table)
 {
-    for (const auto& [index, record] : kept)
+    for (const auto& [index, record] : kept.records)
         table.records[index] = record;
 }
 
-template <class Rec, class Table>
-bool RecordsMatch(const std::vector<std::pair<size_t, Rec>>& kept, const Table& table)
+template <class Kept, class Table>
+bool RecordsMatch(const Kept& kept, const Table& table)
 {
-    return std::all_of(kept.begin(), kept.end(),
+    return std::all_of(kept.records.begin(), kept.records.end(),
                        [&](const auto& entry) { return Same(table.records[entry.first], entry.second); });
 }
 

@@ -4,6 +4,7 @@
 // anything at all.
 
 #include <cstdint>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -32,8 +33,13 @@ public:
     void Clear() { *this = SDataSnapshot(); }
 
 private:
+    // Before-images by record index, each index once.
     template <class Rec>
-    using SKept = std::vector<std::pair<size_t, Rec>>;
+    struct SKept {
+        std::vector<std::pair<size_t, Rec>> records;
+        std::unordered_set<size_t> indexes;
+        bool empty() const { return records.empty(); }
+    };
 
     template <class Rec>
     static void Keep(SKept<Rec>& kept, const SRecordTable<Rec>& table, int32_t id)
@@ -43,12 +49,9 @@ private:
     template <class Rec>
     static void KeepIndex(SKept<Rec>& kept, const SRecordTable<Rec>& table, size_t index)
     {
-        if (index == 0 || index >= table.records.size())
+        if (index == 0 || index >= table.records.size() || !kept.indexes.insert(index).second)
             return;
-        for (const auto& entry : kept)
-            if (entry.first == index)
-                return;
-        kept.emplace_back(index, table.records[index]);
+        kept.records.emplace_back(index, table.records[index]);
     }
 
     struct SThingTableState {

@@ -42,6 +42,7 @@ int CTabListCtrl::AddPage(QWidget* page, const QString& title)
         page->setParent(this);
     page->hide();
     m_pages.push_back(page);
+    m_bars.push_back(nullptr);
     m_tabBar->addTab(title);  // the first tab becomes the selected one and shows its page
     if (!m_noColumnSetup)
         if (auto* grid = qobject_cast<CListCtrlEx*>(page))
@@ -68,6 +69,39 @@ int CTabListCtrl::CurrentIndex() const { return m_tabBar->currentIndex(); }
 
 void CTabListCtrl::SetCurrentIndex(int index) { m_tabBar->setCurrentIndex(index); }
 
+void CTabListCtrl::SetPageBar(int index, QWidget* bar)
+{
+    if (index < 0 || index >= PageCount())
+        return;
+    if (bar && bar->parentWidget() != this)
+        bar->setParent(this);
+    m_bars[static_cast<size_t>(index)] = bar;
+    if (!bar)
+        return;
+    if (index == CurrentIndex()) {
+        LayOutPage(index);
+        bar->show();
+    } else {
+        bar->hide();
+    }
+}
+
+QWidget* CTabListCtrl::PageBar(int index) const
+{
+    return index >= 0 && index < PageCount() ? m_bars[static_cast<size_t>(index)] : nullptr;
+}
+
+void CTabListCtrl::LayOutPage(int index)
+{
+    QRect pageRect = PageRect();
+    if (QWidget* bar = PageBar(index)) {
+        const int height = bar->sizeHint().height();
+        bar->setGeometry(pageRect.left(), pageRect.top(), pageRect.width(), height);
+        pageRect.setTop(pageRect.top() + height);
+    }
+    m_pages[static_cast<size_t>(index)]->setGeometry(pageRect);
+}
+
 QRect CTabListCtrl::PageRect() const { return rect().adjusted(kPageSide, kPageTop, -kPageSide, -kPageSide); }
 
 void CTabListCtrl::OnSelChange()
@@ -75,15 +109,19 @@ void CTabListCtrl::OnSelChange()
     const int s = m_tabBar->currentIndex();
     if (s < 0 || m_pages.empty())
         return;
-    const QRect pageRect = PageRect();
     for (int i = 0; i < PageCount(); ++i) {
         QWidget* page = m_pages[static_cast<size_t>(i)];
+        QWidget* bar = PageBar(i);
         if (i == s) {
-            page->setGeometry(pageRect);
+            LayOutPage(i);
+            if (bar)
+                bar->show();
             page->show();
             page->setFocus(Qt::TabFocusReason);
         } else {
             page->hide();
+            if (bar)
+                bar->hide();
         }
     }
 }
@@ -112,8 +150,8 @@ void CTabListCtrl::resizeEvent(QResizeEvent* event)
 {
     QWidget::resizeEvent(event);
     m_tabBar->setGeometry(0, 0, width(), kPageTop);
-    if (QWidget* page = GetCurrentWidget())
-        page->setGeometry(PageRect());
+    if (GetCurrentWidget())
+        LayOutPage(CurrentIndex());
 }
 
 void CTabListCtrl::paintEvent(QPaintEvent*)

@@ -33,6 +33,11 @@ public:
     void SetCurrentIndex(int index);
     QTabBar* TabBar() const { return m_tabBar; }
 
+    // A bar above page `index` (the item page's nation chooser): it takes the top of the page
+    // rectangle at its own height and is shown and hidden with its page.
+    void SetPageBar(int index, QWidget* bar);
+    QWidget* PageBar(int index) const;
+
     void SetNoColumnSetup(bool on) { m_noColumnSetup = on; }
     bool NoColumnSetup() const { return m_noColumnSetup; }
 
@@ -61,7 +66,11 @@ protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // Puts page i (and its bar) onto the page rectangle.
+    void LayOutPage(int index);
+
     QTabBar* m_tabBar = nullptr;
+    std::vector<QWidget*> m_bars;  // per page, nullptr for none
     std::vector<QWidget*> m_pages;  // not owned as such: children of the container
     bool m_noColumnSetup = false;
     int m_changedPageCode = 0;

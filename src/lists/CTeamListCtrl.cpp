@@ -1,8 +1,28 @@
 #include "lists/CTeamListCtrl.h"
 
+#include <algorithm>
+
+#include "editors/CTeamEditDialog.h"
+#include "edits/ChangeTeamMembers.h"
+
 CTeamListCtrl::CTeamListCtrl(QWidget* parent) : CListCtrlEx(MakePage(PageKind::Teams), parent) {}
 
 void CTeamListCtrl::EditSelected()
 {
-    // The edit dialog is not built yet.
+    const std::vector<int> selected = GetSelectedRows();
+    SSaveData* data = BoundData();
+    if (selected.empty() || !data)
+        return;
+    // Only the first selected team is edited.
+    const STeamRec& team = data->teamTable.FindRecord(GetItemInt(selected.front(), 0));
+
+    CTeamEditDialog dialog(*data, window());
+    STeamRec& copy = dialog.Team();
+    copy.id = team.id;
+    std::copy_n(team.data, 14 * 4, copy.data);
+    copy.memberCount = team.memberCount;
+    copy.members = team.members;
+    if (dialog.DoModal() == QDialog::Accepted)
+        RunEdit(std::make_unique<SChangeTeamMembers>(team.id, dialog.Members()));
+    RedrawAllItems();
 }

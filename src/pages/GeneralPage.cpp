@@ -20,8 +20,8 @@ constexpr int32_t kNameCategories[kColumnCount] = {
     0, NAME_GENERAL, NAME_GENERAL, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, NAME_LEVEL, 0, 0, 0, 0, 0,
     NAME_TITLE, NAME_SUPER_ATK, NAME_THING, NAME_THING, NAME_THING};
 
-// G[20] holds a 32-bit float; the cell shows it truncated toward zero. A value no int32 can hold
-// (or NaN) shows as INT32_MIN, the processor's "integer indefinite" for such a conversion.
+}  // namespace
+
 int32_t TruncatedMerit(int32_t word)
 {
     const float merit = std::bit_cast<float>(word);
@@ -29,8 +29,6 @@ int32_t TruncatedMerit(int32_t word)
         return std::numeric_limits<int32_t>::min();
     return static_cast<int32_t>(merit);
 }
-
-}  // namespace
 
 SGeneralPage::SGeneralPage()
     : SRecordPage({{"编号", 45},     {"姓名", 95},     {"君主", 88},     {"状态2", 58},    {"武力", 45},

@@ -23,3 +23,8 @@ private:
     // The value behind a number column, or the id a name column names (its sort key).
     int32_t ValueOf(const SGeneralRec& general, int column) const;
 };
+
+// G[20] (功勋) holds a 32-bit float; the page and the general dialog show it truncated toward
+// zero. A value no int32 can hold (or NaN) shows as INT32_MIN, the processor's "integer
+// indefinite" for such a conversion.
+int32_t TruncatedMerit(int32_t word);

@@ -27,7 +27,7 @@ std::unique_ptr<SPageLogic> MakePage(PageKind kind)
     return nullptr;
 }
 
-void SetThingPageNation(SPageLogic& thingPage, int32_t nationId)
+void SetThingPageNation(SPageLogic& thingPage, std::optional<int32_t> nationId)
 {
     if (auto* page = dynamic_cast<SThingPage*>(&thingPage))
         page->SetNation(nationId);

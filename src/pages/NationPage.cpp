@@ -1,6 +1,7 @@
 #include "pages/NationPage.h"
 
 #include "savedata/Accessors.h"
+#include "tables/NameTables.h"
 
 namespace {
 
@@ -39,4 +40,12 @@ std::string SNationPage::CellText(int row, int column)
     default:
         return {};
     }
+}
+
+std::string NationDisplayName(const SSaveData& data, const SNationRec& nation)
+{
+    const int32_t ruler = nation.Word(kNationWordRuler);
+    if (ruler == 0)
+        return Utf8ToGbk("国家") + FormatNumber(LowSigned16(nation.id));
+    return GetDisplayName(data, ruler, NAME_GENERAL);
 }

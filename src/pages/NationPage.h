@@ -12,3 +12,6 @@ public:
     void BuildItemList() override;
     std::string CellText(int row, int column) override;
 };
+
+// What the editor calls a nation: its ruler's name, or "国家n" (n its id) when it has no ruler. GBK.
+std::string NationDisplayName(const SSaveData& data, const SNationRec& nation);

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -68,8 +69,8 @@ private:
 // The page logic for one of the six pages.
 std::unique_ptr<SPageLogic> MakePage(PageKind kind);
 
-// The item page's host gives it the nation whose treasury it counts.
-void SetThingPageNation(SPageLogic& thingPage, int32_t nationId);
+// The item page's host gives it the nation whose treasury it counts (none: no rows).
+void SetThingPageNation(SPageLogic& thingPage, std::optional<int32_t> nationId);
 
 // The export text of a page: every cell of every row followed by a TAB, CR LF after each row.
 std::string ExportPageText(SPageLogic& page);

@@ -1,6 +1,7 @@
 #pragma once
 // The item page: for one nation chosen by its host, one row per item kind that the item table
-// names, with the number of such items in the nation's treasury. The count can be set in place.
+// names, with the number of such items in the nation's treasury. The counts are shown read-only:
+// the save's convention for treasury items is not known, so a typed count could not be stored.
 
 #include <optional>
 
@@ -12,8 +13,8 @@ public:
 
     SThingPage();
 
-    // The nation whose treasury the rows count; until it is set the page has no rows.
-    void SetNation(int32_t nationId) { nationId_ = nationId; }
+    // The nation whose treasury the rows count; without one the page has no rows.
+    void SetNation(std::optional<int32_t> nationId) { nationId_ = nationId; }
     std::optional<int32_t> Nation() const { return nationId_; }
 
     void BuildItemList() override;
@@ -21,12 +22,11 @@ public:
     void RefreshList() override {}
     int RowCount() const override { return static_cast<int>(rows_.size()); }
     std::string CellText(int row, int column) override;
-    // Column 2 takes the count typed in place (atoi rule, all 32 bits); other columns ignore it.
-    void SetCellText(int row, int column, const std::string& text) override;
 
 private:
-    SThingCount* RowEntry(int row) const;
-
     std::optional<int32_t> nationId_;
-    std::vector<SThingCount*> rows_;  // entries of the bound data's treasuryCounts
+    // Copies of the entries of treasuryCounts as they were built: that table is shared by every
+    // item page (the nation dialog's grid rebuilds it for its own nation) and replaced with the
+    // data when another file is read, so the rows keep their own counts.
+    std::vector<SThingCount> rows_;
 };

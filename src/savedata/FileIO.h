@@ -8,39 +8,41 @@
 #include <vector>
 
 struct SReadError;
+struct SFileIdentity;
 
 // Reads the regular file at `path` with one read into `bytes`. False with a reason otherwise.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, SReadError* error);
-
-// The bytes of a regular file, mapped read-only into memory rather than copied: the reader parses
-// straight from the page cache. Empty when Open failed or the file is empty.
-class SMappedFile {
-public:
-    SMappedFile() = default;
-    ~SMappedFile();
-    SMappedFile(const SMappedFile&) = delete;
-    SMappedFile& operator=(const SMappedFile&) = delete;
-
-    // Maps the file at `path`; false with a reason (the same as ReadWholeFile gives) otherwise.
-    bool Open(const std::string& path, SReadError* error);
-
-    const uint8_t* data() const { return bytes_; }
-    size_t size() const { return size_; }
-
-private:
-    const uint8_t* bytes_ = nullptr;
-    size_t size_ = 0;
-};
+// `identity`, when given, receives the size and time of the file read and the hash of `bytes`.
+bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, SReadError* error,
+                   SFileIdentity* identity = nullptr);
 
 // Receives a file's bytes piece by piece, in order; returns false to stop.
 using SByteSink = std::function<bool(const uint8_t* bytes, size_t length)>;
 // Produces a file's bytes into the sink it is given; false when it (or the sink) failed.
 using SFileContent = std::function<bool(const SByteSink& write)>;
 
-// Writes `bytes` to a new temporary file in the directory of `path`, flushes it to disk and renames
-// it over `path`. An existing file keeps its permissions (a symbolic link: the file it names is
-// replaced). On failure the temporary file is removed, `path` is untouched and `error` (UTF-8,
-// Chinese) names what failed.
-bool WriteFileReplacing(const std::string& path, const uint8_t* bytes, size_t length, std::string* error);
-// The same with the bytes produced piece by piece while the temporary file is written.
-bool WriteFileReplacing(const std::string& path, const SFileContent& content, std::string* error);
+// Writes the bytes `content` produces, piece by piece, to a new temporary file in the directory of
+// `path`, flushes it to disk and renames it over `path`. The temporary file has no name until it is
+// complete (O_TMPFILE), so a process killed meanwhile leaves nothing behind; where the file system
+// cannot do that, a uniquely named file created exclusively serves instead. An existing file keeps
+// its permissions (a symbolic link: the file it names is replaced). On failure the temporary file
+// is removed, `path` is untouched and `error` (UTF-8, Chinese) names what failed. `written`, when
+// given, receives the identity of the new file.
+bool WriteFileReplacing(const std::string& path, const SFileContent& content, std::string* error,
+                        SFileIdentity* written = nullptr);
+// The same with bytes already in memory.
+bool WriteFileReplacing(const std::string& path, const uint8_t* bytes, size_t length, std::string* error,
+                        SFileIdentity* written = nullptr);
+
+// For tests: the steps of WriteFileReplacing, reported to an observer as they are reached, and a
+// switch that makes it use the named temporary file.
+enum class ESaveStep {
+    TemporaryCreated,      // the temporary file exists, nothing written
+    TemporaryHalfWritten,  // half of the first piece is in it (the whole image when it comes in one piece)
+    TemporaryComplete,     // all bytes are on disk; the rename has not happened
+    Replaced,              // the new file has the target's name
+};
+struct SSaveTestHooks {
+    void (*onStep)(ESaveStep step) = nullptr;
+    bool namedTemporaryOnly = false;
+};
+void SetSaveTestHooks(const SSaveTestHooks& hooks);

@@ -45,6 +45,8 @@ std::string ErrnoTextZh(int error)
         return "路径太长";
     case EIO:
         return "输入输出错误";
+    case EFBIG:
+        return "文件超出大小限制";
     case EXDEV:
         return "不能跨文件系统改名";
     default:

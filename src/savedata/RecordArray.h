@@ -6,8 +6,11 @@
 
 #include <algorithm>
 #include <array>
+#include <compare>
 #include <cstddef>
+#include <iterator>
 #include <memory>
+#include <type_traits>
 #include <vector>
 
 template <class Rec>
@@ -73,6 +76,54 @@ public:
     }
     Rec& back() { return (*this)[size_ - 1]; }
     const Rec& back() const { return (*this)[size_ - 1]; }
+
+    // Iterators by index. Going through the records for writing makes every chunk; for reading it
+    // makes none.
+    template <class Array, class Ref>
+    class SIterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = Rec;
+        using difference_type = std::ptrdiff_t;
+        using pointer = std::remove_reference_t<Ref>*;
+        using reference = Ref;
+
+        SIterator() = default;
+        SIterator(Array* array, size_t index) : array_(array), index_(index) {}
+        operator SIterator<const SRecordArray, const Rec&>() const { return {array_, index_}; }
+
+        Ref operator*() const { return (*array_)[index_]; }
+        pointer operator->() const { return &(*array_)[index_]; }
+        Ref operator[](difference_type n) const { return (*array_)[index_ + n]; }
+        SIterator& operator++() { ++index_; return *this; }
+        SIterator operator++(int) { SIterator old = *this; ++index_; return old; }
+        SIterator& operator--() { --index_; return *this; }
+        SIterator operator--(int) { SIterator old = *this; --index_; return old; }
+        SIterator& operator+=(difference_type n) { index_ += n; return *this; }
+        SIterator& operator-=(difference_type n) { index_ -= n; return *this; }
+        friend SIterator operator+(SIterator it, difference_type n) { return it += n; }
+        friend SIterator operator+(difference_type n, SIterator it) { return it += n; }
+        friend SIterator operator-(SIterator it, difference_type n) { return it -= n; }
+        friend difference_type operator-(const SIterator& a, const SIterator& b)
+        {
+            return static_cast<difference_type>(a.index_) - static_cast<difference_type>(b.index_);
+        }
+        friend bool operator==(const SIterator& a, const SIterator& b) { return a.index_ == b.index_; }
+        friend auto operator<=>(const SIterator& a, const SIterator& b) { return a.index_ <=> b.index_; }
+
+    private:
+        Array* array_ = nullptr;
+        size_t index_ = 0;
+    };
+    using iterator = SIterator<SRecordArray, Rec&>;
+    using const_iterator = SIterator<const SRecordArray, const Rec&>;
+
+    iterator begin() { return {this, 0}; }
+    iterator end() { return {this, size_}; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size_}; }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
 
 private:
     using SChunk = std::array<Rec, kChunkRecords>;

@@ -470,8 +470,8 @@ bool ReadSaveBytes(SSaveData& data, const uint8_t* bytes, size_t length, bool im
 
 bool ReadSave(SSaveData& data, const std::string& path, bool importMode, SReadError* error)
 {
-    SMappedFile file;
-    if (!file.Open(path, error))
+    std::vector<uint8_t> image;
+    if (!ReadWholeFile(path, image, error))
         return false;
-    return ReadSaveBytes(data, file.data(), file.size(), importMode, error);
+    return ReadSaveBytes(data, image.data(), image.size(), importMode, error);
 }

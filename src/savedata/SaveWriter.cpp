@@ -6,6 +6,7 @@
 #include "savedata/FileIO.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveFormat.h"
+#include "savedata/TextCut.h"
 
 using namespace saveformat;
 
@@ -20,23 +21,6 @@ size_t RecordCount(const Table& table)
 }
 
 int32_t ListCount(int32_t count, int32_t capacity) { return std::clamp(count, 0, capacity); }
-
-// Length of `text` cut to at most `limit` bytes without splitting a double-byte GBK or Big5
-// character (a lead byte 0x81 to 0xFE starts a two-byte character).
-size_t CutLength(const std::string& text, size_t limit)
-{
-    if (text.size() <= limit)
-        return text.size();
-    size_t end = 0;
-    while (end < text.size()) {
-        const auto lead = static_cast<uint8_t>(text[end]);
-        const size_t width = lead >= 0x81 && lead <= 0xFE ? 2 : 1;
-        if (end + width > limit)
-            break;
-        end += width;
-    }
-    return end;
-}
 
 // Builds the image in a small buffer that goes to the sink whenever it is full.
 class SImageWriter {

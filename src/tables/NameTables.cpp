@@ -131,6 +131,18 @@ void SNameTables::LoadLevelTable(const std::string& path, std::vector<int32_t>& 
     });
 }
 
+bool HasNameTables(const std::string& directory)
+{
+    static constexpr const char* kFiles[] = {
+        "city.txt",     "general.txt",  "GeneralName.txt", "thing.txt",    "BFMagic.txt",    "SFMagic.txt",
+        "GenSkill.txt", "ArmyGroupSkill.txt", "ArmySkill.txt", "SuperAtk.txt", "Soldier.txt", "Format.txt",
+        "Title.txt",    "ResID.txt",    "ResIDEvent.txt",  "GenLV.txt",
+    };
+    return std::any_of(std::begin(kFiles), std::end(kFiles), [&](const char* name) {
+        return ::access(JoinPath(directory, name).c_str(), R_OK) == 0;
+    });
+}
+
 std::string ExecutableDirectory()
 {
     std::string path(PATH_MAX, '\0');

@@ -88,6 +88,9 @@ std::string GetField(std::string_view line, int n, int32_t& value);
 // The C library's atoi rule on a byte string: blanks, optional sign, digits; 0 without digits.
 int32_t AtoiBytes(std::string_view text);
 
+// Whether `directory` holds any of the game's text tables (city.txt, GeneralName.txt, ...).
+bool HasNameTables(const std::string& directory);
+
 // The directory holding the running executable (where the tables and TarnEdit.ini live).
 std::string ExecutableDirectory();
 

@@ -20,6 +20,7 @@
 #include "app/CTarnEditDoc.h"
 #include "app/CTarnEditView.h"
 #include "app/UserPrompts.h"
+#include "edits/WriteCityValues.h"
 #include "lists/CListCtrlEx.h"
 #include "lists/CTabListCtrl.h"
 
@@ -31,6 +32,27 @@ inline void UseScratchProfile(const QString& directory)
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, directory);
 }
 
+// The bytes of a file, empty when it cannot be read.
+inline fixtures::Bytes ReadFileBytes(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray bytes = file.readAll();
+    return fixtures::Bytes(bytes.begin(), bytes.end());
+}
+
+// An edit as the dialogs make it: one operation run through the document's undo stack (the
+// first city's money goes up by one).
+inline void EditFirstCity(CTarnEditDoc& document)
+{
+    const SCityRec& city = document.Data().cityTable.records[1];
+    std::array<int32_t, 6> values = SWriteCityValues::ReadValues(city);
+    values[2] += 1;
+    document.Execute(std::make_unique<SWriteCityValues>(std::vector<int32_t>{city.id}, values,
+                                                        std::array<bool, 6>{false, false, true}, CityEditText(1)));
+}
+
 class SAppHarness {
 public:
     SAppHarness()
@@ -38,8 +60,8 @@ public:
         QDir(dir.path()).mkpath(QStringLiteral("tables"));
         SetPromptHandler([this](const SPrompt& prompt) {
             prompts.push_back(prompt);
-            if (prompt.kind == PromptKind::Error || answers.empty())
-                return prompt.kind == PromptKind::Error ? QMessageBox::Ok : QMessageBox::Cancel;
+            if (!IsQuestion(prompt.kind) || answers.empty())
+                return IsQuestion(prompt.kind) ? QMessageBox::Cancel : QMessageBox::Ok;
             const QMessageBox::StandardButton answer = answers.front();
             answers.pop_front();
             return answer;
@@ -52,6 +74,14 @@ public:
             chosenPaths.pop_front();
             return path;
         });
+        SetFolderDialogHandler([this](const QString&) {
+            ++folderDialogs;
+            if (chosenFolders.empty())
+                return QString();
+            const QString folder = chosenFolders.front();
+            chosenFolders.pop_front();
+            return folder;
+        });
     }
 
     ~SAppHarness()
@@ -59,6 +89,7 @@ public:
         app.reset();
         SetPromptHandler({});
         SetFileDialogHandler({});
+        SetFolderDialogHandler({});
     }
 
     // Builds the editor; the INI lies in the scratch directory unless one was named.
@@ -93,7 +124,9 @@ public:
     QString iniPath;
     std::unique_ptr<CTarnEditApp> app;
     std::vector<SPrompt> prompts;
-    std::deque<QMessageBox::StandardButton> answers;  // for the save question
+    std::deque<QMessageBox::StandardButton> answers;  // for the questions, in order
     std::vector<bool> dialogs;                        // each file dialog shown: true for saving
     std::deque<QString> chosenPaths;                  // what the file dialogs answer
+    int folderDialogs = 0;                            // folder choosers shown
+    std::deque<QString> chosenFolders;                // what they answer
 };

@@ -94,7 +94,8 @@ private slots:
              {57616, "最近的文件"}, {0, ""}, {57665, "退出(&X)"}},
             {{57643, "撤销(&U)\tCtrl+Z"}, {57644, "重做(&R)\tCtrl+Y"}, {0, ""},
              {57634, "复制(&C)\tCtrl+C"}, {57637, "粘贴(&P)\tCtrl+V"}, {32789, "导入新武将"}},
-            {{59392, "工具栏(&T)"}, {59393, "状态栏(&S)"}, {32777, "繁体版"}, {32774, "输出(O)"}},
+            {{59392, "工具栏(&T)"}, {59393, "状态栏(&S)"}, {32777, "繁体版"}, {32774, "输出(O)"}, {0, ""},
+             {32795, "游戏目录..."}},
             {{57664, "关于 TarnEdit(&A)..."}},
         };
         QCOMPARE(menus.size(), titles.size());
@@ -120,11 +121,11 @@ private slots:
         SAppHarness harness;
         QVERIFY(harness.Start());
         harness.Frame().UpdateCommandUI();
-        for (int id : {57601, 57603, 57604, 57665, 59392, 59393, 32777, 57664, 32772})
+        for (int id : {57601, 57603, 57604, 57665, 59392, 59393, 32777, 57664, 32772, 32774})
             QVERIFY2(harness.Action(id).isEnabled(), qPrintable(QString::number(id)));
-        // No handler (cut, print, panes), nothing to undo or redo, or not offered yet (copy, paste,
-        // import, export).
-        for (int id : {57635, 57607, 57643, 57644, 57680, 57681, 57634, 57637, 32789, 32774})
+        // No handler (cut, print, panes), nothing to undo or redo, nothing selected to copy or paste,
+        // or not offered yet (import).
+        for (int id : {57635, 57607, 57643, 57644, 57680, 57681, 57634, 57637, 32789})
             QVERIFY2(!harness.Action(id).isEnabled(), qPrintable(QString::number(id)));
         QVERIFY(!harness.Action(57616).isEnabled());  // the empty recent-file list
 

@@ -2,30 +2,7 @@
 // or replaced, Save and Save As, and a save that fails.
 
 #include "AppTestSupport.h"
-#include "edits/WriteCityValues.h"
 
-namespace {
-
-fixtures::Bytes ReadBytes(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return {};
-    const QByteArray bytes = file.readAll();
-    return fixtures::Bytes(bytes.begin(), bytes.end());
-}
-
-// An edit as the dialogs make it: one operation run through the document's undo stack.
-void EditFirstCity(CTarnEditDoc& document)
-{
-    const SCityRec& city = document.Data().cityTable.records[1];
-    std::array<int32_t, 6> values = SWriteCityValues::ReadValues(city);
-    values[2] += 1;
-    document.Execute(std::make_unique<SWriteCityValues>(std::vector<int32_t>{city.id}, values,
-                                                        std::array<bool, 6>{false, false, true}, CityEditText(1)));
-}
-
-}  // namespace
 
 class TestAppSaving : public QObject {
     Q_OBJECT
@@ -46,8 +23,8 @@ private slots:
         harness.Choose(ID_FILE_SAVE);
         QVERIFY(!harness.Frame().isWindowModified());
         QVERIFY(harness.prompts.empty());
-        QVERIFY(ReadBytes(save) == SerializeSave(harness.Doc().Data()));
-        QVERIFY(ReadBytes(save) != fixtures::SmallSaveBytes());
+        QVERIFY(ReadFileBytes(save) == SerializeSave(harness.Doc().Data()));
+        QVERIFY(ReadFileBytes(save) != fixtures::SmallSaveBytes());
     }
 
     void closingAsksOnlyWhenModified_data()
@@ -84,7 +61,7 @@ private slots:
             QVERIFY(harness.prompts[0].text.contains(QStringLiteral("small.sav")));
         }
         QCOMPARE(harness.Frame().isVisible(), !closed);
-        QCOMPARE(ReadBytes(save) != original, written);
+        QCOMPARE(ReadFileBytes(save) != original, written);
     }
 
     void openingAnotherFileAsksFirst()
@@ -124,8 +101,8 @@ private slots:
         QCOMPARE(harness.Doc().GetPathName(), QDir::toNativeSeparators(copy));
         QCOMPARE(harness.Frame().windowTitle(), QStringLiteral("copy.sav[*] - TarnEdit"));
         QVERIFY(!harness.Doc().IsModified());
-        QVERIFY(ReadBytes(copy) == SerializeSave(harness.Doc().Data()));
-        QVERIFY(ReadBytes(save) == fixtures::SmallSaveBytes());
+        QVERIFY(ReadFileBytes(copy) == SerializeSave(harness.Doc().Data()));
+        QVERIFY(ReadFileBytes(save) == fixtures::SmallSaveBytes());
     }
 
     void untitledSaveAsksForAPath()

@@ -1,5 +1,5 @@
 // The six page widgets over their page logic: rows, columns and popups in a tab container, a
-// header sort through a real click, the item page's in-place count edit.
+// header sort through a real click, the item page's read-only counts.
 
 #include <QDir>
 #include <QLineEdit>
@@ -155,7 +155,7 @@ private slots:
         QCOMPARE(main.nations->GetItemInt(0, 0), 1);
     }
 
-    void itemPageTakesCountsInPlace()
+    void itemPageShowsCountsReadOnly()
     {
         SPagesFixture f;
         FillSmallSave(f);
@@ -165,35 +165,29 @@ private slots:
         f.AddTreasuryThing(wei, 1, 17);
         f.AddTreasuryThing(wei, 2, 17);
 
-        // The nation edit dialog's order of steps.
         CThingListCtrl grid;
-        grid.setObjectName("1003");
+        grid.setObjectName("1024");
         grid.SetNation(1);
         grid.SetupColumns();
         grid.BuildItemList();
         QCOMPARE(grid.GetItemCount(), 0);  // rows show at the refresh
         grid.RefreshList();
-        grid.CreateInPlaceEdit();
+        grid.CreateInPlaceEdit();  // even a host that asks for an edit box gets none over a cell
         grid.resize(400, 200);
         grid.show();
         QCOMPARE(grid.GetItemCount(), 2);
         QCOMPARE(Shown(grid, 1, 1), QStringLiteral("赤兔马"));
         QCOMPARE(Shown(grid, 1, 2), QStringLiteral("2"));
+        QCOMPARE(grid.toolTip(), QStringLiteral("国库数量仅供查看"));
 
         QLineEdit* box = grid.findChild<QLineEdit*>("1111");
-        Click(grid, CellPoint(grid, 1, 2));
-        QVERIFY(box->isVisible());
-        QTest::keyClicks(box, "5");
-        Click(grid, CellPoint(grid, 0, 0));
-        QCOMPARE(Shown(grid, 1, 2), QStringLiteral("5"));
-        QCOMPARE(f.data.treasuryCounts[17].count, 5);
-        QCOMPARE(grid.LastEditedRow(), 1);
-
-        // The name column accepts digits, but they go nowhere.
-        Click(grid, CellPoint(grid, 1, 1));
-        QTest::keyClicks(box, "3");
-        Click(grid, CellPoint(grid, 0, 0));
-        QCOMPARE(Shown(grid, 1, 1), QStringLiteral("赤兔马"));
+        for (int column : {2, 1}) {
+            Click(grid, CellPoint(grid, 1, column));
+            QVERIFY(!box->isVisible());
+        }
+        QTest::keyClicks(&grid, "5");
+        QCOMPARE(Shown(grid, 1, 2), QStringLiteral("2"));
+        QCOMPARE(f.data.treasuryCounts[17].count, 2);
     }
 
     // Set TARNEDIT_GRAB_DIR to look at the pages: it writes one PNG per page there.

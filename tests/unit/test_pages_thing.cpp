@@ -2,6 +2,7 @@
 
 #include "PagesFixture.h"
 #include "pages/ThingPage.h"
+#include "savedata/Accessors.h"
 
 namespace {
 
@@ -48,37 +49,30 @@ TEST_F(SThingPageTest, OneRowPerNamedKindWithTheNationsCount)
     EXPECT_EQ(ColumnTexts(*page, 0), (Texts{"1", "17", "999"}));
 }
 
-TEST_F(SThingPageTest, TypedCountIsKeptUntilTheNextBuild)
+TEST_F(SThingPageTest, CountsAreReadOnly)
 {
     SetThingPageNation(*page, 1);
     page->BuildItemList();
-    page->SetCellText(1, 2, "5");
-    page->SetCellText(1, 1, "9");  // other columns ignore the text
-    page->SetCellText(0, 0, "9");
-    EXPECT_EQ(ColumnTexts(*page, 2), (Texts{"0", "5", "0"}));
-    EXPECT_EQ(ColumnTexts(*page, 0), (Texts{"1", "17", "999"}));
-    EXPECT_EQ(f.data.treasuryCounts[17].count, 5);
-
-    page->SetCellText(1, 2, "70000");  // stored whole, shown as a signed 16-bit value
-    EXPECT_EQ(f.data.treasuryCounts[17].count, 70000);
-    EXPECT_EQ(page->CellText(1, 2), "4464");
-
-    page->RefreshList();  // no rebuild
-    EXPECT_EQ(page->CellText(1, 2), "4464");
-    page->BuildItemList();  // recounted from the treasury
-    EXPECT_EQ(page->CellText(1, 2), "2");
+    for (int column = 0; column < 5; ++column)
+        page->SetCellText(1, column, "5");
+    EXPECT_EQ(CellTable(*page)[1], (Texts{"17", "赤兔马", "2", "", ""}));
+    EXPECT_EQ(f.data.treasuryCounts[17].count, 2);
 }
 
-TEST_F(SThingPageTest, RowsBuiltForAnotherFileShowNothing)
+TEST_F(SThingPageTest, RowsKeepTheCountsTheyWereBuiltWith)
 {
     SetThingPageNation(*page, 1);
     page->BuildItemList();
+    CountTreasuryItems(f.data, 2);  // another item page counting another nation
+    EXPECT_EQ(ColumnTexts(*page, 2), (Texts{"0", "2", "0"}));
+
     SSaveData other;
-    f.data.SwapContents(other);  // what reading another file does
-    EXPECT_EQ(page->RowCount(), 3);
-    EXPECT_EQ(page->CellText(1, 1), "");
-    page->SetCellText(1, 2, "5");
-    EXPECT_EQ(other.treasuryCounts[17].count, 2);
+    f.data.SwapContents(other);  // what reading another file does: the rows are the page's own
+    EXPECT_EQ(ColumnTexts(*page, 2), (Texts{"0", "2", "0"}));
+
+    SetThingPageNation(*page, std::nullopt);  // the host's choice cleared
+    page->BuildItemList();
+    EXPECT_EQ(page->RowCount(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,42 @@
+#pragma once
+// The file on disk behind the open document: what it was when it was opened (for the backup kept
+// at the first save over it) and what it was when last read or written (to notice another program,
+// the game, writing it while the editor has it open).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "savedata/FileIdentity.h"
+
+enum class EDiskState {
+    Unchanged,  // still the file the editor read or last wrote
+    Changed,    // size, time or content differ
+    Missing,    // no file there any more
+};
+
+class SOpenedFile {
+public:
+    // A file was opened: `bytes` and `identity` as read from `path`. Its first save over the
+    // same file keeps these bytes as the backup.
+    void Opened(const std::string& path, std::vector<uint8_t> bytes, const SFileIdentity& identity);
+    // No file behind the document (untitled).
+    void Forget();
+
+    const std::string& Path() const { return path_; }
+    bool IsTracking(const std::string& path) const { return !path_.empty() && IsSameFile(path_, path); }
+
+    // Compares the file on disk with what was read or last written; `now` receives what is there.
+    EDiskState DiskState(SFileIdentity* now = nullptr) const;
+
+    // Writes `image` to `path` safely (WriteFileReplacing). The first save of the session over the
+    // opened file, while it exists, first writes its bytes as opened to BackupPath(path); when that
+    // fails nothing is saved and `error` says why. Afterwards `path` is the file tracked.
+    bool Save(const std::string& path, const std::vector<uint8_t>& image, std::string* error);
+
+private:
+    std::string path_;
+    std::vector<uint8_t> original_;  // the bytes as opened, until the backup is written
+    bool backupPending_ = false;
+    SFileIdentity identity_;
+};
