@@ -28,10 +28,24 @@ public:
             if (other.chunks_[c])
                 chunks_[c] = std::make_unique<SChunk>(*other.chunks_[c]);
     }
+    // Of the same size, the records are copied in place and keep their addresses (as a vector's
+    // would); otherwise the array is made anew.
     SRecordArray& operator=(const SRecordArray& other)
     {
-        if (this != &other)
+        if (this == &other)
+            return *this;
+        if (size_ != other.size_) {
             *this = SRecordArray(other);
+            return *this;
+        }
+        for (size_t c = 0; c < chunks_.size(); ++c) {
+            if (other.chunks_[c] && chunks_[c])
+                *chunks_[c] = *other.chunks_[c];
+            else if (other.chunks_[c])
+                chunks_[c] = std::make_unique<SChunk>(*other.chunks_[c]);
+            else if (chunks_[c])
+                chunks_[c]->fill(Rec{});
+        }
         return *this;
     }
 
