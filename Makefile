@@ -1,12 +1,13 @@
 # TarnEdit: the README's two commands are `make run` and `make test`; both install what is missing first.
 BUILD_DIR     ?= build
 FUZZ_DIR      ?= build-fuzz
+SANITIZE_DIR  ?= build-sanitize
 BUILD_TYPE    ?= RelWithDebInfo
 FUZZ_SECONDS  ?= 60
 PREFIX        ?= /usr/local
 JOBS          ?= $(shell nproc)
 
-.PHONY: deps configure build test run bench fuzz demo install clean
+.PHONY: deps configure build test test-sanitize run bench fuzz demo install clean
 
 deps:
 	@scripts/install-deps
@@ -25,6 +26,14 @@ demo: build
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
 
+# The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer (leak checks on).
+test-sanitize: deps
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNEDIT_SANITIZE=ON
+	cmake --build $(SANITIZE_DIR) -j $(JOBS)
+	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
 # The two programs, the desktop entry, its icon and the .sav file type under $(PREFIX).
 install: build
 	cmake --install $(BUILD_DIR) --prefix $(PREFIX)
@@ -42,4 +51,4 @@ fuzz: deps
 	scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR)

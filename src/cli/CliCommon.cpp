@@ -71,22 +71,42 @@ int FileError(const std::string& path, const std::string& reason)
     return CLI_FILE_ERROR;
 }
 
+namespace {
+
+bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes)
+{
+    SReadError error;
+    if (ReadWholeFile(path, bytes, &error))
+        return true;
+    // The message names the file already.
+    std::fprintf(stderr, "tarnedit-cli: %s\n", error.message.c_str());
+    return false;
+}
+
+bool ReadBytes(SSaveData& data, const std::string& path, const std::vector<uint8_t>& bytes)
+{
+    SReadError error;
+    if (ReadSaveBytes(data, bytes.data(), bytes.size(), false, &error))
+        return true;
+    FileError(path, error.message.empty() ? "rejected" : error.message);
+    return false;
+}
+
+}  // namespace
+
 bool LoadSave(SCliContext& context, SSaveData& data, const std::string& path, std::vector<uint8_t>* bytes)
 {
     std::vector<uint8_t> local;
     std::vector<uint8_t>& image = bytes ? *bytes : local;
-    SReadError error;
-    if (!ReadWholeFile(path, image, &error)) {
-        // The message names the file already.
-        std::fprintf(stderr, "tarnedit-cli: %s\n", error.message.c_str());
+    if (!ReadFile(path, image))
         return false;
-    }
     data.nameTables = &context.Tables();
-    if (!ReadSaveBytes(data, image.data(), image.size(), false, &error)) {
-        FileError(path, error.message.empty() ? "rejected" : error.message);
-        return false;
-    }
-    return true;
+    return ReadBytes(data, path, image);
+}
+
+bool LoadSaveBytes(SSaveData& data, const std::string& path, std::vector<uint8_t>& bytes)
+{
+    return ReadFile(path, bytes) && ReadBytes(data, path, bytes);
 }
 
 bool ParseInt32(const std::string& text, int32_t& value)

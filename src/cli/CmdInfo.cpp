@@ -3,9 +3,10 @@
 #include <string>
 
 #include "cli/CliCommon.h"
+#include "savedata/FileIO.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveFormat.h"
-#include "tables/NameTables.h"
+#include "savedata/SaveReader.h"
 
 namespace {
 
@@ -17,17 +18,22 @@ int32_t PrefixRecordCount(const std::vector<uint8_t>& prefix)
 
 }  // namespace
 
-int RunInfo(SCliContext& context, const CliArgs& args)
+int RunInfo(SCliContext&, const CliArgs& args)
 {
     if (args.size() != 1)
         return UsageError("info takes one FILE");
     SSaveData data;
-    if (!LoadSave(context, data, args[0]))
+    std::vector<uint8_t> file;
+    if (!LoadSaveBytes(data, args[0], file))
         return CLI_FILE_ERROR;
 
     const bool save = data.fileKind != FILE_KIND_GENERALS;
+    // The names of player-made generals in the tail; the reader has checked them already.
+    SCustomNames names;
+    if (save)
+        ReadCustomNames(data.tail.data(), data.tail.size(), names);
     int customNames = 0;
-    for (const std::string& name : context.Tables().customGeneralNames)
+    for (const std::string& name : names)
         customNames += name.empty() ? 0 : 1;
 
     auto field = [](const char* key, long long value) { return "\"" + std::string(key) + "\":" + std::to_string(value); };

@@ -3,16 +3,18 @@
 #include <string>
 
 #include "cli/CliCommon.h"
+#include "savedata/FileIO.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveWriter.h"
 
-int RunRoundtrip(SCliContext& context, const CliArgs& args)
+int RunRoundtrip(SCliContext&, const CliArgs& args)
 {
     if (args.size() != 2)
         return UsageError("roundtrip takes IN and OUT");
     SSaveData data;
+    std::vector<uint8_t> in;
     // A rejected file stops here: OUT is neither created nor touched.
-    if (!LoadSave(context, data, args[0]))
+    if (!LoadSaveBytes(data, args[0], in))
         return CLI_FILE_ERROR;
     std::string reason;
     if (!WriteSave(data, args[1], &reason))

@@ -4,23 +4,30 @@
 #include <string>
 
 #include "cli/CliCommon.h"
+#include "savedata/FileIO.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveWriter.h"
 
-int RunVerify(SCliContext& context, const CliArgs& args)
+int RunVerify(SCliContext&, const CliArgs& args)
 {
     if (args.size() != 1)
         return UsageError("verify takes one FILE");
     SSaveData data;
     std::vector<uint8_t> original;
-    if (!LoadSave(context, data, args[0], &original))
+    if (!LoadSaveBytes(data, args[0], original))
         return CLI_FILE_ERROR;
-    const std::vector<uint8_t> written = SerializeSave(data);
-    const auto [at, _] = std::mismatch(original.begin(), original.end(), written.begin(), written.end());
-    if (at == original.end() && original.size() == written.size()) {
+    // The image is compared piece by piece as it is produced; the first difference stops it.
+    size_t same = 0;  // bytes that match so far
+    const bool identical = SerializeSave(data, [&](const uint8_t* bytes, size_t length) {
+        const size_t start = same;
+        const size_t common = std::min(length, original.size() - start);
+        same = start + static_cast<size_t>(std::mismatch(bytes, bytes + common, original.data() + start).first - bytes);
+        return same == start + length;  // go on while every byte of the piece matched
+    });
+    if (identical && same == original.size()) {
         WriteStdout("identical\n");
         return CLI_OK;
     }
-    WriteStdout("differs at offset " + std::to_string(at - original.begin()) + "\n");
+    WriteStdout("differs at offset " + std::to_string(same) + "\n");
     return CLI_DIFFERS;
 }

@@ -139,8 +139,7 @@ enum class EReplaceResult { Done, Failed, UnnamedUnavailable };
 
 // One attempt at the replacement, with an unnamed temporary file or a named one.
 EReplaceResult Replace(const std::string& path, const std::string& target, const struct stat* existing,
-                       const uint8_t* bytes, size_t length, bool unnamed, std::string* error,
-                       SFileIdentity* written)
+                       const SFileContent& content, bool unnamed, std::string* error, SFileIdentity* written)
 {
     const std::string directory = DirectoryOf(target);
     STemporaryFile file;
@@ -175,12 +174,33 @@ EReplaceResult Replace(const std::string& path, const std::string& target, const
     } else if (::fchmod(file.fd, NewFileMode()) != 0) {
         return fail("无法设置临时文件的权限", errno);
     }
-    const size_t half = length / 2;
-    if (!WriteAll(file.fd, bytes, half))
-        return fail("写入临时文件失败", errno);
-    Reached(ESaveStep::TemporaryHalfWritten);
-    if (!WriteAll(file.fd, bytes + half, length - half))
-        return fail("写入临时文件失败", errno);
+    // The pieces go to the file and into the hash as they come; "half written" is reported in
+    // the middle of the first piece (of the whole image when it comes in one).
+    SByteHash hash;
+    bool halfReported = false;
+    int writeError = 0;
+    const bool complete = content([&](const uint8_t* bytes, size_t length) {
+        size_t half = 0;
+        if (!halfReported) {
+            half = length / 2;
+            if (!WriteAll(file.fd, bytes, half)) {
+                writeError = errno;
+                return false;
+            }
+            halfReported = true;
+            Reached(ESaveStep::TemporaryHalfWritten);
+        }
+        if (!WriteAll(file.fd, bytes + half, length - half)) {
+            writeError = errno;
+            return false;
+        }
+        hash.Add(bytes, length);
+        return true;
+    });
+    if (!complete)
+        return fail("写入临时文件失败", writeError != 0 ? writeError : EIO);
+    if (!halfReported)
+        Reached(ESaveStep::TemporaryHalfWritten);
     if (::fsync(file.fd) != 0)
         return fail("无法把临时文件写入磁盘", errno);
     struct stat info {};
@@ -206,7 +226,7 @@ EReplaceResult Replace(const std::string& path, const std::string& target, const
     }
     SyncDirectory(directory);
     if (written)
-        *written = SFileIdentity{true, static_cast<int64_t>(info.st_size), ModifiedNs(info), HashBytes(bytes, length)};
+        *written = SFileIdentity{true, static_cast<int64_t>(info.st_size), ModifiedNs(info), hash.Finish()};
     return EReplaceResult::Done;
 }
 
@@ -257,6 +277,13 @@ bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, SReadEr
 bool WriteFileReplacing(const std::string& path, const uint8_t* bytes, size_t length, std::string* error,
                         SFileIdentity* written)
 {
+    return WriteFileReplacing(
+        path, [&](const SByteSink& write) { return write(bytes, length); }, error, written);
+}
+
+bool WriteFileReplacing(const std::string& path, const SFileContent& content, std::string* error,
+                        SFileIdentity* written)
+{
     std::string target = path;
     struct stat info {};
     if (::lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode)) {
@@ -272,9 +299,9 @@ bool WriteFileReplacing(const std::string& path, const uint8_t* bytes, size_t le
 
     EReplaceResult result = EReplaceResult::UnnamedUnavailable;
     if (!g_saveTestHooks.namedTemporaryOnly)
-        result = Replace(path, target, existing, bytes, length, true, error, written);
+        result = Replace(path, target, existing, content, true, error, written);
     if (result == EReplaceResult::UnnamedUnavailable)
-        result = Replace(path, target, existing, bytes, length, false, error, written);
+        result = Replace(path, target, existing, content, false, error, written);
     return result == EReplaceResult::Done;
 }
 

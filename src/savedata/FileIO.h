@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -14,13 +15,21 @@ struct SFileIdentity;
 bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, SReadError* error,
                    SFileIdentity* identity = nullptr);
 
-// Writes `bytes` to a new temporary file in the directory of `path`, flushes it to disk and renames
-// it over `path`. The temporary file has no name until it is complete (O_TMPFILE), so a process
-// killed meanwhile leaves nothing behind; where the file system cannot do that, a uniquely named
-// file created exclusively serves instead. An existing file keeps its permissions (a symbolic
-// link: the file it names is replaced). On failure the temporary file is removed, `path` is
-// untouched and `error` (UTF-8, Chinese) names what failed. `written`, when given, receives the
-// identity of the new file.
+// Receives a file's bytes piece by piece, in order; returns false to stop.
+using SByteSink = std::function<bool(const uint8_t* bytes, size_t length)>;
+// Produces a file's bytes into the sink it is given; false when it (or the sink) failed.
+using SFileContent = std::function<bool(const SByteSink& write)>;
+
+// Writes the bytes `content` produces, piece by piece, to a new temporary file in the directory of
+// `path`, flushes it to disk and renames it over `path`. The temporary file has no name until it is
+// complete (O_TMPFILE), so a process killed meanwhile leaves nothing behind; where the file system
+// cannot do that, a uniquely named file created exclusively serves instead. An existing file keeps
+// its permissions (a symbolic link: the file it names is replaced). On failure the temporary file
+// is removed, `path` is untouched and `error` (UTF-8, Chinese) names what failed. `written`, when
+// given, receives the identity of the new file.
+bool WriteFileReplacing(const std::string& path, const SFileContent& content, std::string* error,
+                        SFileIdentity* written = nullptr);
+// The same with bytes already in memory.
 bool WriteFileReplacing(const std::string& path, const uint8_t* bytes, size_t length, std::string* error,
                         SFileIdentity* written = nullptr);
 
@@ -28,7 +37,7 @@ bool WriteFileReplacing(const std::string& path, const uint8_t* bytes, size_t le
 // switch that makes it use the named temporary file.
 enum class ESaveStep {
     TemporaryCreated,      // the temporary file exists, nothing written
-    TemporaryHalfWritten,  // half the bytes are in it
+    TemporaryHalfWritten,  // half of the first piece is in it (the whole image when it comes in one piece)
     TemporaryComplete,     // all bytes are on disk; the rename has not happened
     Replaced,              // the new file has the target's name
 };

@@ -4,26 +4,62 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "savedata/FileIO.h"
 
+namespace {
+
+constexpr uint64_t kHashPrime = 1099511628211ull;
+
+}  // namespace
+
+// FNV-1a taken eight bytes at a step: the window's activation hashes a whole save each time.
+void SByteHash::Word(const uint8_t* bytes)
+{
+    uint64_t word;
+    std::memcpy(&word, bytes, 8);
+    hash_ = (hash_ ^ word) * kHashPrime;
+    hash_ ^= hash_ >> 29;
+}
+
+void SByteHash::Add(const uint8_t* bytes, size_t length)
+{
+    if (length == 0)
+        return;
+    length_ += length;
+    if (pendingCount_ > 0) {
+        const size_t take = std::min(length, 8 - pendingCount_);
+        std::memcpy(pending_ + pendingCount_, bytes, take);
+        pendingCount_ += take;
+        bytes += take;
+        length -= take;
+        if (pendingCount_ < 8)
+            return;
+        Word(pending_);
+        pendingCount_ = 0;
+    }
+    for (; length >= 8; bytes += 8, length -= 8)
+        Word(bytes);
+    std::memcpy(pending_, bytes, length);
+    pendingCount_ = length;
+}
+
+uint64_t SByteHash::Finish() const
+{
+    uint64_t hash = hash_;
+    for (size_t i = 0; i < pendingCount_; ++i)
+        hash = (hash ^ pending_[i]) * kHashPrime;
+    return (hash ^ length_) * kHashPrime;
+}
+
 uint64_t HashBytes(const uint8_t* bytes, size_t length)
 {
-    // FNV-1a taken eight bytes at a step: the window's activation hashes a whole save each time.
-    constexpr uint64_t kPrime = 1099511628211ull;
-    uint64_t hash = 14695981039346656037ull ^ length;
-    size_t i = 0;
-    for (; i + 8 <= length; i += 8) {
-        uint64_t word;
-        std::memcpy(&word, bytes + i, 8);
-        hash = (hash ^ word) * kPrime;
-        hash ^= hash >> 29;
-    }
-    for (; i < length; ++i)
-        hash = (hash ^ bytes[i]) * kPrime;
-    return hash;
+    SByteHash hash;
+    hash.Add(bytes, length);
+    return hash.Finish();
 }
 
 SFileIdentity ReadFileIdentity(const std::string& path)

@@ -18,6 +18,22 @@ struct SFileIdentity {
 // A 64-bit hash of the bytes (FNV-1a, eight bytes at a step): for noticing changes, not for security.
 uint64_t HashBytes(const uint8_t* bytes, size_t length);
 
+// The same hash taken over bytes that come piece by piece: Finish() after any split of the bytes
+// into Add() calls equals HashBytes of all of them.
+class SByteHash {
+public:
+    void Add(const uint8_t* bytes, size_t length);
+    uint64_t Finish() const;
+
+private:
+    void Word(const uint8_t* bytes);
+
+    uint64_t hash_ = 14695981039346656037ull;
+    uint64_t length_ = 0;
+    uint8_t pending_[8] = {};
+    size_t pendingCount_ = 0;
+};
+
 // The identity of the file at `path` now (reads the whole file); exists = false when there is no
 // regular file there or it cannot be read.
 SFileIdentity ReadFileIdentity(const std::string& path);

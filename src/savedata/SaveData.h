@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "savedata/RecordArray.h"
+
 class SNameTables;
 
 constexpr int32_t FILE_KIND_SAVE = 7;
@@ -40,71 +42,72 @@ inline void WriteInt32LE(uint8_t* p, int32_t value)
 
 using SIntList = std::vector<int32_t>;
 
-// Common head of nation, city, general, team and army-corps records.
+// Common head of nation, city, general, team and army-corps records. The block itself lives
+// inside the record (SBlockItem), so that a table of records is one allocation.
 struct SItem {
     int32_t id = 0;
-    std::vector<uint8_t> buffer;  // the fixed block plus one spare byte, zero-filled at creation
-    uint8_t* data = nullptr;      // view of buffer; never owns
+    uint8_t* data = nullptr;  // view of the record's own block; never owns
 
-    explicit SItem(size_t blockSize) : buffer(blockSize + 1, 0), data(buffer.data()) {}
-    SItem(const SItem& other) : id(other.id), buffer(other.buffer), data(buffer.data()) {}
-    SItem(SItem&& other) noexcept : id(other.id), buffer(std::move(other.buffer)), data(buffer.data()) {}
-    SItem& operator=(const SItem& other)
-    {
-        id = other.id;
-        buffer = other.buffer;
-        data = buffer.data();
-        return *this;
-    }
-    SItem& operator=(SItem&& other) noexcept
-    {
-        id = other.id;
-        buffer = std::move(other.buffer);
-        data = buffer.data();
-        return *this;
-    }
-
-    size_t BlockSize() const { return buffer.size() - 1; }
+    size_t BlockSize() const { return blockSize_; }
     // Word i of the block: the little-endian int32 at byte 4i.
     int32_t Word(int i) const { return ReadInt32LE(data + 4 * i); }
     void SetWord(int i, int32_t value) { WriteInt32LE(data + 4 * i, value); }
+
+protected:
+    explicit SItem(size_t blockSize) : blockSize_(blockSize) {}
+    // The record that holds the block points `data` at its own copy of it.
+    SItem(const SItem&) = default;
+    SItem& operator=(const SItem& other)
+    {
+        id = other.id;
+        return *this;
+    }
+
+private:
+    size_t blockSize_;
 };
 
-struct SNationRec : SItem {
-    static constexpr size_t kBlockSize = 148;
-    SNationRec() : SItem(kBlockSize) {}
+// A record head with its fixed block of N bytes.
+template <size_t N>
+struct SBlockItem : SItem {
+    static constexpr size_t kBlockSize = N;
+    std::array<uint8_t, N + 1> buffer{};  // the block plus one spare byte, zero-filled at creation
+
+    SBlockItem() : SItem(N) { data = buffer.data(); }
+    SBlockItem(const SBlockItem& other) : SItem(other), buffer(other.buffer) { data = buffer.data(); }
+    SBlockItem& operator=(const SBlockItem& other)
+    {
+        SItem::operator=(other);
+        buffer = other.buffer;
+        return *this;
+    }
+};
+
+struct SNationRec : SBlockItem<148> {
     SIntList things;  // item instances in the treasury
     SIntList cities;
     SIntList fields;  // army corps
 };
 
-struct SCityRec : SItem {
-    static constexpr size_t kBlockSize = 880;
-    SCityRec() : SItem(kBlockSize) {}
+struct SCityRec : SBlockItem<880> {
     // 0: teams, 1: captives, 2: unemployed generals, 3 and 4: carried through.
     std::array<SIntList, 5> lists;
 };
 
-struct SGeneralRec : SItem {
-    static constexpr size_t kBlockSize = 996;
+struct SGeneralRec : SBlockItem<996> {
     static constexpr int kMaxThings = 3;
-    SGeneralRec() : SItem(kBlockSize) {}
     int32_t thingCount = 0;
     std::array<int32_t, kMaxThings> things{};
     std::array<std::string, 3> texts;  // 字, 旗号, 姓名 (custom-general files only)
 };
 
-struct STeamRec : SItem {
-    static constexpr size_t kBlockSize = 84;
+struct STeamRec : SBlockItem<84> {
     static constexpr int kMaxMembers = 5;
-    STeamRec() : SItem(kBlockSize) {}
     int32_t memberCount = 0;
     std::array<int32_t, kMaxMembers> members{};
 };
 
-struct SFieldRec : SItem {
-    static constexpr size_t kBlockSize = 176;
-    SFieldRec() : SItem(kBlockSize) {}
+struct SFieldRec : SBlockItem<176> {
     std::array<SIntList, 2> lists;  // 0: teams, 1: carried through
 };
 
@@ -129,7 +132,7 @@ struct SRecordTable {
     int32_t capacity = 0;
     int32_t count = 0;
     std::vector<uint16_t> indexMap;  // record index per id (low 16 bits); 0 = none
-    std::vector<Rec> records;        // capacity + 1; record 0 is the blank default
+    SRecordArray<Rec> records;       // capacity + 1; record 0 is the blank default
 
     explicit SRecordTable(size_t mapLength) : indexMap(mapLength, 0), records(1) {}
 
@@ -138,8 +141,7 @@ struct SRecordTable {
     // Destroys every record and makes n + 1 default records; n 0 also empties the table.
     void ResetTable(int32_t n)
     {
-        records.clear();
-        records.resize(static_cast<size_t>(n) + 1);
+        records.assign(static_cast<size_t>(n) + 1);
         capacity = n;
         if (n == 0)
             count = 0;

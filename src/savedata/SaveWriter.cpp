@@ -22,12 +22,26 @@ size_t RecordCount(const Table& table)
 
 int32_t ListCount(int32_t count, int32_t capacity) { return std::clamp(count, 0, capacity); }
 
+// Builds the image in a small buffer that goes to the sink whenever it is full.
 class SImageWriter {
 public:
-    std::vector<uint8_t> Take() { return std::move(image_); }
+    explicit SImageWriter(const SByteSink& write) : write_(write) { piece_.reserve(kPieceSize); }
+
+    // Hands over what is still in the buffer; false when the sink refused any piece.
+    bool Finish()
+    {
+        Flush();
+        return ok_;
+    }
 
     void Bytes(const uint8_t* bytes, size_t n)
     {
+        if (n >= kPieceSize) {  // large kept bytes (head, tail) go to the sink as they are
+            Flush();
+            if (ok_)
+                ok_ = write_(bytes, n);
+            return;
+        }
         if (n > 0)
             std::memcpy(Grow(n), bytes, n);
     }
@@ -85,23 +99,36 @@ public:
     }
 
 private:
+    static constexpr size_t kPieceSize = 64 * 1024;
+
     // Appends n zero bytes and returns where they start.
     uint8_t* Grow(size_t n)
     {
-        const size_t old = image_.size();
-        image_.resize(old + n);
-        return image_.data() + old;
+        if (piece_.size() + n > kPieceSize)
+            Flush();
+        const size_t old = piece_.size();
+        piece_.resize(old + n);
+        return piece_.data() + old;
     }
 
-    std::vector<uint8_t> image_;
+    void Flush()
+    {
+        if (ok_ && !piece_.empty())
+            ok_ = write_(piece_.data(), piece_.size());
+        piece_.clear();
+    }
+
+    const SByteSink& write_;
+    std::vector<uint8_t> piece_;
+    bool ok_ = true;
 };
 
 }  // namespace
 
-std::vector<uint8_t> SerializeSave(const SSaveData& data)
+bool SerializeSave(const SSaveData& data, const SByteSink& write)
 {
     const bool withTexts = g_fileKind == FILE_KIND_GENERALS;
-    SImageWriter out;
+    SImageWriter out(write);
     out.Bytes(data.head);
 
     auto writeGenerals = [&] {
@@ -116,7 +143,7 @@ std::vector<uint8_t> SerializeSave(const SSaveData& data)
 
     if (data.fileKind == FILE_KIND_GENERALS) {
         writeGenerals();
-        return out.Take();
+        return out.Finish();
     }
 
     out.Section(data.nationTable, [&](const SNationRec& rec) {
@@ -156,11 +183,21 @@ std::vector<uint8_t> SerializeSave(const SSaveData& data)
     }
 
     out.Bytes(data.tail);
-    return out.Take();
+    return out.Finish();
+}
+
+std::vector<uint8_t> SerializeSave(const SSaveData& data)
+{
+    std::vector<uint8_t> image;
+    SerializeSave(data, [&](const uint8_t* bytes, size_t length) {
+        image.insert(image.end(), bytes, bytes + length);
+        return true;
+    });
+    return image;
 }
 
 bool WriteSave(const SSaveData& data, const std::string& path, std::string* error)
 {
-    const std::vector<uint8_t> image = SerializeSave(data);
-    return WriteFileReplacing(path, image.data(), image.size(), error);
+    return WriteFileReplacing(
+        path, [&](const SByteSink& write) { return SerializeSave(data, write); }, error);
 }

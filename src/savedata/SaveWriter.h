@@ -6,9 +6,16 @@
 #include <string>
 #include <vector>
 
+#include "savedata/FileIO.h"
+
 struct SSaveData;
 
-// The complete file image.
+// Produces the file image front to back in pieces of a few dozen kilobytes, each handed to
+// `write` as soon as it is complete, so that no copy of the whole image is ever held. Returns
+// false as soon as `write` does.
+bool SerializeSave(const SSaveData& data, const SByteSink& write);
+
+// The complete file image in one buffer.
 std::vector<uint8_t> SerializeSave(const SSaveData& data);
 
 // Writes the image to a temporary file beside `path` and renames it over `path`, so that a failed

@@ -121,7 +121,7 @@ private slots:
         const std::vector<int> rows = {0, 1, 2, 3, 4, 5, 6, 7, 8, 9};
         CListCtrlEx& page = editor.SelectOn(kCityPage, rows);
         const std::vector<int32_t> ids = IdsOfRows(page, rows);
-        const std::vector<SCityRec> citiesBefore = editor.Doc().Data().cityTable.records;
+        const auto citiesBefore = editor.Doc().Data().cityTable.records;
         const fixtures::Bytes imageBefore = editor.Image();
         const SCityRec& first = editor.City(ids[0]);
         QVERIFY(first.Word(kMoneyWord) != 54321);
@@ -153,7 +153,7 @@ private slots:
         QVERIFY(shown);
 
         SSaveData& data = editor.Doc().Data();
-        const std::vector<SCityRec> citiesAfter = data.cityTable.records;
+        const auto citiesAfter = data.cityTable.records;
         QCOMPARE(citiesAfter.size(), citiesBefore.size());
         for (size_t i = 1; i < citiesBefore.size(); ++i) {
             SCityRec expected = citiesBefore[i];
@@ -412,7 +412,7 @@ private slots:
         editor.Choose(ID_EDIT_COPY);
         const std::vector<int32_t> targets = IdsOfRows(page, {3, 7});
         page.SelectRows({3, 7});
-        const std::vector<SCityRec> citiesBefore = editor.Doc().Data().cityTable.records;
+        const auto citiesBefore = editor.Doc().Data().cityTable.records;
         const fixtures::Bytes beforeImage = editor.Image();
 
         editor.Choose(ID_EDIT_PASTE);

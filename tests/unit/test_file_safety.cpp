@@ -211,6 +211,32 @@ TEST_F(FileSafetyTest, BothTemporaryKindsWriteTheSameFile)
     EXPECT_EQ(Names(), (Strings{"named.sav", "unnamed.sav"}));
 }
 
+// A file produced piece by piece, in pieces that do not fall on the hash's eight-byte steps, is
+// the same file with the identity a later read of it gives.
+TEST_F(FileSafetyTest, StreamedSaveHasTheIdentityOfTheFileOnDisk)
+{
+    const std::string path = Path("streamed.sav");
+    for (const size_t piece : {size_t{1}, size_t{3}, size_t{13}, size_t{4096}}) {
+        SCOPED_TRACE(piece);
+        Put(path, older);
+        SFileIdentity written;
+        std::string error;
+        const bool saved = WriteFileReplacing(
+            path,
+            [&](const SByteSink& write) {
+                for (size_t at = 0; at < newer.size(); at += piece)
+                    if (!write(newer.data() + at, std::min(piece, newer.size() - at)))
+                        return false;
+                return true;
+            },
+            &error, &written);
+        ASSERT_TRUE(saved) << error;
+        EXPECT_EQ(Contents(path), newer);
+        EXPECT_EQ(written, ReadFileIdentity(path));
+    }
+    EXPECT_EQ(Names(), Strings{"streamed.sav"});
+}
+
 TEST_F(FileSafetyTest, SaveBeyondTheFileSizeLimitFailsWithTheReason)
 {
     const std::string path = Path("game.sav");

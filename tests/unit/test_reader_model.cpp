@@ -4,6 +4,7 @@
 
 #include "SaveFixtures.h"
 #include "savedata/SaveData.h"
+#include "savedata/SaveReader.h"
 
 using namespace fixtures;
 
@@ -28,6 +29,83 @@ TEST(SaveModel, TeamIdsAreLookedUpByTheirLow16Bits)
     BuildSmallSave(data);
     EXPECT_EQ(data.teamTable.FindRecord(70000).id, 70000);
     EXPECT_EQ(&data.teamTable.FindRecord(4464), &data.teamTable.FindRecord(70000));
+}
+
+// Records are made in chunks as they are first written to; what was never written reads as the
+// blank default, and what was written stays where it is.
+TEST(SaveModel, RecordsUpToTheCapacityAreDefaultsUntilWritten)
+{
+    SGeneralTable table;
+    table.ResetTable();
+    ASSERT_EQ(table.records.size(), 2001u);
+    const SGeneralTable& constTable = table;
+    EXPECT_EQ(constTable.records[2000].id, 0);
+    EXPECT_EQ(constTable.records[2000].Word(248), 0);
+
+    SGeneralRec& first = table.records[1];
+    first.SetWord(0, 77);
+    SGeneralRec& last = table.records[2000];  // the slot an added general takes in a full table
+    last.id = 2000;
+    last.SetWord(248, -5);
+    for (size_t i = 2; i < 2000; ++i)
+        table.records[i].id = static_cast<int32_t>(i);
+    EXPECT_EQ(&table.records[1], &first);
+    EXPECT_EQ(&constTable.records[2000], &last);
+    EXPECT_EQ(constTable.records[2000].Word(248), -5);
+    EXPECT_EQ(first.Word(0), 77);
+    EXPECT_EQ(last.data, last.buffer.data());
+
+    SGeneralTable copy = table;  // copies are deep: each record views its own block
+    copy.records[2000].SetWord(248, 9);
+    EXPECT_EQ(last.Word(248), -5);
+    EXPECT_TRUE(copy.records[1].buffer == first.buffer);
+    EXPECT_NE(copy.records[1].data, first.data);
+}
+
+TEST(SaveModel, TableGrowsPastItsFirstChunk)
+{
+    SRecordTable<STeamRec> table(SSaveData::kTeamMapLength);
+    const size_t records = 3 * SRecordArray<STeamRec>::kChunkRecords + 1;
+    std::vector<STeamRec*> addresses;
+    for (size_t i = 1; i <= records; ++i) {
+        STeamRec& rec = table.records.emplace_back();
+        rec.id = static_cast<int32_t>(i);
+        rec.SetWord(20, static_cast<int32_t>(i));
+        addresses.push_back(&rec);
+    }
+    ASSERT_EQ(table.records.size(), records + 1);
+    for (size_t i = 1; i <= records; ++i) {
+        EXPECT_EQ(&table.records[i], addresses[i - 1]);
+        EXPECT_EQ(table.records[i].Word(20), static_cast<int32_t>(i));
+    }
+}
+
+// The largest counts the model holds: 2000 generals and 64000 item instances, every one of them
+// written and read back.
+TEST(SaveModel, FullGeneralAndItemTablesRoundTrip)
+{
+    SSaveData data;
+    BuildSmallSave(data);
+    data.generalTable.ResetTable();
+    data.generalTable.count = 0;
+    for (int32_t id = 1; id <= SGeneralTable::kCapacity; ++id)
+        FillBlock(AddRecord(data.generalTable, id - 1), static_cast<uint32_t>(id));
+    data.thingTable.ResetTable(SThingTable::kCapacity);
+    data.thingTable.count = 0;
+    for (int32_t id = 1; id <= SThingTable::kCapacity; ++id)
+        AddRecord(data.thingTable, id).kind = static_cast<int16_t>(id % 1000);
+    data.thingTable.maxThingId = SThingTable::kCapacity;
+    const Bytes image = Serialize(data);
+
+    SFileKindGuard guard(FILE_KIND_SAVE);
+    SSaveData back;
+    ASSERT_TRUE(ReadSaveBytes(back, image.data(), image.size(), false));
+    EXPECT_EQ(back.generalTable.count, SGeneralTable::kCapacity);
+    EXPECT_EQ(back.thingTable.count, SThingTable::kCapacity);
+    EXPECT_TRUE(back.generalTable.FindRecord(1999).buffer == data.generalTable.records[2000].buffer);
+    EXPECT_EQ(back.thingTable.FindRecord(64000).kind, 0);
+    EXPECT_EQ(back.thingTable.FindRecord(63999).kind, 999);
+    EXPECT_EQ(Serialize(back), image);
 }
 
 struct AddThingTest : ::testing::Test {

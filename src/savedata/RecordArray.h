@@ -1,0 +1,153 @@
+#pragma once
+// The records of one table. A table is reset to its full capacity (2001 generals, 64001 item
+// instances) whatever the file holds, so the records are made in chunks, each when one of its
+// records is first reached for writing: memory follows the records in use, not the capacity.
+// Every index below size() is valid, and a record keeps its address until the array is cleared.
+
+#include <algorithm>
+#include <array>
+#include <compare>
+#include <cstddef>
+#include <iterator>
+#include <memory>
+#include <type_traits>
+#include <vector>
+
+template <class Rec>
+class SRecordArray {
+public:
+    static constexpr size_t kChunkRecords = std::max<size_t>(1, 64 * 1024 / sizeof(Rec));
+
+    SRecordArray() = default;
+    explicit SRecordArray(size_t n) { assign(n); }
+    SRecordArray(SRecordArray&&) noexcept = default;
+    SRecordArray& operator=(SRecordArray&&) noexcept = default;
+    SRecordArray(const SRecordArray& other) : chunks_(other.chunks_.size()), size_(other.size_)
+    {
+        for (size_t c = 0; c < chunks_.size(); ++c)
+            if (other.chunks_[c])
+                chunks_[c] = std::make_unique<SChunk>(*other.chunks_[c]);
+    }
+    // Of the same size, the records are copied in place and keep their addresses (as a vector's
+    // would); otherwise the array is made anew.
+    SRecordArray& operator=(const SRecordArray& other)
+    {
+        if (this == &other)
+            return *this;
+        if (size_ != other.size_) {
+            *this = SRecordArray(other);
+            return *this;
+        }
+        for (size_t c = 0; c < chunks_.size(); ++c) {
+            if (other.chunks_[c] && chunks_[c])
+                *chunks_[c] = *other.chunks_[c];
+            else if (other.chunks_[c])
+                chunks_[c] = std::make_unique<SChunk>(*other.chunks_[c]);
+            else if (chunks_[c])
+                chunks_[c]->fill(Rec{});
+        }
+        return *this;
+    }
+
+    size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+
+    // n default records; the ones there were are destroyed. Record 0 (a table's blank default)
+    // is made at once, so that it has one address.
+    void assign(size_t n)
+    {
+        chunks_.clear();
+        chunks_.resize((n + kChunkRecords - 1) / kChunkRecords);
+        size_ = n;
+        if (n > 0)
+            chunks_[0] = std::make_unique<SChunk>();
+    }
+    void clear() { assign(0); }
+    void resize(size_t n) { assign(n); }
+    void reserve(size_t) {}
+
+    // One more default record at the end; the others stay where they are.
+    Rec& emplace_back()
+    {
+        ++size_;
+        if (chunks_.size() * kChunkRecords < size_)
+            chunks_.emplace_back();
+        return back();
+    }
+
+    Rec& operator[](size_t i)
+    {
+        std::unique_ptr<SChunk>& chunk = chunks_[i / kChunkRecords];
+        if (!chunk)
+            chunk = std::make_unique<SChunk>();
+        return (*chunk)[i % kChunkRecords];
+    }
+    // A record whose chunk was never made is a default record; the blank one stands for it.
+    const Rec& operator[](size_t i) const
+    {
+        const std::unique_ptr<SChunk>& chunk = chunks_[i / kChunkRecords];
+        return chunk ? (*chunk)[i % kChunkRecords] : Blank();
+    }
+    Rec& back() { return (*this)[size_ - 1]; }
+    const Rec& back() const { return (*this)[size_ - 1]; }
+
+    // Iterators by index. Going through the records for writing makes every chunk; for reading it
+    // makes none.
+    template <class Array, class Ref>
+    class SIterator {
+    public:
+        using iterator_category = std::random_access_iterator_tag;
+        using value_type = Rec;
+        using difference_type = std::ptrdiff_t;
+        using pointer = std::remove_reference_t<Ref>*;
+        using reference = Ref;
+
+        SIterator() = default;
+        SIterator(Array* array, size_t index) : array_(array), index_(index) {}
+        operator SIterator<const SRecordArray, const Rec&>() const { return {array_, index_}; }
+
+        Ref operator*() const { return (*array_)[index_]; }
+        pointer operator->() const { return &(*array_)[index_]; }
+        Ref operator[](difference_type n) const { return (*array_)[index_ + n]; }
+        SIterator& operator++() { ++index_; return *this; }
+        SIterator operator++(int) { SIterator old = *this; ++index_; return old; }
+        SIterator& operator--() { --index_; return *this; }
+        SIterator operator--(int) { SIterator old = *this; --index_; return old; }
+        SIterator& operator+=(difference_type n) { index_ += n; return *this; }
+        SIterator& operator-=(difference_type n) { index_ -= n; return *this; }
+        friend SIterator operator+(SIterator it, difference_type n) { return it += n; }
+        friend SIterator operator+(difference_type n, SIterator it) { return it += n; }
+        friend SIterator operator-(SIterator it, difference_type n) { return it -= n; }
+        friend difference_type operator-(const SIterator& a, const SIterator& b)
+        {
+            return static_cast<difference_type>(a.index_) - static_cast<difference_type>(b.index_);
+        }
+        friend bool operator==(const SIterator& a, const SIterator& b) { return a.index_ == b.index_; }
+        friend auto operator<=>(const SIterator& a, const SIterator& b) { return a.index_ <=> b.index_; }
+
+    private:
+        Array* array_ = nullptr;
+        size_t index_ = 0;
+    };
+    using iterator = SIterator<SRecordArray, Rec&>;
+    using const_iterator = SIterator<const SRecordArray, const Rec&>;
+
+    iterator begin() { return {this, 0}; }
+    iterator end() { return {this, size_}; }
+    const_iterator begin() const { return {this, 0}; }
+    const_iterator end() const { return {this, size_}; }
+    const_iterator cbegin() const { return begin(); }
+    const_iterator cend() const { return end(); }
+
+private:
+    using SChunk = std::array<Rec, kChunkRecords>;
+
+    static const Rec& Blank()
+    {
+        static const Rec blank;
+        return blank;
+    }
+
+    std::vector<std::unique_ptr<SChunk>> chunks_;
+    size_t size_ = 0;
+};
