@@ -198,14 +198,14 @@ private slots:
         page.SelectRows({1, 3});
         QCOMPARE(counts->text(), QStringLiteral("共 %1 行，显示 %2 行，已选 2 行").arg(total).arg(shown));
         const std::vector<int32_t> ids = IdsOfRows(page, {1, 3});
-        const std::vector<SCityRec> citiesBefore = editor.Doc().Data().cityTable.records;
+        const auto citiesBefore = editor.Doc().Data().cityTable.records;
 
         const bool edited = WithCityDialog([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
             TypeValue(dialog, kMoneyRow, QStringLiteral("77777"));
             QTest::mouseClick(&Button(dialog, 1), Qt::LeftButton);
         });
         QVERIFY(edited);
-        const std::vector<SCityRec>& citiesAfter = editor.Doc().Data().cityTable.records;
+        const auto& citiesAfter = editor.Doc().Data().cityTable.records;
         for (size_t i = 1; i < citiesBefore.size(); ++i) {
             SCityRec expected = citiesBefore[i];
             if (std::find(ids.begin(), ids.end(), expected.id) != ids.end())
