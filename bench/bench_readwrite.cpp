@@ -63,7 +63,7 @@ void BM_PlainCopyStress(benchmark::State& state)
 {
     const std::string out = DemoDir() + "/bench-copy.sav";
     for (auto _ : state) {
-        std::vector<uint8_t> bytes;
+        SFileBytes bytes;
         SReadError error;
         if (!ReadWholeFile(StressPath(), bytes, &error) || !WriteFileReplacing(out, bytes.data(), bytes.size(), nullptr)) {
             state.SkipWithError("cannot copy stress.sav");
@@ -91,7 +91,7 @@ void BM_StreamCopyStress(benchmark::State& state)
 void BM_DiskStateStress(benchmark::State& state)
 {
     SOpenedFile file;
-    std::vector<uint8_t> bytes;
+    SFileBytes bytes;
     SFileIdentity identity;
     if (!ReadWholeFile(StressPath(), bytes, nullptr, &identity)) {
         state.SkipWithError("cannot read stress.sav");

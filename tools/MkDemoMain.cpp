@@ -26,7 +26,7 @@ constexpr uint64_t kGeneralsSeed = 184;
 // Writes the bytes to `path` unless the file holds them already (safe replace, as a save is written).
 bool WriteIfChanged(const fs::path& path, const uint8_t* bytes, size_t length)
 {
-    std::vector<uint8_t> existing;
+    SFileBytes existing;
     if (ReadWholeFile(path.string(), existing, nullptr) && existing.size() == length &&
         std::equal(existing.begin(), existing.end(), bytes))
         return true;

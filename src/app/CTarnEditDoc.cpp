@@ -75,7 +75,7 @@ bool CTarnEditDoc::OnNewDocument()
 bool CTarnEditDoc::OnOpenDocument(const QString& path)
 {
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    std::vector<uint8_t> bytes;
+    SFileBytes bytes;
     SFileIdentity identity;
     SReadError error;
     if (!ReadWholeFile(LocalPath(absolute), bytes, &error, &identity) ||

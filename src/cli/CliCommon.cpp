@@ -73,7 +73,7 @@ int FileError(const std::string& path, const std::string& reason)
 
 namespace {
 
-bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes)
+bool ReadFile(const std::string& path, SFileBytes& bytes)
 {
     SReadError error;
     if (ReadWholeFile(path, bytes, &error))
@@ -83,7 +83,7 @@ bool ReadFile(const std::string& path, std::vector<uint8_t>& bytes)
     return false;
 }
 
-bool ReadBytes(SSaveData& data, const std::string& path, const std::vector<uint8_t>& bytes)
+bool ReadBytes(SSaveData& data, const std::string& path, const SFileBytes& bytes)
 {
     SReadError error;
     if (ReadSaveBytes(data, bytes.data(), bytes.size(), false, &error))
@@ -94,17 +94,17 @@ bool ReadBytes(SSaveData& data, const std::string& path, const std::vector<uint8
 
 }  // namespace
 
-bool LoadSave(SCliContext& context, SSaveData& data, const std::string& path, std::vector<uint8_t>* bytes)
+bool LoadSave(SCliContext& context, SSaveData& data, const std::string& path, SFileBytes* bytes)
 {
-    std::vector<uint8_t> local;
-    std::vector<uint8_t>& image = bytes ? *bytes : local;
+    SFileBytes local;
+    SFileBytes& image = bytes ? *bytes : local;
     if (!ReadFile(path, image))
         return false;
     data.nameTables = &context.Tables();
     return ReadBytes(data, path, image);
 }
 
-bool LoadSaveBytes(SSaveData& data, const std::string& path, std::vector<uint8_t>& bytes)
+bool LoadSaveBytes(SSaveData& data, const std::string& path, SFileBytes& bytes)
 {
     return ReadFile(path, bytes) && ReadBytes(data, path, bytes);
 }

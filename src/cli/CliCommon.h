@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "savedata/LargeMemory.h"
 
 class SNameTables;
 struct SSaveData;
@@ -40,11 +41,11 @@ int FileError(const std::string& path, const std::string& reason);
 
 // Reads a save or custom-general file as the editor opens it (sets g_fileKind), bound to the
 // context's name tables. On failure reports it and returns false; `bytes` receives the file.
-bool LoadSave(SCliContext& context, SSaveData& data, const std::string& path, std::vector<uint8_t>* bytes = nullptr);
+bool LoadSave(SCliContext& context, SSaveData& data, const std::string& path, SFileBytes* bytes = nullptr);
 
 // The same for commands that only look at the file or write it out again: the name tables are not
 // loaded (the custom names the reader finds are not kept anywhere), and `bytes` receives the file.
-bool LoadSaveBytes(SSaveData& data, const std::string& path, std::vector<uint8_t>& bytes);
+bool LoadSaveBytes(SSaveData& data, const std::string& path, SFileBytes& bytes);
 
 // A whole decimal int32 ("12", "-3"); false for anything else.
 bool ParseInt32(const std::string& text, int32_t& value);

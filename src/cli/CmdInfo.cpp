@@ -23,7 +23,7 @@ int RunInfo(SCliContext&, const CliArgs& args)
     if (args.size() != 1)
         return UsageError("info takes one FILE");
     SSaveData data;
-    std::vector<uint8_t> file;
+    SFileBytes file;
     if (!LoadSaveBytes(data, args[0], file))
         return CLI_FILE_ERROR;
 

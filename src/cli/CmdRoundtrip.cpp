@@ -12,7 +12,7 @@ int RunRoundtrip(SCliContext&, const CliArgs& args)
     if (args.size() != 2)
         return UsageError("roundtrip takes IN and OUT");
     SSaveData data;
-    std::vector<uint8_t> in;
+    SFileBytes in;
     // A rejected file stops here: OUT is neither created nor touched.
     if (!LoadSaveBytes(data, args[0], in))
         return CLI_FILE_ERROR;

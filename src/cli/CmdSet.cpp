@@ -72,7 +72,7 @@ bool ChooseRecords(const SSetRequest& request, const SRecordTable<Rec>& table, s
     return true;
 }
 
-int WriteResult(const SSetRequest& request, const SSaveData& data, const std::vector<uint8_t>& original)
+int WriteResult(const SSetRequest& request, const SSaveData& data, const SFileBytes& original)
 {
     std::string reason;
     if (request.out) {
@@ -90,7 +90,7 @@ int WriteResult(const SSetRequest& request, const SSaveData& data, const std::ve
 
 template <class Rec>
 int SetRecords(SCliContext& context, const SSetRequest& request, SSaveData& data, SRecordTable<Rec>& table,
-               const std::vector<uint8_t>& original)
+               const SFileBytes& original)
 {
     std::vector<size_t> chosen;
     if (!ChooseRecords(request, table, chosen))
@@ -139,7 +139,7 @@ int RunSet(SCliContext& context, const CliArgs& args)
         return UsageError(problem);
 
     SSaveData data;
-    std::vector<uint8_t> original;
+    SFileBytes original;
     if (!LoadSave(context, data, request.file, &original))
         return CLI_FILE_ERROR;
     auto isText = [](const SFieldAssignment& field) { return field.isText; };

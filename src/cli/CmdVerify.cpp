@@ -13,7 +13,7 @@ int RunVerify(SCliContext&, const CliArgs& args)
     if (args.size() != 1)
         return UsageError("verify takes one FILE");
     SSaveData data;
-    std::vector<uint8_t> original;
+    SFileBytes original;
     if (!LoadSaveBytes(data, args[0], original))
         return CLI_FILE_ERROR;
     // The image is compared piece by piece as it is produced; the first difference stops it.

@@ -4,7 +4,7 @@
 
 std::string BackupPath(const std::string& path) { return path + ".bak"; }
 
-bool WriteBackup(const std::string& path, const std::vector<uint8_t>& original, std::string* error)
+bool WriteBackup(const std::string& path, const SFileBytes& original, std::string* error)
 {
     std::string reason;
     if (WriteFileReplacing(BackupPath(path), original.data(), original.size(), &reason))

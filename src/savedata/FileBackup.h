@@ -5,9 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "savedata/LargeMemory.h"
+
 // "path.bak"
 std::string BackupPath(const std::string& path);
 
 // Writes `original` (the file's bytes as read) to BackupPath(path) through the same safe
 // replacement as saving, replacing an older backup. False with a reason (UTF-8, Chinese).
-bool WriteBackup(const std::string& path, const std::vector<uint8_t>& original, std::string* error);
+bool WriteBackup(const std::string& path, const SFileBytes& original, std::string* error);

@@ -232,7 +232,7 @@ EReplaceResult Replace(const std::string& path, const std::string& target, const
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, SReadError* error, SFileIdentity* identity)
+bool ReadWholeFile(const std::string& path, SFileBytes& bytes, SReadError* error, SFileIdentity* identity)
 {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)

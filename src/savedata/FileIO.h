@@ -7,12 +7,14 @@
 #include <string>
 #include <vector>
 
+#include "savedata/LargeMemory.h"
+
 struct SReadError;
 struct SFileIdentity;
 
 // Reads the regular file at `path` with one read into `bytes`. False with a reason otherwise.
 // `identity`, when given, receives the size and time of the file read and the hash of `bytes`.
-bool ReadWholeFile(const std::string& path, std::vector<uint8_t>& bytes, SReadError* error,
+bool ReadWholeFile(const std::string& path, SFileBytes& bytes, SReadError* error,
                    SFileIdentity* identity = nullptr);
 
 // Receives a file's bytes piece by piece, in order; returns false to stop.

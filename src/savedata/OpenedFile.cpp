@@ -5,7 +5,7 @@
 #include "savedata/FileBackup.h"
 #include "savedata/FileIO.h"
 
-void SOpenedFile::Opened(const std::string& path, std::vector<uint8_t> bytes, const SFileIdentity& identity)
+void SOpenedFile::Opened(const std::string& path, SFileBytes bytes, const SFileIdentity& identity)
 {
     path_ = path;
     original_ = std::move(bytes);

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "savedata/FileIdentity.h"
+#include "savedata/LargeMemory.h"
 
 enum class EDiskState {
     Unchanged,  // still the file the editor read or last wrote
@@ -19,7 +20,7 @@ class SOpenedFile {
 public:
     // A file was opened: `bytes` and `identity` as read from `path`. Its first save over the
     // same file keeps these bytes as the backup.
-    void Opened(const std::string& path, std::vector<uint8_t> bytes, const SFileIdentity& identity);
+    void Opened(const std::string& path, SFileBytes bytes, const SFileIdentity& identity);
     // No file behind the document (untitled).
     void Forget();
 
@@ -36,7 +37,7 @@ public:
 
 private:
     std::string path_;
-    std::vector<uint8_t> original_;  // the bytes as opened, until the backup is written
+    SFileBytes original_;  // the bytes as opened, until the backup is written
     bool backupPending_ = false;
     SFileIdentity identity_;
 };

@@ -2,6 +2,8 @@
 // The records of one table. A table is reset to its full capacity (2001 generals, 64001 item
 // instances) whatever the file holds, so the records are made in chunks, each when one of its
 // records is first reached for writing: memory follows the records in use, not the capacity.
+// The chunks of the records an array is made with lie in one block reserved at once (its pages
+// made as they are first touched); chunks added later by emplace_back are allocated one by one.
 // Every index below size() is valid, and a record keeps its address until the array is cleared.
 
 #include <algorithm>
@@ -10,8 +12,12 @@
 #include <cstddef>
 #include <iterator>
 #include <memory>
+#include <new>
 #include <type_traits>
+#include <utility>
 #include <vector>
+
+#include "savedata/LargeMemory.h"
 
 template <class Rec>
 class SRecordArray {
@@ -20,13 +26,20 @@ public:
 
     SRecordArray() = default;
     explicit SRecordArray(size_t n) { assign(n); }
-    SRecordArray(SRecordArray&&) noexcept = default;
-    SRecordArray& operator=(SRecordArray&&) noexcept = default;
-    SRecordArray(const SRecordArray& other) : chunks_(other.chunks_.size()), size_(other.size_)
+    SRecordArray(SRecordArray&& other) noexcept { Swap(other); }
+    SRecordArray& operator=(SRecordArray&& other) noexcept
     {
+        SRecordArray gone(std::move(other));
+        Swap(gone);
+        return *this;
+    }
+    SRecordArray(const SRecordArray& other)
+    {
+        Reserve(other.chunks_.size());
+        size_ = other.size_;
         for (size_t c = 0; c < chunks_.size(); ++c)
             if (other.chunks_[c])
-                chunks_[c] = std::make_unique<SChunk>(*other.chunks_[c]);
+                MakeChunk(c, *other.chunks_[c]);
     }
     // Of the same size, the records are copied in place and keep their addresses (as a vector's
     // would); otherwise the array is made anew.
@@ -42,12 +55,13 @@ public:
             if (other.chunks_[c] && chunks_[c])
                 *chunks_[c] = *other.chunks_[c];
             else if (other.chunks_[c])
-                chunks_[c] = std::make_unique<SChunk>(*other.chunks_[c]);
+                MakeChunk(c, *other.chunks_[c]);
             else if (chunks_[c])
                 chunks_[c]->fill(Rec{});
         }
         return *this;
     }
+    ~SRecordArray() { DestroyChunks(); }
 
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
@@ -56,11 +70,12 @@ public:
     // is made at once, so that it has one address.
     void assign(size_t n)
     {
-        chunks_.clear();
-        chunks_.resize((n + kChunkRecords - 1) / kChunkRecords);
-        size_ = n;
+        SRecordArray fresh;
+        fresh.Reserve((n + kChunkRecords - 1) / kChunkRecords);
+        fresh.size_ = n;
         if (n > 0)
-            chunks_[0] = std::make_unique<SChunk>();
+            fresh.MakeChunk(0);
+        Swap(fresh);
     }
     void clear() { assign(0); }
     void resize(size_t n) { assign(n); }
@@ -71,21 +86,20 @@ public:
     {
         ++size_;
         if (chunks_.size() * kChunkRecords < size_)
-            chunks_.emplace_back();
+            chunks_.push_back(nullptr);
         return back();
     }
 
     Rec& operator[](size_t i)
     {
-        std::unique_ptr<SChunk>& chunk = chunks_[i / kChunkRecords];
-        if (!chunk)
-            chunk = std::make_unique<SChunk>();
+        const size_t c = i / kChunkRecords;
+        SChunk* chunk = chunks_[c] ? chunks_[c] : MakeChunk(c);
         return (*chunk)[i % kChunkRecords];
     }
     // A record whose chunk was never made is a default record; the blank one stands for it.
     const Rec& operator[](size_t i) const
     {
-        const std::unique_ptr<SChunk>& chunk = chunks_[i / kChunkRecords];
+        const SChunk* chunk = chunks_[i / kChunkRecords];
         return chunk ? (*chunk)[i % kChunkRecords] : Blank();
     }
     Rec& back() { return (*this)[size_ - 1]; }
@@ -141,6 +155,7 @@ public:
 
 private:
     using SChunk = std::array<Rec, kChunkRecords>;
+    static_assert(alignof(SChunk) <= __STDCPP_DEFAULT_NEW_ALIGNMENT__);
 
     static const Rec& Blank()
     {
@@ -148,6 +163,46 @@ private:
         return blank;
     }
 
-    std::vector<std::unique_ptr<SChunk>> chunks_;
+    void Swap(SRecordArray& other) noexcept
+    {
+        std::swap(reserved_, other.reserved_);
+        std::swap(reservedChunks_, other.reservedChunks_);
+        std::swap(chunks_, other.chunks_);
+        std::swap(size_, other.size_);
+    }
+
+    // Room for `chunks` chunks, none of them made yet.
+    void Reserve(size_t chunks)
+    {
+        reserved_ = SLargeMemory(chunks * sizeof(SChunk));
+        reservedChunks_ = chunks;
+        chunks_.assign(chunks, nullptr);
+    }
+
+    // Chunk c, made in its reserved place or on its own, from default records or as a copy.
+    template <class... From>
+    SChunk* MakeChunk(size_t c, const From&... from)
+    {
+        if (c < reservedChunks_)
+            return chunks_[c] = ::new (static_cast<SChunk*>(reserved_.data()) + c) SChunk(from...);
+        auto own = std::make_unique<SChunk>(from...);
+        return chunks_[c] = own.release();
+    }
+
+    void DestroyChunks() noexcept
+    {
+        for (size_t c = 0; c < chunks_.size(); ++c) {
+            if (!chunks_[c])
+                continue;
+            if (c < reservedChunks_)
+                chunks_[c]->~SChunk();
+            else
+                delete chunks_[c];
+        }
+    }
+
+    SLargeMemory reserved_;      // the chunks of the first reservedChunks_
+    size_t reservedChunks_ = 0;
+    std::vector<SChunk*> chunks_;  // nullptr: not made yet
     size_t size_ = 0;
 };

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "savedata/IndexMap.h"
 #include "savedata/RecordArray.h"
 
 class SNameTables;
@@ -131,10 +132,10 @@ struct SRecordTable {
     uint32_t tag = kMarkTag;
     int32_t capacity = 0;
     int32_t count = 0;
-    std::vector<uint16_t> indexMap;  // record index per id (low 16 bits); 0 = none
+    SIndexMap indexMap;
     SRecordArray<Rec> records;       // capacity + 1; record 0 is the blank default
 
-    explicit SRecordTable(size_t mapLength) : indexMap(mapLength, 0), records(1) {}
+    explicit SRecordTable(size_t mapLength) : indexMap(mapLength), records(1) {}
 
     size_t MapLength() const { return indexMap.size(); }
 

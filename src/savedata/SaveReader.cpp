@@ -186,7 +186,7 @@ public:
         if (!ReadSectionCount(kThingPart, SThingTable::kCapacity, kItemRecordSize, count))
             return false;
         table.ResetTable(SThingTable::kCapacity);
-        std::fill(table.indexMap.begin(), table.indexMap.end(), 0);
+        table.indexMap.Clear();
         table.maxThingId = 0;
         // ReadSectionCount made sure that all `count` records are inside the image.
         for (int32_t i = 1; i <= count; ++i, pos_ += kItemRecordSize) {
@@ -257,7 +257,7 @@ private:
     template <class Rec, class ReadBody>
     bool ReadRecords(const SPartName& part, SRecordTable<Rec>& table, int32_t count, ReadBody readBody)
     {
-        std::fill(table.indexMap.begin(), table.indexMap.end(), 0);
+        table.indexMap.Clear();
         for (int32_t i = 1; i <= count; ++i) {
             Rec& rec = table.records[static_cast<size_t>(i)];
             if (!Need(kHeaderSize, part))
@@ -470,7 +470,7 @@ bool ReadSaveBytes(SSaveData& data, const uint8_t* bytes, size_t length, bool im
 
 bool ReadSave(SSaveData& data, const std::string& path, bool importMode, SReadError* error)
 {
-    std::vector<uint8_t> image;
+    SFileBytes image;
     if (!ReadWholeFile(path, image, error))
         return false;
     return ReadSaveBytes(data, image.data(), image.size(), importMode, error);

@@ -76,7 +76,7 @@ struct FileSafetyTest : ::testing::Test {
     // Opens `path` as the editor does: the bytes and identity as read.
     void Open(SOpenedFile& file, const std::string& path) const
     {
-        Bytes bytes;
+        SFileBytes bytes;
         SFileIdentity identity;
         ASSERT_TRUE(ReadWholeFile(path, bytes, nullptr, &identity));
         file.Opened(path, std::move(bytes), identity);
@@ -211,7 +211,7 @@ TEST_F(FileSafetyTest, BothTemporaryKindsWriteTheSameFile)
     EXPECT_EQ(Names(), (Strings{"named.sav", "unnamed.sav"}));
 }
 
-// A file produced piece by piece, in pieces that do not fall on the hash's eight-byte steps, is
+// A file produced piece by piece, in pieces that do not fall on the hash's steps, is
 // the same file with the identity a later read of it gives.
 TEST_F(FileSafetyTest, StreamedSaveHasTheIdentityOfTheFileOnDisk)
 {

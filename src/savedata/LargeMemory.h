@@ -1,0 +1,80 @@
+#pragma once
+// Memory for the big buffers of an opened file: its bytes and its record tables.
+//
+// Fresh memory is made by the kernel one 4 KiB page at a time, on first touch, and on the machines
+// we measured each such fault costs more than reading the page's bytes from the file cache. A
+// request of at least 2 MiB is therefore mapped on its own, aligned to 2 MiB and marked for
+// transparent huge pages, so that it is made in a few faults of 2 MiB each (where the system does
+// not give huge pages, it is made page by page as before). Smaller requests go to operator new.
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <utility>
+#include <vector>
+
+// At least `bytes` bytes, aligned for any object; throws std::bad_alloc. The content is
+// unspecified. Give the same `bytes` back to FreeLarge.
+void* AllocateLarge(size_t bytes);
+void FreeLarge(void* memory, size_t bytes) noexcept;
+
+// Owns one AllocateLarge block.
+class SLargeMemory {
+public:
+    SLargeMemory() = default;
+    explicit SLargeMemory(size_t bytes) : data_(bytes ? AllocateLarge(bytes) : nullptr), size_(bytes) {}
+    SLargeMemory(SLargeMemory&& other) noexcept
+        : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0))
+    {
+    }
+    SLargeMemory& operator=(SLargeMemory&& other) noexcept
+    {
+        std::swap(data_, other.data_);
+        std::swap(size_, other.size_);
+        return *this;
+    }
+    ~SLargeMemory()
+    {
+        if (data_)
+            FreeLarge(data_, size_);
+    }
+
+    void* data() const { return data_; }
+    size_t size() const { return size_; }
+
+private:
+    void* data_ = nullptr;
+    size_t size_ = 0;
+};
+
+// An allocator for buffers that are filled right after they are sized: memory from AllocateLarge,
+// and elements added by resize() left uninitialised instead of zero-filled.
+template <class T>
+struct SLargeAllocator {
+    using value_type = T;
+
+    SLargeAllocator() = default;
+    template <class U>
+    SLargeAllocator(const SLargeAllocator<U>&) noexcept
+    {
+    }
+
+    T* allocate(size_t n) { return static_cast<T*>(AllocateLarge(n * sizeof(T))); }
+    void deallocate(T* p, size_t n) noexcept { FreeLarge(p, n * sizeof(T)); }
+
+    template <class U>
+    void construct(U* p) noexcept
+    {
+        ::new (static_cast<void*>(p)) U;
+    }
+    template <class U, class... Args>
+    void construct(U* p, Args&&... args)
+    {
+        ::new (static_cast<void*>(p)) U(std::forward<Args>(args)...);
+    }
+
+    friend bool operator==(const SLargeAllocator&, const SLargeAllocator&) { return true; }
+};
+
+// The bytes of a file as read.
+using SFileBytes = std::vector<uint8_t, SLargeAllocator<uint8_t>>;
