@@ -1,5 +1,7 @@
 #include "app/CMainFrame.h"
 
+#include <utility>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
@@ -364,8 +366,12 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 void CMainFrame::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
-    // Once the activation is over: the question may open a window of its own.
-    if (event->type() == QEvent::ActivationChange && isActiveWindow())
+    if (event->type() != QEvent::ActivationChange || !isActiveWindow())
+        return;
+    // Coming back to the editor, the file on disk is compared with what was read or written. At
+    // the first activation the file has only just been read.
+    if (std::exchange(activatedBefore_, true))
+        // Once the activation is over: the question may open a window of its own.
         QMetaObject::invokeMethod(&document_, &CTarnEditDoc::CheckFileOnDisk, Qt::QueuedConnection);
 }
 

@@ -76,4 +76,5 @@ private:
     QLabel* capIndicator_ = nullptr;
     QLabel* numIndicator_ = nullptr;
     QLabel* scrollIndicator_ = nullptr;
+    bool activatedBefore_ = false;  // the first activation is the start, not a coming back
 };

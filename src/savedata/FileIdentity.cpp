@@ -16,13 +16,17 @@ constexpr uint64_t kHashPrime = 1099511628211ull;
 
 }  // namespace
 
-// FNV-1a taken eight bytes at a step: the window's activation hashes a whole save each time.
-void SByteHash::Word(const uint8_t* bytes)
+// FNV-1a taken eight bytes at a step, in lanes that do not wait for each other: the window's
+// activation hashes a whole save each time.
+void SByteHash::Step(const uint8_t* bytes)
 {
-    uint64_t word;
-    std::memcpy(&word, bytes, 8);
-    hash_ = (hash_ ^ word) * kHashPrime;
-    hash_ ^= hash_ >> 29;
+    for (size_t lane = 0; lane < kLanes; ++lane) {
+        uint64_t word;
+        std::memcpy(&word, bytes + 8 * lane, 8);
+        uint64_t& hash = lanes_[lane];
+        hash = (hash ^ word) * kHashPrime;
+        hash ^= hash >> 29;
+    }
 }
 
 void SByteHash::Add(const uint8_t* bytes, size_t length)
@@ -31,25 +35,27 @@ void SByteHash::Add(const uint8_t* bytes, size_t length)
         return;
     length_ += length;
     if (pendingCount_ > 0) {
-        const size_t take = std::min(length, 8 - pendingCount_);
+        const size_t take = std::min(length, kStep - pendingCount_);
         std::memcpy(pending_ + pendingCount_, bytes, take);
         pendingCount_ += take;
         bytes += take;
         length -= take;
-        if (pendingCount_ < 8)
+        if (pendingCount_ < kStep)
             return;
-        Word(pending_);
+        Step(pending_);
         pendingCount_ = 0;
     }
-    for (; length >= 8; bytes += 8, length -= 8)
-        Word(bytes);
+    for (; length >= kStep; bytes += kStep, length -= kStep)
+        Step(bytes);
     std::memcpy(pending_, bytes, length);
     pendingCount_ = length;
 }
 
 uint64_t SByteHash::Finish() const
 {
-    uint64_t hash = hash_;
+    uint64_t hash = lanes_[0];
+    for (size_t lane = 1; lane < kLanes; ++lane)
+        hash = (hash ^ lanes_[lane]) * kHashPrime;
     for (size_t i = 0; i < pendingCount_; ++i)
         hash = (hash ^ pending_[i]) * kHashPrime;
     return (hash ^ length_) * kHashPrime;
@@ -65,7 +71,7 @@ uint64_t HashBytes(const uint8_t* bytes, size_t length)
 SFileIdentity ReadFileIdentity(const std::string& path)
 {
     SFileIdentity identity;
-    std::vector<uint8_t> bytes;
+    SFileBytes bytes;
     if (!ReadWholeFile(path, bytes, nullptr, &identity))
         return {};
     return identity;

@@ -15,7 +15,8 @@ struct SFileIdentity {
     bool operator==(const SFileIdentity&) const = default;
 };
 
-// A 64-bit hash of the bytes (FNV-1a, eight bytes at a step): for noticing changes, not for security.
+// A 64-bit hash of the bytes (FNV-1a eight bytes at a step, in four interleaved lanes): for noticing
+// changes, not for security.
 uint64_t HashBytes(const uint8_t* bytes, size_t length);
 
 // The same hash taken over bytes that come piece by piece: Finish() after any split of the bytes
@@ -26,11 +27,15 @@ public:
     uint64_t Finish() const;
 
 private:
-    void Word(const uint8_t* bytes);
+    static constexpr size_t kLanes = 4;
+    static constexpr size_t kStep = 8 * kLanes;  // bytes taken at a step, eight per lane
 
-    uint64_t hash_ = 14695981039346656037ull;
+    void Step(const uint8_t* bytes);
+
+    uint64_t lanes_[kLanes] = {14695981039346656037ull, 14695981039346656037ull, 14695981039346656037ull,
+                               14695981039346656037ull};
     uint64_t length_ = 0;
-    uint8_t pending_[8] = {};
+    uint8_t pending_[kStep] = {};
     size_t pendingCount_ = 0;
 };
 
