@@ -2,14 +2,15 @@
 // The records of one table. A table is reset to its full capacity (2001 generals, 64001 item
 // instances) whatever the file holds, so the records are made in chunks, each when one of its
 // records is first reached for writing: memory follows the records in use, not the capacity.
-// The chunks of the records an array is made with lie in one block reserved at once (its pages
-// made as they are first touched); chunks added later by emplace_back are allocated one by one.
+// The chunks of the records expected in use lie in one block reserved at once (its pages made as
+// they are first touched); the chunks after them are allocated one by one when they are made.
 // Every index below size() is valid, and a record keeps its address until the array is cleared.
 
 #include <algorithm>
 #include <array>
 #include <compare>
 #include <cstddef>
+#include <cstdint>
 #include <iterator>
 #include <memory>
 #include <new>
@@ -22,7 +23,7 @@
 template <class Rec>
 class SRecordArray {
 public:
-    static constexpr size_t kChunkRecords = std::max<size_t>(1, 64 * 1024 / sizeof(Rec));
+    static constexpr size_t kChunkRecords = std::max<size_t>(1, 16 * 1024 / sizeof(Rec));
 
     SRecordArray() = default;
     explicit SRecordArray(size_t n) { assign(n); }
@@ -35,7 +36,7 @@ public:
     }
     SRecordArray(const SRecordArray& other)
     {
-        Reserve(other.chunks_.size());
+        Reserve(other.chunks_.size(), other.reservedChunks_);
         size_ = other.size_;
         for (size_t c = 0; c < chunks_.size(); ++c)
             if (other.chunks_[c])
@@ -66,12 +67,12 @@ public:
     size_t size() const { return size_; }
     bool empty() const { return size_ == 0; }
 
-    // n default records; the ones there were are destroyed. Record 0 (a table's blank default)
-    // is made at once, so that it has one address.
-    void assign(size_t n)
+    // n default records, room for the first `inUse` of them reserved at once; the ones there were
+    // are destroyed. Record 0 (a table's blank default) is made at once, so that it has one address.
+    void assign(size_t n, size_t inUse = SIZE_MAX)
     {
         SRecordArray fresh;
-        fresh.Reserve((n + kChunkRecords - 1) / kChunkRecords);
+        fresh.Reserve(ChunksFor(n), ChunksFor(std::min(n, inUse)));
         fresh.size_ = n;
         if (n > 0)
             fresh.MakeChunk(0);
@@ -171,11 +172,13 @@ private:
         std::swap(size_, other.size_);
     }
 
-    // Room for `chunks` chunks, none of them made yet.
-    void Reserve(size_t chunks)
+    static size_t ChunksFor(size_t records) { return (records + kChunkRecords - 1) / kChunkRecords; }
+
+    // `chunks` chunks, none of them made yet, the first `reserved` of them in one block.
+    void Reserve(size_t chunks, size_t reserved)
     {
-        reserved_ = SLargeMemory(chunks * sizeof(SChunk));
-        reservedChunks_ = chunks;
+        reserved_ = SLargeMemory(reserved * sizeof(SChunk));
+        reservedChunks_ = reserved;
         chunks_.assign(chunks, nullptr);
     }
 
@@ -201,7 +204,7 @@ private:
         }
     }
 
-    SLargeMemory reserved_;      // the chunks of the first reservedChunks_
+    SLargeMemory reserved_;        // the first reservedChunks_ chunks
     size_t reservedChunks_ = 0;
     std::vector<SChunk*> chunks_;  // nullptr: not made yet
     size_t size_ = 0;

@@ -2,6 +2,7 @@
 // The whole content of one opened file: six record tables plus the bytes the editor keeps
 // verbatim (head, item prefix, tail). Records keep their game data as fixed byte blocks.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
@@ -139,10 +140,11 @@ struct SRecordTable {
 
     size_t MapLength() const { return indexMap.size(); }
 
-    // Destroys every record and makes n + 1 default records; n 0 also empties the table.
-    void ResetTable(int32_t n)
+    // Destroys every record and makes n + 1 default records, of which `inUse` + 1 are expected to
+    // be written; n 0 also empties the table.
+    void ResetTable(int32_t n, int32_t inUse = INT32_MAX)
     {
-        records.assign(static_cast<size_t>(n) + 1);
+        records.assign(static_cast<size_t>(n) + 1, static_cast<size_t>(std::min(n, inUse)) + 1);
         capacity = n;
         if (n == 0)
             count = 0;
@@ -180,7 +182,7 @@ struct SGeneralTable : SRecordTable<SGeneralRec> {
     static constexpr size_t kMapLength = 2000;
     SGeneralTable() : SRecordTable(kMapLength) {}
     // Always 2001 default records, capacity 2000.
-    void ResetTable() { SRecordTable::ResetTable(kCapacity); }
+    void ResetTable(int32_t inUse = kCapacity) { SRecordTable::ResetTable(kCapacity, inUse); }
 
     SThingTable* thingTable = nullptr;  // reaches the instances generals carry
 };

@@ -148,7 +148,7 @@ public:
         int32_t count = 0;
         if (!ReadSectionCount(kGeneralPart, SGeneralTable::kCapacity, minRecord, count))
             return false;
-        table.ResetTable();
+        table.ResetTable(count);
         const bool ok = ReadRecords(kGeneralPart, table, count, [&](SGeneralRec& rec) {
             if (!ReadFixedList(kGeneralPart, kCarriedCount, rec.thingCount, rec.things) ||
                 !ReadBlock(kGeneralPart, rec))
@@ -185,7 +185,7 @@ public:
         int32_t count = 0;
         if (!ReadSectionCount(kThingPart, SThingTable::kCapacity, kItemRecordSize, count))
             return false;
-        table.ResetTable(SThingTable::kCapacity);
+        table.ResetTable(SThingTable::kCapacity, count);
         table.indexMap.Clear();
         table.maxThingId = 0;
         // ReadSectionCount made sure that all `count` records are inside the image.

@@ -32,11 +32,12 @@ TEST(SaveModel, TeamIdsAreLookedUpByTheirLow16Bits)
 }
 
 // Records are made in chunks as they are first written to; what was never written reads as the
-// blank default, and what was written stays where it is.
+// blank default, and what was written stays where it is, in the block reserved for the records
+// expected in use (here 20) or past it.
 TEST(SaveModel, RecordsUpToTheCapacityAreDefaultsUntilWritten)
 {
     SGeneralTable table;
-    table.ResetTable();
+    table.ResetTable(20);
     ASSERT_EQ(table.records.size(), 2001u);
     const SGeneralTable& constTable = table;
     EXPECT_EQ(constTable.records[2000].id, 0);
@@ -60,6 +61,14 @@ TEST(SaveModel, RecordsUpToTheCapacityAreDefaultsUntilWritten)
     EXPECT_EQ(last.Word(248), -5);
     EXPECT_TRUE(copy.records[1].buffer == first.buffer);
     EXPECT_NE(copy.records[1].data, first.data);
+
+    SGeneralTable whole;  // every record reserved at once: copied over in place
+    whole.ResetTable();
+    const SGeneralRec* wholeLast = &whole.records[2000];
+    whole = table;
+    EXPECT_EQ(&whole.records[2000], wholeLast);
+    EXPECT_EQ(whole.records[2000].Word(248), -5);
+    EXPECT_EQ(whole.records[1999].id, 1999);
 }
 
 TEST(SaveModel, TableGrowsPastItsFirstChunk)
