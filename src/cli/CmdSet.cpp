@@ -96,14 +96,10 @@ int SetRecords(SCliContext& context, const SSetRequest& request, SSaveData& data
     if (!ChooseRecords(request, table, chosen))
         return CLI_FILE_ERROR;
 
-    std::vector<Rec> before;
     std::vector<int32_t> ids;
-    before.reserve(chosen.size());
     ids.reserve(chosen.size());
-    for (const size_t index : chosen) {
-        before.push_back(table.records[index]);
+    for (const size_t index : chosen)
         ids.push_back(table.records[index].id);
-    }
     std::vector<SWordValue> words;
     std::vector<STextValue> texts;
     for (const SFieldAssignment& field : request.assignments) {
@@ -121,8 +117,8 @@ int SetRecords(SCliContext& context, const SSetRequest& request, SSaveData& data
 
     // Lines wait until the file is written: a failed write prints no change.
     SDiffReport report(context.Tables(), false);
-    for (size_t i = 0; i < chosen.size(); ++i)
-        DiffRecord(report, before[i], table.records[chosen[i]]);
+    for (const auto& [index, before] : operation.Before().KeptRecords<Rec>())
+        DiffRecord(report, before, table.records[index]);
     if (!request.dryRun)
         if (const int status = WriteResult(request, data, original); status != CLI_OK)
             return status;

@@ -4,10 +4,12 @@
 // anything at all.
 
 #include <cstdint>
+#include <type_traits>
 #include <unordered_set>
 #include <utility>
 #include <vector>
 
+#include "savedata/LargeMemory.h"
 #include "savedata/SaveData.h"
 
 class SDataSnapshot {
@@ -32,11 +34,32 @@ public:
     bool Empty() const;
     void Clear() { *this = SDataSnapshot(); }
 
+    // The kept before-images of one kind of record, as (record index, record), in the order kept.
+    template <class Rec>
+    const auto& KeptRecords() const
+    {
+        if constexpr (std::is_same_v<Rec, SNationRec>)
+            return nations_.records;
+        else if constexpr (std::is_same_v<Rec, SCityRec>)
+            return cities_.records;
+        else if constexpr (std::is_same_v<Rec, SGeneralRec>)
+            return generals_.records;
+        else if constexpr (std::is_same_v<Rec, STeamRec>)
+            return teams_.records;
+        else if constexpr (std::is_same_v<Rec, SFieldRec>)
+            return fields_.records;
+        else
+            return things_.records;
+    }
+
 private:
-    // Before-images by record index, each index once.
+    // Before-images by record index, each index once. Thousands of generals make megabytes of
+    // them, so they are kept in large memory.
+    template <class Rec>
+    using SKeptRecords = std::vector<std::pair<size_t, Rec>, SLargeAllocator<std::pair<size_t, Rec>>>;
     template <class Rec>
     struct SKept {
-        std::vector<std::pair<size_t, Rec>> records;
+        SKeptRecords<Rec> records;
         std::unordered_set<size_t> indexes;
         bool empty() const { return records.empty(); }
     };

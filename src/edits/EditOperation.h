@@ -19,6 +19,8 @@ public:
     void Revert(SSaveData& data) const { before_.Restore(data); }
     // After Apply: whether any byte of the file changed.
     bool Changed(const SSaveData& data) const { return !before_.Matches(data); }
+    // The before-image the last Apply kept.
+    const SDataSnapshot& Before() const { return before_; }
 
     // What the step is called in the 编辑 menu (UTF-8), e.g. "修改 12 座城市".
     virtual std::string Text() const = 0;
