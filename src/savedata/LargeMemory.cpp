@@ -5,6 +5,7 @@
 namespace {
 
 constexpr size_t kHugePage = size_t{2} << 20;
+constexpr size_t kPage = 4096;
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -21,15 +22,24 @@ constexpr size_t kMappedFrom = kHugePage / 4;
 
 size_t RoundUp(size_t bytes, size_t unit) { return (bytes + unit - 1) / unit * unit; }
 
+// Whole huge pages for a block below 2 MiB, or where they add at most a quarter to it; otherwise
+// the last part of the block comes in small pages, so that a before-image kept for undo (for the
+// whole session) does not hold much more memory than it needs.
+size_t MappedLength(size_t bytes)
+{
+    const size_t whole = RoundUp(bytes, kHugePage);
+    return bytes < kHugePage || whole - bytes <= bytes / 4 ? whole : RoundUp(bytes, kPage);
+}
+
 }  // namespace
 
 void* AllocateLarge(size_t bytes)
 {
     if (bytes < kMappedFrom)
         return ::operator new(bytes);
-    // Whole huge pages: map one more than needed and give back what lies before the first 2 MiB
-    // boundary and after the end.
-    const size_t length = RoundUp(bytes, kHugePage);
+    // Map one huge page more than needed and give back what lies before the first 2 MiB boundary
+    // and after the end.
+    const size_t length = MappedLength(bytes);
     void* mapped = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
         throw std::bad_alloc();
@@ -51,5 +61,5 @@ void FreeLarge(void* memory, size_t bytes) noexcept
     if (bytes < kMappedFrom)
         ::operator delete(memory);
     else
-        ::munmap(memory, RoundUp(bytes, kHugePage));
+        ::munmap(memory, MappedLength(bytes));
 }
