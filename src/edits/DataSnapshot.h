@@ -54,9 +54,10 @@ public:
 
 private:
     // Before-images by record index, each index once. Thousands of generals make megabytes of
-    // them, so they are kept in large memory.
+    // them, so they are kept in large memory, not rounded up: an undo step keeps them for long.
     template <class Rec>
-    using SKeptRecords = std::vector<std::pair<size_t, Rec>, SLargeAllocator<std::pair<size_t, Rec>>>;
+    using SKeptRecords =
+        std::vector<std::pair<size_t, Rec>, SLargeAllocator<std::pair<size_t, Rec>, ELargeBlockEnd::SmallPages>>;
     template <class Rec>
     struct SKept {
         SKeptRecords<Rec> records;

@@ -12,34 +12,37 @@ constexpr size_t kPage = 4096;
 #define TARNEDIT_ADDRESS_SANITIZER 1
 #endif
 #endif
+
+// Whether the block is mapped on its own: from 512 KiB when it may be rounded up to a huge page,
+// from 2 MiB otherwise (a smaller mapping holds no huge page). Under AddressSanitizer every block
+// comes from operator new, so that a read past its end is caught rather than landing in a page.
+bool IsMapped(size_t bytes, ELargeBlockEnd end)
+{
 #if defined(__SANITIZE_ADDRESS__) || defined(TARNEDIT_ADDRESS_SANITIZER)
-// Under AddressSanitizer every block comes from operator new, so that a read past its end is
-// caught rather than landing in a mapped page.
-constexpr size_t kMappedFrom = SIZE_MAX;
+    (void)bytes;
+    (void)end;
+    return false;
 #else
-constexpr size_t kMappedFrom = kHugePage / 4;
+    return bytes >= (end == ELargeBlockEnd::WholeHugePages ? kHugePage / 4 : kHugePage);
 #endif
+}
 
 size_t RoundUp(size_t bytes, size_t unit) { return (bytes + unit - 1) / unit * unit; }
 
-// Whole huge pages for a block below 2 MiB, or where they add at most a quarter to it; otherwise
-// the last part of the block comes in small pages, so that a before-image kept for undo (for the
-// whole session) does not hold much more memory than it needs.
-size_t MappedLength(size_t bytes)
+size_t MappedLength(size_t bytes, ELargeBlockEnd end)
 {
-    const size_t whole = RoundUp(bytes, kHugePage);
-    return bytes < kHugePage || whole - bytes <= bytes / 4 ? whole : RoundUp(bytes, kPage);
+    return RoundUp(bytes, end == ELargeBlockEnd::WholeHugePages ? kHugePage : kPage);
 }
 
 }  // namespace
 
-void* AllocateLarge(size_t bytes)
+void* AllocateLarge(size_t bytes, ELargeBlockEnd end)
 {
-    if (bytes < kMappedFrom)
+    if (!IsMapped(bytes, end))
         return ::operator new(bytes);
     // Map one huge page more than needed and give back what lies before the first 2 MiB boundary
     // and after the end.
-    const size_t length = MappedLength(bytes);
+    const size_t length = MappedLength(bytes, end);
     void* mapped = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     if (mapped == MAP_FAILED)
         throw std::bad_alloc();
@@ -54,12 +57,13 @@ void* AllocateLarge(size_t bytes)
     return aligned;
 }
 
-void FreeLarge(void* memory, size_t bytes) noexcept
+void FreeLarge(void* memory, size_t bytes, ELargeBlockEnd end) noexcept
 {
     if (!memory)
         return;
-    if (bytes < kMappedFrom)
-        ::operator delete(memory);
+    if (IsMapped(bytes, end))
+        ::munmap(memory, MappedLength(bytes, end));
     else
-        ::munmap(memory, MappedLength(bytes));
+        ::operator delete(memory);
 }
+

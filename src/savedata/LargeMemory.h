@@ -14,10 +14,16 @@
 #include <utility>
 #include <vector>
 
+// How a mapped block ends.
+enum class ELargeBlockEnd {
+    WholeHugePages,  // rounded up: the fastest to make, for the buffers of an open file
+    SmallPages,      // its last part in small pages: for memory kept long, such as undo's before-images
+};
+
 // At least `bytes` bytes, aligned for any object; throws std::bad_alloc. The content is
-// unspecified. Give the same `bytes` back to FreeLarge.
-void* AllocateLarge(size_t bytes);
-void FreeLarge(void* memory, size_t bytes) noexcept;
+// unspecified. Give the same `bytes` and `end` back to FreeLarge.
+void* AllocateLarge(size_t bytes, ELargeBlockEnd end = ELargeBlockEnd::WholeHugePages);
+void FreeLarge(void* memory, size_t bytes, ELargeBlockEnd end = ELargeBlockEnd::WholeHugePages) noexcept;
 
 // Owns one AllocateLarge block.
 class SLargeMemory {
@@ -50,18 +56,22 @@ private:
 
 // An allocator for buffers that are filled right after they are sized: memory from AllocateLarge,
 // and elements added by resize() left uninitialised instead of zero-filled.
-template <class T>
+template <class T, ELargeBlockEnd End = ELargeBlockEnd::WholeHugePages>
 struct SLargeAllocator {
     using value_type = T;
+    template <class U>
+    struct rebind {
+        using other = SLargeAllocator<U, End>;
+    };
 
     SLargeAllocator() = default;
     template <class U>
-    SLargeAllocator(const SLargeAllocator<U>&) noexcept
+    SLargeAllocator(const SLargeAllocator<U, End>&) noexcept
     {
     }
 
-    T* allocate(size_t n) { return static_cast<T*>(AllocateLarge(n * sizeof(T))); }
-    void deallocate(T* p, size_t n) noexcept { FreeLarge(p, n * sizeof(T)); }
+    T* allocate(size_t n) { return static_cast<T*>(AllocateLarge(n * sizeof(T), End)); }
+    void deallocate(T* p, size_t n) noexcept { FreeLarge(p, n * sizeof(T), End); }
 
     template <class U>
     void construct(U* p) noexcept
