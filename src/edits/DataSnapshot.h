@@ -34,22 +34,21 @@ public:
     bool Empty() const;
     void Clear() { *this = SDataSnapshot(); }
 
+    // Keep the records these ids resolve to, room made for all of them at once.
+    template <class Rec>
+    void KeepRecords(const SRecordTable<Rec>& table, const std::vector<int32_t>& ids)
+    {
+        SKept<Rec>& kept = KeptOf<Rec>(*this);
+        kept.records.reserve(kept.records.size() + ids.size());
+        for (const int32_t id : ids)
+            Keep(kept, table, id);
+    }
+
     // The kept before-images of one kind of record, as (record index, record), in the order kept.
     template <class Rec>
     const auto& KeptRecords() const
     {
-        if constexpr (std::is_same_v<Rec, SNationRec>)
-            return nations_.records;
-        else if constexpr (std::is_same_v<Rec, SCityRec>)
-            return cities_.records;
-        else if constexpr (std::is_same_v<Rec, SGeneralRec>)
-            return generals_.records;
-        else if constexpr (std::is_same_v<Rec, STeamRec>)
-            return teams_.records;
-        else if constexpr (std::is_same_v<Rec, SFieldRec>)
-            return fields_.records;
-        else
-            return things_.records;
+        return KeptOf<Rec>(*this).records;
     }
 
 private:
@@ -64,6 +63,24 @@ private:
         std::unordered_set<size_t> indexes;
         bool empty() const { return records.empty(); }
     };
+
+    // The kept records of one kind, of a snapshot or a const one.
+    template <class Rec, class Snapshot>
+    static auto& KeptOf(Snapshot& snapshot)
+    {
+        if constexpr (std::is_same_v<Rec, SNationRec>)
+            return snapshot.nations_;
+        else if constexpr (std::is_same_v<Rec, SCityRec>)
+            return snapshot.cities_;
+        else if constexpr (std::is_same_v<Rec, SGeneralRec>)
+            return snapshot.generals_;
+        else if constexpr (std::is_same_v<Rec, STeamRec>)
+            return snapshot.teams_;
+        else if constexpr (std::is_same_v<Rec, SFieldRec>)
+            return snapshot.fields_;
+        else
+            return snapshot.things_;
+    }
 
     template <class Rec>
     static void Keep(SKept<Rec>& kept, const SRecordTable<Rec>& table, int32_t id)

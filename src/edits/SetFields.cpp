@@ -13,14 +13,12 @@ SSetFields::SSetFields(BlockKind kind, std::vector<int32_t> ids, std::vector<SWo
 
 void SSetFields::KeepBefore(const SSaveData& data, SDataSnapshot& before) const
 {
-    for (const int32_t id : ids_) {
-        switch (kind_) {
-        case BlockKind::Nation: before.KeepNation(data, id); break;
-        case BlockKind::City: before.KeepCity(data, id); break;
-        case BlockKind::General: before.KeepGeneral(data, id); break;
-        case BlockKind::Team: before.KeepTeam(data, id); break;
-        case BlockKind::Field: before.KeepField(data, id); break;
-        }
+    switch (kind_) {
+    case BlockKind::Nation: before.KeepRecords(data.nationTable, ids_); break;
+    case BlockKind::City: before.KeepRecords(data.cityTable, ids_); break;
+    case BlockKind::General: before.KeepRecords(data.generalTable, ids_); break;
+    case BlockKind::Team: before.KeepRecords(data.teamTable, ids_); break;
+    case BlockKind::Field: before.KeepRecords(data.fieldTable, ids_); break;
     }
 }
 
