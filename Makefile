@@ -7,7 +7,9 @@ FUZZ_SECONDS  ?= 60
 PREFIX        ?= /usr/local
 JOBS          ?= $(shell nproc)
 
-.PHONY: deps configure build test test-sanitize run bench fuzz demo install clean
+WINDOWS_DIR   ?= build-windows
+
+.PHONY: deps configure build test test-sanitize run bench fuzz demo install clean windows test-windows
 
 deps:
 	@scripts/install-deps
@@ -50,5 +52,14 @@ fuzz: deps
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
+# The zip for Windows: $(WINDOWS_DIR)/TarnEdit-<version>-windows-x64.zip. The first run builds Qt
+# and ICU for Windows into ~/.cache/tarnedit (about half an hour); later runs reuse them.
+windows:
+	@scripts/windows/build $(WINDOWS_DIR)
+
+# The Windows build's tests under wine, and tarnedit-cli compared with the Linux one.
+test-windows: build
+	@scripts/windows/test $(WINDOWS_DIR)
+
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR) $(WINDOWS_DIR)

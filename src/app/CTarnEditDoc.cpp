@@ -1,23 +1,17 @@
 #include "app/CTarnEditDoc.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include "app/AppStrings.h"
 #include "app/CEditCommand.h"
 #include "app/CTarnEditView.h"
+#include "app/LocalPath.h"
 #include "app/UserPrompts.h"
 #include "edits/EditOperation.h"
 #include "savedata/FileIO.h"
 #include "savedata/SaveReader.h"
 #include "savedata/SaveWriter.h"
-
-namespace {
-
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-}  // namespace
 
 CTarnEditDoc::CTarnEditDoc(SNameTables* nameTables, QObject* parent) : QObject(parent)
 {

@@ -1,7 +1,6 @@
 #include "app/CTarnEditView.h"
 
 #include <QDir>
-#include <QFile>
 #include <QItemSelectionModel>
 #include <QShortcut>
 #include <QVBoxLayout>
@@ -9,6 +8,7 @@
 #include "app/AppIds.h"
 #include "app/CMainFrame.h"
 #include "app/CTarnEditApp.h"
+#include "app/LocalPath.h"
 #include "app/UserPrompts.h"
 #include "editors/CGeneralListCtrl.h"
 #include "editors/CInputGeneralDialog.h"
@@ -185,7 +185,7 @@ void CTarnEditView::OnExport()
         return;
     const std::string text = ExportPageText(*page->Page());
     std::string reason;
-    if (!WriteFileReplacing(QFile::encodeName(path).toStdString(), reinterpret_cast<const uint8_t*>(text.data()),
+    if (!WriteFileReplacing(LocalPath(path), reinterpret_cast<const uint8_t*>(text.data()),
                             text.size(), &reason))
         ShowError(window(), QStringLiteral("无法输出到文件“%1”。\n%2")
                                 .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason)));
@@ -242,9 +242,9 @@ void CTarnEditView::OnImportGenerals()
     if (path.isEmpty())
         return;
     // The other file is read with its own name tables, so that its custom names stay its own.
-    SImportSource source(QFile::encodeName(app->TablesDirectory()).toStdString());
+    SImportSource source(LocalPath(app->TablesDirectory()));
     SReadError error;
-    if (!source.Read(QFile::encodeName(path).toStdString(), &error)) {
+    if (!source.Read(LocalPath(path), &error)) {
         ShowOpenError(window(), path, QString::fromStdString(error.messageZh));
         return;
     }

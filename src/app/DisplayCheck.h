@@ -1,6 +1,7 @@
 #pragma once
-// Saying in one line that the editor has no display to open its window on. Without a display Qt
-// aborts with a long message about platform plugins instead of saying what is missing.
+// Saying in one line that the editor has no display to open its window on (X11 and Wayland; a
+// Windows session always has one). Without a display Qt aborts with a long message about platform
+// plugins instead of saying what is missing.
 
 #include <string>
 

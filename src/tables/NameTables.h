@@ -9,6 +9,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tables/LocalFiles.h"
+
 // The Traditional switch (繁体版). Kept by the application; the conversions read it at every call.
 extern bool g_traditional;
 
@@ -91,8 +93,6 @@ int32_t AtoiBytes(std::string_view text);
 // Whether `directory` holds any of the game's text tables (city.txt, GeneralName.txt, ...).
 bool HasNameTables(const std::string& directory);
 
-// The directory holding the running executable (where the tables and TarnEdit.ini live).
-std::string ExecutableDirectory();
 
 // GBK <-> UTF-8 for the program's own texts and for display; unmappable characters become '?'.
 std::string Utf8ToGbk(std::string_view utf8);

@@ -2,11 +2,6 @@
 // Runs build/bin/tarnedit-cli (or another program of build/bin) as a child process (no shell) inside a scratch directory and
 // collects its exit status, stdout and stderr.
 
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -14,7 +9,8 @@
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "ChildProcess.h"
+#include "ScratchDirectory.h"
 
 struct SCliResult {
     int status = -1;
@@ -41,23 +37,13 @@ inline void WriteFileBytes(const std::filesystem::path& path, const std::vector<
 
 class SCliSandbox {
 public:
-    SCliSandbox()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tarnedit-cli-test-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-        std::filesystem::create_directories(TablesDir());
-    }
-    ~SCliSandbox()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
+    SCliSandbox() { std::filesystem::create_directories(TablesDir()); }
     SCliSandbox(const SCliSandbox&) = delete;
     SCliSandbox& operator=(const SCliSandbox&) = delete;
 
-    std::filesystem::path Path(const std::string& name) const { return dir_ / name; }
+    std::filesystem::path Path(const std::string& name) const { return scratch_.Path() / name; }
     // An empty table directory: every table falls back to its defaults.
-    std::filesystem::path TablesDir() const { return dir_ / "tables"; }
+    std::filesystem::path TablesDir() const { return scratch_.Path() / "tables"; }
 
     // tarnedit-cli ARGS, exactly as given.
     SCliResult RunRaw(const std::vector<std::string>& args) const { return RunProgram("tarnedit-cli", args); }
@@ -65,28 +51,10 @@ public:
     // Any program of build/bin.
     SCliResult RunProgram(const std::string& name, const std::vector<std::string>& args) const
     {
-        const std::string program = std::string(TARNEDIT_BIN_DIR) + "/" + name;
-        std::vector<std::string> all{program};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& arg : all)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-
-        const std::string outPath = Path(".stdout").string();
-        const std::string errPath = Path(".stderr").string();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const std::filesystem::path outPath = Path(".stdout");
+        const std::filesystem::path errPath = Path(".stderr");
         SCliResult result;
-        pid_t pid = 0;
-        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-                result.status = WEXITSTATUS(status);
-        }
-        posix_spawn_file_actions_destroy(&actions);
+        result.status = RunChildProcess(std::string(TARNEDIT_BIN_DIR) + "/" + name, args, outPath, errPath);
         result.out = ReadFileText(outPath);
         result.err = ReadFileText(errPath);
         return result;
@@ -101,7 +69,7 @@ public:
     }
 
 private:
-    std::filesystem::path dir_;
+    SScratchDirectory scratch_{"tarnedit-cli-test"};
 };
 
 inline int LineCount(const std::string& text)
