@@ -11,7 +11,7 @@
 #include "cli/DiffReport.h"
 #include "cli/SetArgs.h"
 #include "edits/SetFields.h"
-#include "savedata/FileBackup.h"
+#include "savedata/OpenedFile.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveWriter.h"
 
@@ -72,25 +72,26 @@ bool ChooseRecords(const SSetRequest& request, const SRecordTable<Rec>& table, s
     return true;
 }
 
-int WriteResult(const SSetRequest& request, const SSaveData& data, const SFileBytes& original)
+int WriteResult(const SSetRequest& request, const SSaveData& data, SFileBytes& original)
 {
+    const auto content = [&](const SByteSink& write) { return SerializeSave(data, write); };
     std::string reason;
     if (request.out) {
-        if (!WriteSave(data, *request.out, &reason))
-            return FileError(*request.out, reason.empty() ? "cannot write" : reason);
+        if (!WriteFileReplacing(*request.out, content, &reason))
+            return FileError(*request.out, reason);
         return CLI_OK;
     }
-    // In place, as the editor saves, after keeping the file as it was read beside it.
-    if (!WriteBackup(request.file, original, &reason))
+    // In place, as the editor saves: the file as it was read is kept beside it first.
+    SOpenedFile file;
+    file.Opened(request.file, std::move(original), {});
+    if (!file.Save(request.file, content, &reason))
         return FileError(request.file, reason);
-    if (!WriteSave(data, request.file, &reason))
-        return FileError(request.file, reason.empty() ? "cannot write" : reason);
     return CLI_OK;
 }
 
 template <class Rec>
 int SetRecords(SCliContext& context, const SSetRequest& request, SSaveData& data, SRecordTable<Rec>& table,
-               const SFileBytes& original)
+               SFileBytes& original)
 {
     std::vector<size_t> chosen;
     if (!ChooseRecords(request, table, chosen))
