@@ -50,7 +50,7 @@ bool WriteDemoFile(const fs::path& path, const SSaveData& data)
     g_fileKind = FILE_KIND_SAVE;
     const bool ok = WriteIfChanged(path, image.data(), image.size());
     if (ok)
-        std::printf("%s\n", path.c_str());
+        std::printf("%s\n", path.string().c_str());
     return ok;
 }
 

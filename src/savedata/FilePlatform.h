@@ -30,6 +30,11 @@ struct SFileInfo {
     uint64_t fileId = 0;
 };
 
+// The folder holding `path` ("." for a bare name), and whether `path` starts from a root: with
+// the platform's separators ('/'; on Windows also '\\' and a drive letter).
+std::string DirectoryOf(const std::string& path);
+bool IsAbsolutePath(const std::string& path);
+
 // What is at `path`. followLink: a symbolic link is looked through to what it names (a dangling
 // one is Missing); otherwise it is reported as SymbolicLink. Missing is not an error.
 int Inspect(const std::string& path, bool followLink, SFileInfo& info);

@@ -90,6 +90,16 @@ void RemoveIfStale(int directory, const char* name)
 
 }  // namespace
 
+std::string DirectoryOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool IsAbsolutePath(const std::string& path) { return path.starts_with('/'); }
+
 int Inspect(const std::string& path, bool followLink, SFileInfo& info)
 {
     struct stat status {};

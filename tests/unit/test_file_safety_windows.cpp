@@ -17,6 +17,7 @@
 #include "savedata/FileIO.h"
 #include "savedata/FileIdentity.h"
 #include "savedata/OpenedFile.h"
+#include "savedata/SaveReader.h"
 #include "tables/WidePath.h"
 
 using namespace fixtures;
@@ -36,6 +37,11 @@ void Put(const std::string& path, const Bytes& bytes)
 {
     std::ofstream(Native(path), std::ios::binary)
         .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+SFileContent Image(const Bytes& bytes)
+{
+    return [&bytes](const SByteSink& write) { return write(bytes.data(), bytes.size()); };
 }
 
 struct WindowsFileSafetyTest : ::testing::Test {
@@ -85,14 +91,14 @@ TEST_F(WindowsFileSafetyTest, ChinesePathsOpenSaveAndBackUpWithEveryByteKept)
     SOpenedFile file;
     Open(file, path);
     std::string error;
-    ASSERT_TRUE(file.Save(path, newer, &error)) << error;
+    ASSERT_TRUE(file.Save(path, Image(newer), &error)) << error;
     EXPECT_EQ(Contents(path), newer);
     EXPECT_EQ(Contents(BackupPath(path)), older);
     EXPECT_EQ(Names(), (std::vector<std::string>{"第一关.sav", "第一关.sav.bak"}));  // no temporary left
     EXPECT_EQ(file.DiskState(), EDiskState::Unchanged);
 
     // A later save leaves the backup alone.
-    ASSERT_TRUE(file.Save(path, older, &error)) << error;
+    ASSERT_TRUE(file.Save(path, Image(older), &error)) << error;
     EXPECT_EQ(Contents(path), older);
     EXPECT_EQ(Contents(BackupPath(path)), older);
 }
