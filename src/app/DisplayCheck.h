@@ -5,6 +5,9 @@
 
 #include <string>
 
+// Whether this platform's display can be missing at all (not on Windows).
+bool DisplayCanBeMissing();
+
 // Asked before Qt starts, from the environment alone (nothing is connected to, so a normal start
 // pays nothing): empty when a display may be there or a Qt platform is named; otherwise why not.
 std::string MissingDisplayReason();

@@ -71,16 +71,21 @@ bool IsSymbolicLink(HANDLE file)
 
 int InfoOf(HANDLE file, bool followed, SFileInfo& info)
 {
+    info = {};
+    // A device (NUL, CON, a serial port) or a pipe has no file information to ask for.
+    if (::GetFileType(file) != FILE_TYPE_DISK) {
+        info.type = EFileType::Other;
+        return 0;
+    }
     BY_HANDLE_FILE_INFORMATION status{};
     if (!::GetFileInformationByHandle(file, &status))
         return LastError();
-    info = {};
     if (!followed && IsSymbolicLink(file))
         info.type = EFileType::SymbolicLink;
     else if (status.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)
         info.type = EFileType::Directory;
     else
-        info.type = ::GetFileType(file) == FILE_TYPE_DISK ? EFileType::Regular : EFileType::Other;
+        info.type = EFileType::Regular;
     info.size = static_cast<int64_t>((uint64_t{status.nFileSizeHigh} << 32) | status.nFileSizeLow);
     info.modifiedNs = Nanoseconds(status.ftLastWriteTime);
     info.device = status.dwVolumeSerialNumber;

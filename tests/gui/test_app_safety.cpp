@@ -283,8 +283,10 @@ private slots:
         SAppHarness harness;
         const QString missing = harness.Path(QStringLiteral("no-such-folder"));
         CTarnEditApp app(QString(), nullptr, missing);
-        const QString profileFolder =
-            QFileInfo(QSettings(QStringLiteral("Orvane"), QStringLiteral("TarnEdit")).fileName()).absolutePath();
+        const QString profileFolder = QFileInfo(QSettings(QSettings::IniFormat, QSettings::UserScope,
+                                                          QStringLiteral("Orvane"), QStringLiteral("TarnEdit"))
+                                                    .fileName())
+                                          .absolutePath();
         QCOMPARE(QFileInfo(app.IniPath()).absolutePath(), profileFolder);
         QVERIFY(profileFolder.startsWith(profileDir.path()));
     }

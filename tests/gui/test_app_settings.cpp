@@ -82,6 +82,8 @@ private slots:
 
     void missingDisplayIsToldInOneLine()
     {
+        if (!DisplayCanBeMissing())
+            QSKIP("a Windows session always has its desktop: there is no display to miss");
         QFETCH(QByteArray, platform);
         QFETCH(QByteArray, display);
         QFETCH(QString, reason);
@@ -111,6 +113,8 @@ private slots:
 
     void editorWithoutADisplaySaysSoInOneLine()
     {
+        if (!DisplayCanBeMissing())
+            QSKIP("a Windows session always has its desktop: there is no display to miss");
         QFETCH(QString, display);
         QFETCH(QString, told);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
