@@ -187,7 +187,7 @@ bool ReadWholeFile(const std::string& path, SFileBytes& bytes, SReadError* error
         const bool regular = info.type == EFileType::Regular;
         if (error) {
             error->message = FormatText("%s: %s", path.c_str(), regular ? "file too large" : "not a regular file");
-            error->messageZh = FormatText("“%s”%s", path.c_str(), regular ? "太大，不是存档文件" : "不是普通文件");
+            error->messageZh = FormatText("“%s”%s", path.c_str(), regular ? "太大，不是存档文件" : "不是普通文件（而是管道、设备或文件夹），不能读取");
         }
         return false;
     }
