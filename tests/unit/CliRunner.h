@@ -103,6 +103,10 @@ public:
         return result;
     }
 
+    // Whether nobody may run the programs of build/bin from where they are (not when the build
+    // lies in a folder only root may enter).
+    bool UserMayRunPrograms() const { return RunProgram("tarnedit-cli", {"--version"}, true).status == 0; }
+
     // tarnedit-cli --tables <empty table dir> ARGS.
     SCliResult Run(const std::vector<std::string>& args, bool asUser = false) const
     {

@@ -3,6 +3,7 @@
 // code under test as nobody when the tests themselves run as root.
 
 #include <grp.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 inline constexpr uid_t kNobody = 65534;
@@ -14,6 +15,11 @@ inline bool LeaveRoot()
 {
     if (::geteuid() != 0)
         return true;
-    return ::setgroups(0, nullptr) == 0 && ::setresgid(kNoGroup, kNoGroup, kNoGroup) == 0 &&
-           ::setresuid(kNobody, kNobody, kNobody) == 0;
+    if (::setgroups(0, nullptr) != 0 || ::setresgid(kNoGroup, kNoGroup, kNoGroup) != 0 ||
+        ::setresuid(kNobody, kNobody, kNobody) != 0)
+        return false;
+    // A change of user makes the process undumpable, and so untraceable for the leak checker of
+    // the sanitizer build; the tests have nothing to hide.
+    ::prctl(PR_SET_DUMPABLE, 1);
+    return true;
 }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <cstdio>
 #include <functional>
 
 #include "CliRunner.h"
@@ -184,6 +185,10 @@ TEST(CliFiles, OnlyRegularFilesAreReadAndOnlyWhatIsAskedIsReplaced)
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         SCliSandbox box;
+        if (c.asUser && !box.UserMayRunPrograms()) {
+            std::printf("skipped \"%s\": nobody may not run the programs of this build\n", c.what);
+            continue;
+        }
         for (const char* name : {"game.sav", "ro.sav", "linked.sav"})
             WriteFileBytes(box.Path(name), save);
         std::filesystem::permissions(box.Path("ro.sav"), std::filesystem::perms(0444));
