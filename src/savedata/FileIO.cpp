@@ -26,7 +26,7 @@ bool ReadFailed(SReadError* error, const std::string& path, const char* what, co
     return false;
 }
 
-bool Refused(std::string* error, std::string message)
+bool WriteFailed(std::string* error, std::string message)
 {
     if (error)
         *error = std::move(message);
@@ -61,20 +61,20 @@ bool CheckTarget(const std::string& path, const std::string& target, const SRepl
                  SFileInfo& info, std::string* error)
 {
     if (const int err = Inspect(target, false, info); err != 0)
-        return Refused(error, FormatText("无法保存“%s”：%s", path.c_str(), ErrnoTextZh(err).c_str()));
+        return WriteFailed(error, FormatText("无法保存“%s”：%s", path.c_str(), ErrnoTextZh(err).c_str()));
     switch (info.type) {
     case EFileType::Missing: return true;
-    case EFileType::Directory: return Refused(error, FormatText("无法保存“%s”：目标是一个目录", path.c_str()));
+    case EFileType::Directory: return WriteFailed(error, FormatText("无法保存“%s”：目标是一个目录", path.c_str()));
     case EFileType::SymbolicLink:
         if (options.replaceLink)
             return true;
         [[fallthrough]];  // a link that could not be read
     case EFileType::Other:
-        return Refused(error, FormatText("无法保存“%s”：它不是普通文件（例如管道或设备），不能替换", path.c_str()));
+        return WriteFailed(error, FormatText("无法保存“%s”：它不是普通文件（例如管道或设备），不能替换", path.c_str()));
     case EFileType::Regular: break;
     }
     if (const int err = CheckWritable(target); err != 0)
-        return Refused(error, FormatText("无法覆盖“%s”：%s", path.c_str(),
+        return WriteFailed(error, FormatText("无法覆盖“%s”：%s", path.c_str(),
                                          err == EACCES || err == EPERM ? "文件是只读的（没有写入权限）"
                                                                        : ErrnoTextZh(err).c_str()));
     return true;
@@ -86,7 +86,7 @@ bool ResolveAndCheck(const std::string& path, const SReplaceOptions& options, st
     target = path;
     if (!options.replaceLink) {
         if (const int err = ResolveLinks(path, target); err != 0)
-            return Refused(error, FormatText("无法保存“%s”：%s", path.c_str(), ErrnoTextZh(err).c_str()));
+            return WriteFailed(error, FormatText("无法保存“%s”：%s", path.c_str(), ErrnoTextZh(err).c_str()));
     }
     return CheckTarget(path, target, options, info, error);
 }
@@ -102,14 +102,14 @@ EReplaceResult Replace(const std::string& path, const std::string& target, const
     if (const int err = CreateTemporary(directory, unnamed, file); err != 0) {
         if (unnamed)
             return EReplaceResult::UnnamedUnavailable;
-        Refused(error, FormatText("无法在目录“%s”中创建临时文件：%s", directory.c_str(), ErrnoTextZh(err).c_str()));
+        WriteFailed(error, FormatText("无法在目录“%s”中创建临时文件：%s", directory.c_str(), ErrnoTextZh(err).c_str()));
         return EReplaceResult::Failed;
     }
     Reached(ESaveStep::TemporaryCreated);
 
     auto fail = [&](const char* what, int err) {
         DiscardTemporary(file);
-        Refused(error, FormatText("%s：%s", what, ErrnoTextZh(err).c_str()));
+        WriteFailed(error, FormatText("%s：%s", what, ErrnoTextZh(err).c_str()));
         return EReplaceResult::Failed;
     };
 
@@ -152,7 +152,7 @@ EReplaceResult Replace(const std::string& path, const std::string& target, const
     }
     if (const int err = ReplaceByRename(file.path, target); err != 0) {
         DiscardTemporary(file);
-        Refused(error, FormatText("无法用新文件替换“%s”：%s", path.c_str(), ErrnoTextZh(err).c_str()));
+        WriteFailed(error, FormatText("无法用新文件替换“%s”：%s", path.c_str(), ErrnoTextZh(err).c_str()));
         return EReplaceResult::Failed;
     }
     Reached(ESaveStep::Replaced);
@@ -179,7 +179,7 @@ bool ReadWholeFile(const std::string& path, SFileBytes& bytes, SReadError* error
         const bool regular = info.type == EFileType::Regular;
         if (error) {
             error->message = FormatText("%s: %s", path.c_str(), regular ? "file too large" : "not a regular file");
-            error->messageZh = FormatText("“%s”%s", path.c_str(), regular ? "太大，不是存档文件" : "不是普通文件");
+            error->messageZh = FormatText("“%s”%s", path.c_str(), regular ? "太大，不是存档文件" : "不是普通文件（而是管道、设备或文件夹），不能读取");
         }
         return false;
     }

@@ -36,7 +36,8 @@ HANDLE InheritableOutput(const std::filesystem::path& path)
 }  // namespace
 
 int RunChildProcess(const std::string& program, const std::vector<std::string>& args,
-                    const std::filesystem::path& stdoutFile, const std::filesystem::path& stderrFile)
+                    const std::filesystem::path& stdoutFile, const std::filesystem::path& stderrFile,
+                    bool /*asUser: Windows has no root to leave*/)
 {
     std::wstring application = WidePath(program);
     if (std::filesystem::path(application).extension().empty())
@@ -58,9 +59,10 @@ int RunChildProcess(const std::string& program, const std::vector<std::string>& 
     if (out != INVALID_HANDLE_VALUE && err != INVALID_HANDLE_VALUE &&
         ::CreateProcessW(application.c_str(), commandLine.data(), nullptr, nullptr, TRUE, CREATE_NO_WINDOW, nullptr,
                          nullptr, &startup, &process)) {
-        ::WaitForSingleObject(process.hProcess, INFINITE);
         DWORD code = 0;
-        if (::GetExitCodeProcess(process.hProcess, &code))
+        if (::WaitForSingleObject(process.hProcess, 30000) != WAIT_OBJECT_0)
+            ::TerminateProcess(process.hProcess, 1);
+        else if (::GetExitCodeProcess(process.hProcess, &code))
             result = static_cast<int>(code);
         ::CloseHandle(process.hThread);
         ::CloseHandle(process.hProcess);

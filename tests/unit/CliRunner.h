@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "ChildProcess.h"
+#include "NonRootUser.h"
 #include "ScratchDirectory.h"
 
 struct SCliResult {
@@ -48,24 +49,32 @@ public:
     // tarnedit-cli ARGS, exactly as given.
     SCliResult RunRaw(const std::vector<std::string>& args) const { return RunProgram("tarnedit-cli", args); }
 
-    // Any program of build/bin.
-    SCliResult RunProgram(const std::string& name, const std::vector<std::string>& args) const
+    // Any program of build/bin. asUser: as nobody when the tests run as root (whom no permission
+    // stops), with the sandbox given to nobody. A program still running after 30 seconds is
+    // killed: status -1.
+    SCliResult RunProgram(const std::string& name, const std::vector<std::string>& args, bool asUser = false) const
     {
         const std::filesystem::path outPath = Path(".stdout");
         const std::filesystem::path errPath = Path(".stderr");
+        if (asUser && !GiveToNobody(scratch_.Path()))
+            return {};
         SCliResult result;
-        result.status = RunChildProcess(std::string(TARNEDIT_BIN_DIR) + "/" + name, args, outPath, errPath);
+        result.status = RunChildProcess(std::string(TARNEDIT_BIN_DIR) + "/" + name, args, outPath, errPath, asUser);
         result.out = ReadFileText(outPath);
         result.err = ReadFileText(errPath);
         return result;
     }
 
+    // Whether nobody may run the programs of build/bin from where they are (not when the build
+    // lies in a folder only root may enter).
+    bool UserMayRunPrograms() const { return RunProgram("tarnedit-cli", {"--version"}, true).status == 0; }
+
     // tarnedit-cli --tables <empty table dir> ARGS.
-    SCliResult Run(const std::vector<std::string>& args) const
+    SCliResult Run(const std::vector<std::string>& args, bool asUser = false) const
     {
         std::vector<std::string> all{"--tables", TablesDir().string()};
         all.insert(all.end(), args.begin(), args.end());
-        return RunRaw(all);
+        return RunProgram("tarnedit-cli", all, asUser);
     }
 
 private:

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
-#include <grp.h>
 #include <sys/file.h>
 #include <fcntl.h>
 #include <sys/resource.h>
@@ -18,6 +17,7 @@
 #include <functional>
 #include <iterator>
 
+#include "NonRootUser.h"
 #include "SaveFixtures.h"
 #include "savedata/FileBackup.h"
 #include "savedata/FileIO.h"
@@ -93,9 +93,6 @@ SFileContent Image(const Bytes& bytes)
     return [&bytes](const SByteSink& write) { return write(bytes.data(), bytes.size()); };
 }
 
-constexpr uid_t kNobody = 65534;
-constexpr gid_t kNoGroup = 65534;
-
 // Runs `body` in a child process and returns what it reports: empty when all went well. The child
 // is killed after 10 seconds, so that a call that hangs fails instead of stopping the tests.
 // asUser: the child drops root's privileges first (root may write any file).
@@ -111,9 +108,7 @@ std::string InChild(bool asUser, const std::function<std::string()>& body)
         close(channel[0]);
         alarm(10);
         std::string report;
-        if (asUser && geteuid() == 0 &&
-            (setgroups(0, nullptr) != 0 || setresgid(kNoGroup, kNoGroup, kNoGroup) != 0 ||
-             setresuid(kNobody, kNobody, kNobody) != 0))
+        if (asUser && !LeaveRoot())
             report = "cannot drop root's privileges";
         else
             report = body();
