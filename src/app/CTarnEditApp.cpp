@@ -39,7 +39,8 @@ QString SettingsFileFor(const QString& tablesDirectory)
         return QDir(tablesDirectory).filePath(name);
     // The user's configuration folder: ~/.config/Orvane, or %APPDATA%\Orvane on Windows (where the
     // profile itself lives in the registry).
-    const QSettings profile(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orvane"), QStringLiteral("TarnEdit"));
+    const QSettings profile(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orvane"),
+                            QStringLiteral("TarnEdit"));
     return QFileInfo(profile.fileName()).dir().filePath(name);
 }
 
