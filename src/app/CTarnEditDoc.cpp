@@ -69,6 +69,8 @@ bool CTarnEditDoc::OnNewDocument()
     ResetUndo();
     openedFile_.Forget();
     SetPathName(QString());
+    if (view_)
+        view_->OnInitialUpdate();
     return true;
 }
 
