@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
@@ -483,7 +482,7 @@ bool CGeneralEditDialog::CheckPortrait()
     const QString problem = CheckValueBox(QStringLiteral("头像"), portrait_->text(),
                                           BlockWordRange(BlockKind::General, kPortraitWord), value);
     if (!problem.isEmpty()) {
-        ShowValueRefused(this, problem);
+        ShowRefusal(this, QStringLiteral("数值无效"), problem);
         portrait_->setFocus();
         portrait_->selectAll();
         return false;
@@ -507,8 +506,7 @@ bool CGeneralEditDialog::CheckNames()
         SNameCheck check = CheckNameText(edit->text().toStdString());
         if (check.problem != ENameProblem::None) {
             const std::string problem = NameProblemText(check, kNameLabels[i]);
-            QMessageBox::warning(this, QStringLiteral("武将修改"), QString::fromStdString(problem) +
-                                                                    QStringLiteral("\n请改好后再按确定。"));
+            ShowRefusal(this, QStringLiteral("武将修改"), QString::fromStdString(problem));
             edit->setFocus();
             edit->selectAll();
             return false;

@@ -595,7 +595,7 @@ void CListCtrlEx::TellRefusal()
     if (problem.isEmpty() || m_telling || !m_editBox || !m_editBox->isVisible())
         return;
     m_telling = true;
-    ShowValueRefused(window(), problem);
+    ShowRefusal(window(), QStringLiteral("数值无效"), problem);
     m_telling = false;
     if (m_editBox->isVisible()) {
         m_editBox->setFocus(Qt::OtherFocusReason);

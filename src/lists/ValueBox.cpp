@@ -18,7 +18,9 @@ QString CheckValueBox(const QString& label, const QString& text, SValueRange fie
     return QString::fromStdString(TypedValueProblemText(check, label.toStdString(), typed, range));
 }
 
-void ShowValueRefused(QWidget* parent, const QString& problem)
+void ShowRefusal(QWidget* parent, const QString& title, const QString& problem)
 {
-    QMessageBox::warning(parent, QStringLiteral("数值无效"), problem);
+    QMessageBox box(QMessageBox::Warning, title, problem, QMessageBox::NoButton, parent);
+    box.setDefaultButton(box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole));
+    box.exec();
 }

@@ -19,5 +19,5 @@ void MakeDigitsOnly(QLineEdit& box);
 // the value in `value` and an empty text, or what is wrong with it, naming `label` and the range.
 QString CheckValueBox(const QString& label, const QString& text, SValueRange field, int64_t& value);
 
-// Tells a refused value (a message box over `parent`).
-void ShowValueRefused(QWidget* parent, const QString& problem);
+// Tells why what was typed is refused: a warning over `parent` with one button, 确定.
+void ShowRefusal(QWidget* parent, const QString& title, const QString& problem);
