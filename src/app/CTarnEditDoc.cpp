@@ -69,8 +69,6 @@ bool CTarnEditDoc::OnNewDocument()
     ResetUndo();
     openedFile_.Forget();
     SetPathName(QString());
-    if (view_)
-        view_->OnInitialUpdate();
     return true;
 }
 

@@ -114,7 +114,9 @@ std::string CheckNation(const SSaveData& data, const std::string& path, int32_t 
     if (ids.empty())
         return "--nation " + std::to_string(nation) + ": " + path + " has no nations";
     const size_t index = data.nationTable.IndexOf(nation);
-    if (index == 0 || index > static_cast<size_t>(data.nationTable.count) || data.nationTable.records[index].id != nation)
+    const bool held = index != 0 && index <= static_cast<size_t>(data.nationTable.count) &&
+                      data.nationTable.records[index].id == nation;
+    if (!held)
         return "--nation " + std::to_string(nation) + ": no such nation in " + path + " (nations " + ids + ")";
     return {};
 }

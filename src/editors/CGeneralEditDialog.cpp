@@ -337,8 +337,9 @@ void CGeneralEditDialog::CreateNameEdits()
         auto* edit = new QLineEdit(this);
         edit->setObjectName(Id(IDC_FULL_NAME + i));
         // texts[2] 姓名, texts[1] 旗号, texts[0] 字
-        shownNames_[static_cast<size_t>(i)] = FromGbk(Tables().ToSimplified(editCopy_.texts[static_cast<size_t>(2 - i)]));
-        edit->setText(shownNames_[static_cast<size_t>(i)]);
+        QString& shown = shownNames_[static_cast<size_t>(i)];
+        shown = FromGbk(Tables().ToSimplified(editCopy_.texts[static_cast<size_t>(2 - i)]));
+        edit->setText(shown);
         // The same place as the combo it stands in for.
         middleLayout_->addWidget(edit, 3 + i, 1);
         combo->hide();

@@ -9,7 +9,8 @@ bool IsNumberCell(std::string_view text)
 
 std::string GuardSpreadsheetCell(std::string_view text)
 {
-    if (text.empty() || IsNumberCell(text) || std::string_view("=+-@\t\r'").find(text.front()) == std::string_view::npos)
+    constexpr std::string_view kFormulaStarts = "=+-@\t\r'";
+    if (text.empty() || IsNumberCell(text) || kFormulaStarts.find(text.front()) == std::string_view::npos)
         return std::string(text);
     return "'" + std::string(text);
 }

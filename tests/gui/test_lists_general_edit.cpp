@@ -174,6 +174,12 @@ SGeneralRec WithBit(SGeneralRec g, int startByte, int id, bool on)
     return g;
 }
 
+// The 繁体版 switch for a scope.
+struct STraditionalSwitch {
+    explicit STraditionalSwitch(bool on) { g_traditional = on; }
+    ~STraditionalSwitch() { g_traditional = false; }
+};
+
 // Answers the next message box with OK and returns its text through `text`.
 void AnswerNextMessage(QString& text)
 {
@@ -459,10 +465,7 @@ private slots:
         QFETCH(bool, traditional);
         QFETCH(QString, newBanner);
         SGeneralWorld w(true);
-        struct SSwitch {
-            explicit SSwitch(bool on) { g_traditional = on; }
-            ~SSwitch() { g_traditional = false; }
-        } traditionalSwitch(traditional);
+        STraditionalSwitch traditionalSwitch(traditional);
         SGeneralRec expected = w.General(1);
         expected.texts[2] = fullName.toStdString();
         w.data.generalTable.FindRecord(1).texts[2] = expected.texts[2];
@@ -509,10 +512,7 @@ private slots:
         QFETCH(bool, traditional);
         QFETCH(QString, message);
         SGeneralWorld w(true);
-        struct SSwitch {
-            explicit SSwitch(bool on) { g_traditional = on; }
-            ~SSwitch() { g_traditional = false; }
-        } traditionalSwitch(traditional);
+        STraditionalSwitch traditionalSwitch(traditional);
         const fixtures::Bytes original = w.Bytes();
         QString told;
         bool stayedOpen = false;

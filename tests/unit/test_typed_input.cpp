@@ -105,8 +105,9 @@ TEST(CheckTypedValue, DigitsWithinTheRangeOnly)
         const SValueCheck check = CheckTypedValue(c.text, c.range);
         EXPECT_EQ(check.problem, c.problem);
         const std::string message = TypedValueProblemText(check, "金钱", c.text, c.range);
-        if (c.problem == EValueProblem::None)
+        if (c.problem == EValueProblem::None) {
             EXPECT_EQ(check.value, c.value);
+        }
         EXPECT_NE(message.find(c.message), std::string::npos) << message;
         EXPECT_EQ(message.empty(), c.problem == EValueProblem::None);
     }
