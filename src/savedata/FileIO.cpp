@@ -75,8 +75,8 @@ bool CheckTarget(const std::string& path, const std::string& target, const SRepl
     }
     if (const int err = CheckWritable(target); err != 0)
         return WriteFailed(error, FormatText("无法覆盖“%s”：%s", path.c_str(),
-                                         err == EACCES || err == EPERM ? "文件是只读的（没有写入权限）"
-                                                                       : ErrnoTextZh(err).c_str()));
+                                             err == EACCES || err == EPERM ? "文件是只读的（没有写入权限）"
+                                                                           : ErrnoTextZh(err).c_str()));
     return true;
 }
 
@@ -179,7 +179,8 @@ bool ReadWholeFile(const std::string& path, SFileBytes& bytes, SReadError* error
         const bool regular = info.type == EFileType::Regular;
         if (error) {
             error->message = FormatText("%s: %s", path.c_str(), regular ? "file too large" : "not a regular file");
-            error->messageZh = FormatText("“%s”%s", path.c_str(), regular ? "太大，不是存档文件" : "不是普通文件（而是管道、设备或文件夹），不能读取");
+            error->messageZh = FormatText("“%s”%s", path.c_str(),
+                                          regular ? "太大，不是存档文件" : "不是普通文件（而是管道、设备或文件夹），不能读取");
         }
         return false;
     }
