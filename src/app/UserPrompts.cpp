@@ -88,6 +88,12 @@ void ShowError(QWidget* parent, const QString& text)
         QMessageBox::Ok);
 }
 
+void ShowNotice(QWidget* parent, const QString& text)
+{
+    Ask(parent, {PromptKind::Notice, text}, QMessageBox::Information, {{QMessageBox::Ok, QStringLiteral("确定")}},
+        QMessageBox::Ok);
+}
+
 void ShowOpenError(QWidget* parent, const QString& path, const QString& reason)
 {
     ShowError(parent, QStringLiteral("无法打开文件“%1”。\n%2").arg(QDir::toNativeSeparators(path), reason));
@@ -110,6 +116,15 @@ std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* parent, const SFileDialog
         // Qt asks before an existing file is replaced unless told otherwise.
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setDefaultSuffix(spec.defaultSuffix);
+        if (spec.suffixFromFilter) {
+            QFileDialog* shown = dialog.get();
+            const QString first = spec.filter.section(QStringLiteral(";;"), 0, 0);
+            QObject::connect(shown, &QFileDialog::filterSelected, shown, [shown, first, spec](const QString& filter) {
+                // "Excel 工作簿(*.xlsx)" -> "xlsx"
+                const QString suffix = filter.section(QStringLiteral("*."), 1).chopped(1);
+                shown->setDefaultSuffix(filter == first ? spec.defaultSuffix : suffix);
+            });
+        }
     } else {
         dialog->setFileMode(QFileDialog::ExistingFile);
     }
@@ -134,11 +149,22 @@ SFileDialogSpec ExportDialogSpec()
     spec.forSaving = true;
     // The program gives no title of its own: the platform's save dialog is called 另存为.
     spec.title = QStringLiteral("另存为");
-    spec.filter = QStringLiteral("文本文件(*.TXT)");
+    spec.filter = QStringLiteral("文本文件(*.TXT);;CSV 文件(*.csv);;Excel 工作簿(*.xlsx)");
+    spec.suffixFromFilter = true;
     return spec;
 }
 
 QString AskExportFileName(QWidget* parent) { return RunFileDialog(parent, ExportDialogSpec()); }
+
+SFileDialogSpec TableDialogSpec()
+{
+    SFileDialogSpec spec;
+    spec.title = QStringLiteral("从表格导入修改");
+    spec.filter = QStringLiteral("表格文件(*.csv *.xlsx);;") + QString::fromUtf8(AppStrings::kAllFilesFilter);
+    return spec;
+}
+
+QString AskTableFileName(QWidget* parent) { return RunFileDialog(parent, TableDialogSpec()); }
 
 SFileDialogSpec ImportDialogSpec()
 {

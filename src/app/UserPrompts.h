@@ -17,12 +17,13 @@ enum class PromptKind {
     ChangedFileKeptEdits,  // a notice: the edits stay
     OverwriteChangedFile,  // 覆盖 = Yes, 另存为 = Save, 取消 = Cancel
     ChooseGameFolder,      // 是 / 否: look for the game's folder now
+    Notice,                // something worth telling, not a fault
 };
 
 // Whether a prompt of this kind takes an answer (the others only tell something).
 inline bool IsQuestion(PromptKind kind)
 {
-    return kind != PromptKind::Error && kind != PromptKind::ChangedFileKeptEdits;
+    return kind != PromptKind::Error && kind != PromptKind::ChangedFileKeptEdits && kind != PromptKind::Notice;
 }
 
 struct SPrompt {
@@ -48,6 +49,7 @@ void SetFileDialogHandler(FileDialogHandler handler);
 void SetFolderDialogHandler(FolderDialogHandler handler);
 
 void ShowError(QWidget* parent, const QString& text);
+void ShowNotice(QWidget* parent, const QString& text);
 // "无法打开文件“path”。" with the reason on the next line: a file that cannot be read or is rejected.
 void ShowOpenError(QWidget* parent, const QString& path, const QString& reason);
 // 保存 / 不保存 / 取消 for a modified document.
@@ -56,9 +58,12 @@ QMessageBox::StandardButton AskSaveChanges(QWidget* parent, const QString& docum
 // The open and save-as dialogs of the document template ("TarnEdit Files (*.sav)").
 QString AskOpenFileName(QWidget* parent);
 QString AskSaveFileName(QWidget* parent, const QString& suggestedPath);
-// 输出's save dialog: "文本文件(*.TXT)", no initial name, the name kept exactly as typed (no
-// extension added), a confirmation before an existing file is replaced.
+// 输出's save dialog: "文本文件(*.TXT)", then a CSV file and an Excel workbook; no initial name,
+// a text file's name kept exactly as typed (no extension added; a spreadsheet's gets .csv or .xlsx
+// when typed without one), a confirmation before an existing file is replaced.
 QString AskExportFileName(QWidget* parent);
+// 从表格导入修改's open dialog: a CSV file or a workbook.
+QString AskTableFileName(QWidget* parent);
 // 导入新武将's open dialog: a save or custom-general file to take generals from.
 QString AskImportFileName(QWidget* parent);
 
@@ -68,9 +73,11 @@ struct SFileDialogSpec {
     QString title;
     QString filter;         // ";;"-separated
     QString defaultSuffix;  // added to a name typed without one; empty: none
+    bool suffixFromFilter = false;  // a filter other than the first adds its own extension instead
     QString suggestedPath;
 };
 SFileDialogSpec ExportDialogSpec();
+SFileDialogSpec TableDialogSpec();
 SFileDialogSpec ImportDialogSpec();
 // The dialog as it is shown (not yet run).
 std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* parent, const SFileDialogSpec& spec);

@@ -3,9 +3,11 @@
 #include <charconv>
 #include <cstdio>
 
+#include "savedata/FileBackup.h"
 #include "savedata/FileIO.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveReader.h"
+#include "savedata/SaveWriter.h"
 #include "tables/NameTables.h"
 
 
@@ -25,12 +27,15 @@ const char* UsageText()
            "  roundtrip IN OUT   read IN and write it to OUT\n"
            "  verify FILE        read and re-serialise FILE in memory; print \"identical\"\n"
            "                     or \"differs at offset N\"\n"
-           "  export FILE PAGE [--csv] [-o OUT] [--click COL]... [--nation ID] [--filter TEXT]\n"
+           "  export FILE PAGE [--csv | --xlsx] [-o OUT] [--click COL]... [--nation ID]\n"
+           "         [--filter TEXT]\n"
            "                     write a page's cells as the editor's export does (GBK, TAB\n"
            "                     after every cell, CR LF after every row) to OUT or stdout\n"
            "                     PAGE: nations, cities, generals, teams, corps, items\n"
            "                     --csv         a spreadsheet instead: UTF-8 with a byte-order\n"
            "                                   mark, a header row of column titles, RFC 4180\n"
+           "                     --xlsx        an .xlsx workbook (needs -o): one sheet, titles\n"
+           "                                   in its frozen first row, numbers as numbers\n"
            "                     --click COL   one header click on column COL (from 0), in order\n"
            "                     --nation ID   the nation whose treasury the items page counts\n"
            "                     --filter TEXT only the rows the editor's filter box shows for\n"
@@ -47,6 +52,15 @@ const char* UsageText()
            "                     VALUE: a decimal integer that fits in 32 bits (text for names)\n"
            "                     --where FIELD=VALUE   only records whose FIELD equals VALUE\n"
            "                     --dry-run     print the changes, write nothing\n"
+           "  apply FILE TABLE [-o OUT] [--dry-run] [--page PAGE] [--nation ID]\n"
+           "                     write the cells of TABLE (.csv or .xlsx, as export makes them)\n"
+           "                     that differ from FILE, rows matched by 编号, as one edit, and\n"
+           "                     print every change as diff does; a cell that cannot be\n"
+           "                     written back is listed (exit 64) and nothing is written\n"
+           "                     --page PAGE   the page the table holds, when its titles fit\n"
+           "                                   several\n"
+           "                     --nation ID   the nation an items table was exported for\n"
+           "                     --dry-run     print the changes, write nothing\n"
            "\n"
            "options:\n"
            "  --tables DIR       directory of the game's text tables (default: the directory\n"
@@ -56,7 +70,7 @@ const char* UsageText()
            "  --version          print the program's version\n"
            "\n"
            "exit status: 0 success, 1 verify or diff found a difference, 2 a file cannot be\n"
-           "read, is rejected or cannot be written, 64 usage error\n";
+           "read, is rejected or cannot be written, 64 usage error (or cells apply refuses)\n";
 }
 
 int UsageError(const std::string& reason)
@@ -107,6 +121,22 @@ bool LoadSave(SCliContext& context, SSaveData& data, const std::string& path, SF
 bool LoadSaveBytes(SSaveData& data, const std::string& path, SFileBytes& bytes)
 {
     return ReadFile(path, bytes) && ReadBytes(data, path, bytes);
+}
+
+int WriteEditedFile(const std::string& file, const std::optional<std::string>& out, const SSaveData& data,
+                    const SFileBytes& original)
+{
+    std::string reason;
+    if (out) {
+        if (!WriteSave(data, *out, &reason))
+            return FileError(*out, reason.empty() ? "cannot write" : reason);
+        return CLI_OK;
+    }
+    if (!WriteBackup(file, original, &reason))
+        return FileError(file, reason);
+    if (!WriteSave(data, file, &reason))
+        return FileError(file, reason.empty() ? "cannot write" : reason);
+    return CLI_OK;
 }
 
 bool ParseInt32(const std::string& text, int32_t& value)

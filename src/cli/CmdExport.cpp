@@ -1,5 +1,5 @@
-// export FILE PAGE [--csv] [-o OUT] [--click COL]... [--nation ID] [--filter TEXT]: a page's cells
-// exactly as the editor's 输出 writes them, or as a spreadsheet (CSV).
+// export FILE PAGE [--csv | --xlsx] [-o OUT] [--click COL]... [--nation ID] [--filter TEXT]: a
+// page's cells exactly as the editor's 输出 writes them, or for a spreadsheet (CSV, a workbook).
 
 #include <memory>
 #include <optional>
@@ -14,24 +14,6 @@
 
 namespace {
 
-struct SPageName {
-    std::string_view name;
-    PageKind kind;
-};
-
-constexpr SPageName kPageNames[] = {
-    {"nations", PageKind::Nations}, {"cities", PageKind::Cities}, {"generals", PageKind::Generals},
-    {"teams", PageKind::Teams},     {"corps", PageKind::Fields},  {"items", PageKind::Things},
-};
-
-std::optional<PageKind> FindPage(std::string_view name)
-{
-    for (const SPageName& page : kPageNames)
-        if (page.name == name)
-            return page.kind;
-    return std::nullopt;
-}
-
 struct SExportOptions {
     std::vector<std::string> positional;
     std::optional<std::string> out;
@@ -39,6 +21,7 @@ struct SExportOptions {
     std::optional<int32_t> nation;
     std::string filter;
     bool csv = false;
+    bool xlsx = false;
 };
 
 // Fills `options`; returns an error text for a malformed command line, empty when it is fine.
@@ -49,6 +32,8 @@ std::string ParseExportArgs(const CliArgs& args, SExportOptions& options)
         const bool hasValue = i + 1 < args.size();
         if (arg == "--csv") {
             options.csv = true;
+        } else if (arg == "--xlsx") {
+            options.xlsx = true;
         } else if (arg == "-o") {
             if (!hasValue)
                 return "-o needs a file name";
@@ -77,6 +62,10 @@ std::string ParseExportArgs(const CliArgs& args, SExportOptions& options)
     }
     if (options.positional.size() != 2)
         return "export takes FILE and PAGE";
+    if (options.csv && options.xlsx)
+        return "--csv and --xlsx cannot be combined";
+    if (options.xlsx && !options.out)
+        return "--xlsx needs -o FILE.xlsx";
     return {};
 }
 
@@ -115,14 +104,21 @@ int RunExport(SCliContext& context, const CliArgs& args)
     for (int32_t column : options.clicks)
         page->HeaderClick(column);
     page->SetFilter(options.filter);
-    const std::string text = options.csv ? ExportPageCsv(*page) : ExportPageText(*page);
+    std::string text;
+    std::string reason;
+    bool made = true;
+    if (options.xlsx)
+        made = ExportPageXlsx(*page, PageCaption(*kind), text, &reason);
+    else
+        text = options.csv ? ExportPageCsv(*page) : ExportPageText(*page);
     g_pSaveData = nullptr;
+    if (!made)
+        return FileError(*options.out, reason);
 
     if (!options.out) {
         WriteStdout(text);
         return CLI_OK;
     }
-    std::string reason;
     if (!WriteFileReplacing(*options.out, reinterpret_cast<const uint8_t*>(text.data()), text.size(), &reason))
         return FileError(*options.out, reason);
     return CLI_OK;
