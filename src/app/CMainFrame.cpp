@@ -42,6 +42,10 @@ QLabel* MakeIndicator(int id)
     return label;
 }
 
+// Where the history panel's visibility is remembered.
+const QString kHistoryVisibleKey = QStringLiteral("History/Visible");
+QSettings HistorySetting() { return QSettings(QStringLiteral("Orvane"), QStringLiteral("TarnEdit")); }
+
 // The first local file among dropped items, or an empty string.
 QString DroppedFile(const QMimeData* data)
 {
@@ -215,14 +219,13 @@ void CMainFrame::CreateHistoryPanel()
     // Its own title-bar menu entry would be a second, unnamed way to show it.
     history_->toggleViewAction()->setVisible(false);
 
-    static const QString kVisibleKey = QStringLiteral("History/Visible");
-    history_->setVisible(QSettings(QStringLiteral("Orvane"), QStringLiteral("TarnEdit")).value(kVisibleKey, false).toBool());
-    // Shown or closed by the menu or by its close button (not when the window closes).
-    connect(history_->toggleViewAction(), &QAction::toggled, this, [this](bool visible) {
-        QSettings(QStringLiteral("Orvane"), QStringLiteral("TarnEdit")).setValue(kVisibleKey, visible);
-        UpdateCommandUI();
+    // Docked only: closed by its own button or by the menu, which both remember it.
+    history_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    history_->setVisible(HistorySetting().value(kHistoryVisibleKey, false).toBool());
+    SetCommandHandler(ID_VIEW_HISTORY, [this] {
+        history_->setVisible(history_->isHidden());
+        HistorySetting().setValue(kHistoryVisibleKey, !history_->isHidden());
     });
-    SetCommandHandler(ID_VIEW_HISTORY, [this] { history_->setVisible(history_->isHidden()); });
     SetCheckRule(ID_VIEW_HISTORY, [this] { return !history_->isHidden(); });
 }
 
@@ -288,6 +291,8 @@ void CMainFrame::ShowLockKeys(const SLockKeyState& state)
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == history_ && event->type() == QEvent::Close)
+        HistorySetting().setValue(kHistoryVisibleKey, false);
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {

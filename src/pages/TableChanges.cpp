@@ -223,6 +223,7 @@ private:
         if (!recordId)
             return Refuse(tableRow, title, "文件中有多条编号相同的记录，无法确定要修改哪一条");
         change.recordId = *recordId;
+        change.pageRow = pageRow;
         change.index = source.index;
         if (Unchanged(change))
             return;
@@ -338,6 +339,9 @@ STableComparison CompareTable(const STableSheet& sheet, SSaveData& data, SNameTa
     }
     // The items page has no record kind; it has no column that could be written either.
     SComparer(sheet, *page, RecordKindOf(*result.page).value_or(BlockKind::Nation), tables, result).Run();
+    // In the order of the file, as diff reports them.
+    std::stable_sort(result.changes.begin(), result.changes.end(),
+                     [](const STableChange& a, const STableChange& b) { return a.pageRow < b.pageRow; });
     return result;
 }
 
@@ -348,7 +352,7 @@ std::unique_ptr<SSetFields> MakeTableEdit(const STableComparison& comparison)
     const std::optional<BlockKind> kind = RecordKindOf(*comparison.page);
     if (!kind)
         return nullptr;
-    // One entry per record, in the order the table first names it.
+    // One entry per record.
     std::vector<SRecordFields> records;
     std::unordered_map<int32_t, size_t> slot;
     for (const STableChange& change : comparison.changes) {

@@ -18,6 +18,7 @@ struct SSaveData;
 
 struct STableChange {
     int row = 0;  // the spreadsheet's row
+    int pageRow = 0;  // the record's place in the file
     int32_t recordId = 0;
     std::string record;  // 编号, and the name where the page shows one (UTF-8)
     std::string column;  // the column's title
@@ -37,7 +38,7 @@ struct STableRefusal {
 struct STableComparison {
     std::optional<PageKind> page;
     std::string error;  // the table as a whole fits no page (Chinese); nothing else is filled then
-    std::vector<STableChange> changes;
+    std::vector<STableChange> changes;  // in record order, each record's in column order
     std::vector<STableRefusal> refusals;  // the first kMaxListedRefusals, in row order
     size_t refusalCount = 0;              // all of them
     bool Refused() const { return !error.empty() || refusalCount > 0; }
