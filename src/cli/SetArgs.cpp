@@ -7,7 +7,6 @@
 #include <cstring>
 #include <string_view>
 
-#include "edits/FieldRules.h"
 #include "savedata/SaveFormat.h"
 #include "tables/NameTables.h"
 
@@ -97,17 +96,17 @@ bool ParseFloatBits(std::string_view text, int32_t& bits)
 // UTF-8 from the command line to the bytes a custom-general file stores.
 std::string StoredName(const SFieldAssignment& field, std::string_view utf8, SNameTables& tables, std::string& stored)
 {
-    SStoredName name = StoreName(utf8, tables);
-    const std::string given = field.field + "=" + std::string(utf8) + ": ";
-    switch (name.fault) {
-    case ENameFault::None: stored = std::move(name.stored); return {};
-    case ENameFault::ControlCharacter: return given + "the text holds a control character (TAB, CR, LF, ...)";
-    case ENameFault::NotInCodePage:
-        return given + "the text is not UTF-8 or has characters " + (g_traditional ? "Big5" : "GBK") + " cannot hold";
-    case ENameFault::TooLong:
-        return given + std::to_string(name.storedBytes) + " bytes when stored, at most " +
-               std::to_string(saveformat::kMaxTextLength);
-    }
+    const std::string gbk = Utf8ToGbk(utf8);
+    if (GbkToUtf8(gbk) != utf8)
+        return field.field + "=" + std::string(utf8) + ": the text is not UTF-8 or has characters GBK cannot hold";
+    stored = tables.ToTraditional(gbk);
+    // The Traditional edition's conversion marks a character Big5 cannot hold with '?'.
+    auto marks = [](const std::string& s) { return std::count(s.begin(), s.end(), '?'); };
+    if (marks(stored) != marks(gbk))
+        return field.field + "=" + std::string(utf8) + ": the text has characters Big5 cannot hold";
+    if (stored.size() > static_cast<size_t>(saveformat::kMaxTextLength))
+        return field.field + "=" + std::string(utf8) + ": " + std::to_string(stored.size()) +
+               " bytes when stored, at most " + std::to_string(saveformat::kMaxTextLength);
     return {};
 }
 

@@ -111,6 +111,7 @@ CTableImportDialog::CTableImportDialog(const STableComparison& comparison, const
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->verticalHeader()->hide();
+    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 6);
     list_->horizontalHeader()->setStretchLastSection(true);
     list_->setWordWrap(false);
     list_->resizeColumnsToContents();
