@@ -119,10 +119,11 @@ std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* parent, const SFileDialog
         if (spec.suffixFromFilter) {
             QFileDialog* shown = dialog.get();
             const QString first = spec.filter.section(QStringLiteral(";;"), 0, 0);
-            QObject::connect(shown, &QFileDialog::filterSelected, shown, [shown, first, spec](const QString& filter) {
+            const QString firstSuffix = spec.defaultSuffix;
+            QObject::connect(shown, &QFileDialog::filterSelected, shown, [shown, first, firstSuffix](const QString& filter) {
                 // "Excel 工作簿(*.xlsx)" -> "xlsx"
                 const QString suffix = filter.section(QStringLiteral("*."), 1).chopped(1);
-                shown->setDefaultSuffix(filter == first ? spec.defaultSuffix : suffix);
+                shown->setDefaultSuffix(filter == first ? firstSuffix : suffix);
             });
         }
     } else {

@@ -18,7 +18,7 @@
 namespace {
 
 // No part of a workbook a player saves comes near this; a larger one is refused, not unpacked.
-constexpr uint64_t kMaxPartBytes = 256u << 20;
+constexpr uint64_t kMaxPartBytes = 64u << 20;
 constexpr int kMaxColumns = 16384;
 constexpr int kMaxRows = 1048576;
 

@@ -173,8 +173,9 @@ private:
         const std::optional<int32_t> recordId = page_.RowRecordId(pageRow);
 
         // Every titled column, the empty cells too: a value deleted in the spreadsheet is a change.
+        const size_t width = std::max(columns_.size(), row.cells.empty() ? 0 : size_t(row.cells.back().first) + 1);
         size_t next = 0;
-        for (size_t t = 0; t < std::max(columns_.size(), row.cells.empty() ? 0 : size_t(row.cells.back().first) + 1); ++t) {
+        for (size_t t = 0; t < width; ++t) {
             while (next < row.cells.size() && row.cells[next].first < static_cast<int>(t))
                 ++next;
             const bool has = next < row.cells.size() && row.cells[next].first == static_cast<int>(t);
