@@ -237,7 +237,8 @@ void CTarnEditView::OnImportTable()
     const STableComparison comparison = CompareTable(sheet, *data, app->NameTables(), target);
     const QString name = QFileInfo(path).fileName();
     if (!comparison.error.empty()) {
-        ShowError(window(), QStringLiteral("无法从表格“%1”导入修改。\n%2").arg(name, QString::fromStdString(comparison.error)));
+        ShowError(window(),
+                  QStringLiteral("无法从表格“%1”导入修改。\n%2").arg(name, QString::fromStdString(comparison.error)));
         return;
     }
     if (!comparison.Refused() && comparison.changes.empty()) {

@@ -46,7 +46,7 @@ bool Storable(std::string_view utf8, SNameTables& tables, std::string* stored)
 
 }  // namespace
 
-SValueRange FieldValueRange(BlockKind kind, int word)
+SFieldRange FieldValueRange(BlockKind kind, int word)
 {
     if (kind == BlockKind::General && word == kIsEventWord)
         return {0, 1};

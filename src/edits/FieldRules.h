@@ -11,15 +11,14 @@
 
 class SNameTables;
 
-struct SValueRange {
+struct SFieldRange {
     int64_t min = 0;
     int64_t max = 0;
-    bool Holds(int64_t value) const { return value >= min && value <= max; }
 };
 
 // The values a word of a block may be given: the isEvent flag 0 or 1, every other number 0 up to
 // the largest int32 (the editor's value boxes take digits only).
-SValueRange FieldValueRange(BlockKind kind, int word);
+SFieldRange FieldValueRange(BlockKind kind, int word);
 
 enum class ENameFault {
     None,

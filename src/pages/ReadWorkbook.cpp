@@ -264,7 +264,8 @@ bool ReadWorkbookRows(const uint8_t* bytes, size_t size, std::string& sheetName,
         pugi::xml_document strings;
         if (!readXml(sharedPart, strings))
             return false;
-        ForChildren(Child(strings, "sst"), "si", [&](const pugi::xml_node& item) { shared.push_back(StringItemText(item)); });
+        ForChildren(Child(strings, "sst"), "si",
+                    [&](const pugi::xml_node& item) { shared.push_back(StringItemText(item)); });
     }
 
     pugi::xml_document sheet;

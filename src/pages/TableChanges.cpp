@@ -160,14 +160,16 @@ private:
         const auto id = static_cast<int32_t>(idNumber);
         const auto [seen, first] = tableRowOfId_.emplace(id, row.number);
         if (!first)
-            return Refuse(row.number, kIdTitle, "编号 " + std::to_string(id) + " 已在第 " + std::to_string(seen->second) + " 行出现");
+            return Refuse(row.number, kIdTitle,
+                          "编号 " + std::to_string(id) + " 已在第 " + std::to_string(seen->second) + " 行出现");
         const auto match = rowOfId_.find(id);
         if (match == rowOfId_.end())
             return Refuse(row.number, kIdTitle, "文件中没有编号为 " + std::to_string(id) + " 的记录");
         const int pageRow = match->second;
         if (pageRow < 0) {
             if (row.cells.size() > 1)
-                Refuse(row.number, kIdTitle, "文件中有多条编号为 " + std::to_string(id) + " 的记录，无法确定是哪一条");
+                Refuse(row.number, kIdTitle,
+                       "文件中有多条编号为 " + std::to_string(id) + " 的记录，无法确定是哪一条");
             return;
         }
         const std::optional<int32_t> recordId = page_.RowRecordId(pageRow);
@@ -199,8 +201,9 @@ private:
         const std::string shown = ShownCell(pageRow, column);
         const SColumnSource source = page_.ColumnSource(column);
         double typedNumber = 0, shownNumber = 0;
-        if (typed == shown ||
-            (source.number && ParseNumber(typed, typedNumber) && ParseNumber(shown, shownNumber) && typedNumber == shownNumber))
+        const bool sameNumber = source.number && ParseNumber(typed, typedNumber) && ParseNumber(shown, shownNumber) &&
+                                typedNumber == shownNumber;
+        if (typed == shown || sameNumber)
             return;
         const std::string title = TitleOf(tableColumn);
         STableChange change;
@@ -243,10 +246,11 @@ private:
             Refuse(tableRow, title, "“" + std::string(typed) + "”不是" + (whole ? "整数" : "数字"));
             return false;
         }
-        const SValueRange range = FieldValueRange(kind_, source.index);
+        const SFieldRange range = FieldValueRange(kind_, source.index);
         if (!(number >= static_cast<double>(range.min) && number <= static_cast<double>(range.max))) {
             Refuse(tableRow, title,
-                   std::string(typed) + " 超出范围（" + std::to_string(range.min) + " 到 " + std::to_string(range.max) + "）");
+                   std::string(typed) + " 超出范围（" + std::to_string(range.min) + " 到 " +
+                       std::to_string(range.max) + "）");
             return false;
         }
         change.value = whole ? static_cast<int32_t>(static_cast<int64_t>(number))
@@ -284,8 +288,10 @@ private:
     // stored form is the one kept.
     bool Unchanged(const STableChange& change) const
     {
-        if (change.isText)
-            return data().generalTable.FindRecord(change.recordId).texts[static_cast<size_t>(change.index)] == change.bytes;
+        if (change.isText) {
+            const SGeneralRec& general = data().generalTable.FindRecord(change.recordId);
+            return general.texts[static_cast<size_t>(change.index)] == change.bytes;
+        }
         const SItem* record = nullptr;
         switch (kind_) {
         case BlockKind::Nation: record = &data().nationTable.FindRecord(change.recordId); break;
