@@ -164,6 +164,34 @@ private slots:
         QVERIFY(third.Frame().HistoryPanel()->isHidden());
     }
 
+    // With TARNEDIT_GRAB_DIR set: the import dialog over the main window with the history panel open
+    // (table-import.png).
+    void grabImportForALook()
+    {
+        const QString dir = qEnvironmentVariable("TARNEDIT_GRAB_DIR");
+        if (dir.isEmpty())
+            QSKIP("TARNEDIT_GRAB_DIR not set");
+        SDemoEditor editor;
+        QVERIFY(editor.StartOnDemo());
+        CMainFrame& frame = editor.Frame();
+        QVERIFY(QTest::qWaitForWindowExposed(&frame));
+        editor.SelectOn(1113, {});
+        editor.Choose(ID_VIEW_HISTORY);
+        EditFirstCity(editor.Doc());
+        QString table = QStringLiteral("编号,武力,忠诚\r\n");
+        for (int32_t id = 1; id <= 6; ++id) {
+            const SGeneralRec& general = editor.Doc().Data().generalTable.FindRecord(id);
+            table += QStringLiteral("%1,%2,%3\r\n").arg(id).arg(general.Word(0) + 5).arg(id % 2 ? 100 : general.Word(18));
+        }
+        editor.chosenPaths = {WriteText(editor, QStringLiteral("武将.csv"), table)};
+        QVERIFY(WithImportDialog(editor, [&](CTableImportDialog& dialog) {
+            QApplication::processEvents();
+            const QPoint at((frame.width() - dialog.width()) / 2, (frame.height() - dialog.height()) / 2);
+            QVERIFY(PictureOverFrame(frame, dialog, at, dialog.windowTitle())
+                        .save(QDir(dir).filePath(QStringLiteral("table-import.png"))));
+        }));
+    }
+
 private:
     QTemporaryDir profileDir;
 };
