@@ -12,18 +12,18 @@ class QWidget;
 
 enum class PromptKind {
     Error,
+    Notice,                // what a command did not do (an import that left generals out)
     SaveChanges,
     ReloadChangedFile,     // 是 / 否
     ChangedFileKeptEdits,  // a notice: the edits stay
     OverwriteChangedFile,  // 覆盖 = Yes, 另存为 = Save, 取消 = Cancel
     ChooseGameFolder,      // 是 / 否: look for the game's folder now
-    Notice,                // something worth telling, not a fault
 };
 
 // Whether a prompt of this kind takes an answer (the others only tell something).
 inline bool IsQuestion(PromptKind kind)
 {
-    return kind != PromptKind::Error && kind != PromptKind::ChangedFileKeptEdits && kind != PromptKind::Notice;
+    return kind != PromptKind::Error && kind != PromptKind::Notice && kind != PromptKind::ChangedFileKeptEdits;
 }
 
 struct SPrompt {
@@ -49,6 +49,7 @@ void SetFileDialogHandler(FileDialogHandler handler);
 void SetFolderDialogHandler(FolderDialogHandler handler);
 
 void ShowError(QWidget* parent, const QString& text);
+// Tells something the user should know about what was (not) done; only 确定.
 void ShowNotice(QWidget* parent, const QString& text);
 // "无法打开文件“path”。" with the reason on the next line: a file that cannot be read or is rejected.
 void ShowOpenError(QWidget* parent, const QString& path, const QString& reason);

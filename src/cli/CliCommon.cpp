@@ -1,5 +1,6 @@
 #include "cli/CliCommon.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -33,7 +34,8 @@ const char* UsageText()
            "                     after every cell, CR LF after every row) to OUT or stdout\n"
            "                     PAGE: nations, cities, generals, teams, corps, items\n"
            "                     --csv         a spreadsheet instead: UTF-8 with a byte-order\n"
-           "                                   mark, a header row of column titles, RFC 4180\n"
+           "                                   mark, a header row of column titles, RFC 4180;\n"
+           "                                   text starting with = + - @ gets a leading '\n"
            "                     --xlsx        an .xlsx workbook (needs -o): one sheet, titles\n"
            "                                   in its frozen first row, numbers as numbers\n"
            "                     --click COL   one header click on column COL (from 0), in order\n"
@@ -49,7 +51,9 @@ const char* UsageText()
            "                     FIELD: a field name as diff prints it (武力, 金钱, 君主, ...),\n"
            "                     or wN for word N of the record's block; 功勋 takes a decimal\n"
            "                     number; in a custom-general file 姓名, 旗号 and 字 take text\n"
-           "                     VALUE: a decimal integer that fits in 32 bits (text for names)\n"
+           "                     VALUE: a decimal integer the field holds (a signed 32-bit\n"
+           "                     one for most fields, any 32 bits for wN); for names, text\n"
+           "                     without control characters, in the file's code page\n"
            "                     --where FIELD=VALUE   only records whose FIELD equals VALUE\n"
            "                     --dry-run     print the changes, write nothing\n"
            "  apply FILE TABLE [-o OUT] [--dry-run] [--page PAGE] [--nation ID]\n"
@@ -121,6 +125,49 @@ bool LoadSave(SCliContext& context, SSaveData& data, const std::string& path, SF
 bool LoadSaveBytes(SSaveData& data, const std::string& path, SFileBytes& bytes)
 {
     return ReadFile(path, bytes) && ReadBytes(data, path, bytes);
+}
+
+namespace {
+
+// The nation ids of the file, as ranges: "1 to 36", "1 to 10, 12, 14 to 36".
+std::string NationIdRanges(const SSaveData& data)
+{
+    std::vector<int32_t> ids;
+    const int32_t count = std::min<int32_t>(data.nationTable.count, int32_t(data.nationTable.records.size()) - 1);
+    for (int32_t i = 1; i <= count; ++i)
+        ids.push_back(data.nationTable.records[static_cast<size_t>(i)].id);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    std::string text;
+    for (size_t i = 0; i < ids.size();) {
+        size_t j = i;
+        while (j + 1 < ids.size() && ids[j + 1] == ids[j] + 1)
+            ++j;
+        if (j < i + 2)
+            j = i;  // two neighbours read better one by one
+        text += (text.empty() ? "" : ", ") + std::to_string(ids[i]);
+        if (j > i)
+            text += " to " + std::to_string(ids[j]);
+        i = j + 1;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string CheckNation(const SSaveData& data, const std::string& path, int32_t nation)
+{
+    if (data.fileKind == FILE_KIND_GENERALS)
+        return "--nation " + std::to_string(nation) + ": " + path + " is a custom-general file and has no nations";
+    const std::string ids = NationIdRanges(data);
+    if (ids.empty())
+        return "--nation " + std::to_string(nation) + ": " + path + " has no nations";
+    const size_t index = data.nationTable.IndexOf(nation);
+    const bool held = index != 0 && index <= static_cast<size_t>(data.nationTable.count) &&
+                      data.nationTable.records[index].id == nation;
+    if (!held)
+        return "--nation " + std::to_string(nation) + ": no such nation in " + path + " (nations " + ids + ")";
+    return {};
 }
 
 int WriteEditedFile(const std::string& file, const std::optional<std::string>& out, const SSaveData& data,

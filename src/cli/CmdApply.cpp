@@ -109,8 +109,11 @@ int RunApply(SCliContext& context, const CliArgs& args)
     SFileBytes original;
     if (!LoadSave(context, data, options.file, &original))
         return CLI_FILE_ERROR;
+    if (options.target.nation)
+        if (const std::string problem = CheckNation(data, options.file, *options.target.nation); !problem.empty())
+            return UsageError(problem);
     g_pSaveData = &data;
-    const STableComparison comparison = CompareTable(sheet, data, context.Tables(), options.target);
+    const STableComparison comparison = CompareTable(sheet, data, options.target);
     if (comparison.Refused())
         return ReportRefusals(options.table, comparison);
 

@@ -1,6 +1,7 @@
 // export FILE PAGE [--csv | --xlsx] [-o OUT] [--click COL]... [--nation ID] [--filter TEXT]: a
 // page's cells exactly as the editor's 输出 writes them, or for a spreadsheet (CSV, a workbook).
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -92,6 +93,9 @@ int RunExport(SCliContext& context, const CliArgs& args)
     SSaveData data;
     if (!LoadSave(context, data, options.positional[0]))
         return CLI_FILE_ERROR;
+    if (options.nation)
+        if (const std::string problem = CheckNation(data, options.positional[0], *options.nation); !problem.empty())
+            return UsageError(problem);
     g_pSaveData = &data;
     page->Bind(&data);
     if (options.nation) {

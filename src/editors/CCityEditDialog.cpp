@@ -7,6 +7,7 @@
 
 #include "lists/CListCtrlEx.h"
 #include "lists/DialogFont.h"
+#include "savedata/FieldNames.h"
 #include "tables/NameTables.h"
 
 namespace {
@@ -60,8 +61,10 @@ CCityEditDialog::CCityEditDialog(QWidget* parent) : QDialog(parent)
     grid_->AddColumn("属性", 55);
     grid_->AddColumn("数值", 77);
     grid_->SetupColumns();
-    for (int row = 0; row < kRowCount; ++row)
+    for (int row = 0; row < kRowCount; ++row) {
         grid_->InsertRow(row, Utf8ToGbk(kRowLabels[row]));
+        grid_->SetValueRange(row, BlockWordRange(BlockKind::City, RowWord(row)));
+    }
     grid_->CreateInPlaceEdit();
     grid_->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
     connect(grid_, &CListCtrlEx::cellEdited, this, &CCityEditDialog::OnCellEdited);
@@ -91,7 +94,9 @@ void CCityEditDialog::OnCellEdited()
 
 void CCityEditDialog::accept()
 {
-    grid_->EndInPlaceEdit();
+    // A value still being typed counts; one the grid refuses keeps the dialog open.
+    if (!grid_->CommitInPlaceEdit())
+        return;
     for (int row = 0; row < kRowCount; ++row)
         editCopy_.SetWord(RowWord(row), grid_->GetItemInt(row, 1));
     QDialog::accept();

@@ -7,8 +7,9 @@
 #include <map>
 #include <unordered_map>
 
-#include "edits/FieldRules.h"
 #include "edits/SetFields.h"
+#include "pages/SpreadsheetCell.h"
+#include "savedata/NameText.h"
 #include "savedata/SaveData.h"
 #include "tables/NameTables.h"
 
@@ -97,9 +98,8 @@ std::optional<PageKind> ChoosePage(const STableSheet& sheet, const STableTarget&
 
 class SComparer {
 public:
-    SComparer(const STableSheet& sheet, SPageLogic& page, BlockKind kind, SNameTables& tables,
-              STableComparison& result)
-        : sheet_(sheet), page_(page), kind_(kind), tables_(tables), result_(result),
+    SComparer(const STableSheet& sheet, SPageLogic& page, BlockKind kind, STableComparison& result)
+        : sheet_(sheet), page_(page), kind_(kind), result_(result),
           columns_(MatchColumns(sheet.titles, page))
     {
     }
@@ -190,7 +190,7 @@ private:
             }
             if (column == 0)
                 continue;
-            const std::string_view typed = has ? WithoutFormulaGuard(row.cells[next].second) : std::string_view();
+            const std::string typed = has ? UnguardSpreadsheetCell(row.cells[next].second) : std::string();
             CompareCell(row.number, pageRow, recordId, column, static_cast<int>(t), typed);
         }
     }
@@ -246,7 +246,7 @@ private:
             Refuse(tableRow, title, "“" + std::string(typed) + "”不是" + (whole ? "整数" : "数字"));
             return false;
         }
-        const SFieldRange range = FieldValueRange(kind_, source.index);
+        const SValueRange range = BlockWordRange(kind_, source.index);
         if (!(number >= static_cast<double>(range.min) && number <= static_cast<double>(range.max))) {
             Refuse(tableRow, title,
                    std::string(typed) + " 超出范围（" + std::to_string(range.min) + " 到 " +
@@ -265,23 +265,14 @@ private:
             Refuse(tableRow, title, "名字不能为空");
             return false;
         }
-        SStoredName name = StoreName(typed, tables_);
-        switch (name.fault) {
-        case ENameFault::None:
-            change.isText = true;
-            change.bytes = std::move(name.stored);
-            return true;
-        case ENameFault::ControlCharacter: Refuse(tableRow, title, "名字中有控制字符（TAB、换行等）"); break;
-        case ENameFault::NotInCodePage:
-            Refuse(tableRow, title,
-                   "字符“" + name.character + "”无法存入" + (g_traditional ? "繁体版的 Big5" : " GBK") + " 编码");
-            break;
-        case ENameFault::TooLong:
-            Refuse(tableRow, title,
-                   "存入后占 " + std::to_string(name.storedBytes) + " 字节，最多 49 字节（一个汉字占 2 字节）");
-            break;
+        SNameCheck name = CheckNameText(typed);
+        if (name.problem != ENameProblem::None) {
+            Refuse(tableRow, title, NameProblemText(name, title));
+            return false;
         }
-        return false;
+        change.isText = true;
+        change.bytes = std::move(name.stored);
+        return true;
     }
 
     // A value that the field already holds: a 功勋 typed with the fraction it has, a name whose
@@ -308,7 +299,6 @@ private:
     const STableSheet& sheet_;
     SPageLogic& page_;
     BlockKind kind_;
-    SNameTables& tables_;
     STableComparison& result_;
     std::vector<int> columns_;  // page column per table column, -1 for none
     int idTableColumn_ = 0;
@@ -318,15 +308,7 @@ private:
 
 }  // namespace
 
-std::string_view WithoutFormulaGuard(std::string_view text)
-{
-    if (text.size() >= 2 && text[0] == '\'' && std::string_view("=+-@\t\r").find(text[1]) != std::string_view::npos)
-        text.remove_prefix(1);
-    return text;
-}
-
-STableComparison CompareTable(const STableSheet& sheet, SSaveData& data, SNameTables& tables,
-                              const STableTarget& target)
+STableComparison CompareTable(const STableSheet& sheet, SSaveData& data, const STableTarget& target)
 {
     STableComparison result;
     result.page = ChoosePage(sheet, target, result.error);
@@ -336,7 +318,7 @@ STableComparison CompareTable(const STableSheet& sheet, SSaveData& data, SNameTa
     page->Bind(&data);
     if (*result.page == PageKind::Things) {
         if (!target.nation) {
-            result.error = "物品页的表格只能对照某个国家的国库查看：请指定导出时所选的国家。";
+            result.error = "物品页的表格要对照导出时所选国家的国库：请先选定这个国家（在“物品”页上方，命令行用 --nation）。";
             return result;
         }
         SetThingPageNation(*page, *target.nation);
@@ -345,7 +327,7 @@ STableComparison CompareTable(const STableSheet& sheet, SSaveData& data, SNameTa
         page->RefreshList();
     }
     // The items page has no record kind; it has no column that could be written either.
-    SComparer(sheet, *page, RecordKindOf(*result.page).value_or(BlockKind::Nation), tables, result).Run();
+    SComparer(sheet, *page, RecordKindOf(*result.page).value_or(BlockKind::Nation), result).Run();
     // In the order of the file, as diff reports them.
     std::stable_sort(result.changes.begin(), result.changes.end(),
                      [](const STableChange& a, const STableChange& b) { return a.pageRow < b.pageRow; });

@@ -12,7 +12,6 @@
 #include "pages/PageLogic.h"
 #include "pages/TableSheet.h"
 
-class SNameTables;
 class SSetFields;
 struct SSaveData;
 
@@ -55,16 +54,12 @@ struct STableTarget {
 
 // Compares the table with the page of `data` it belongs to: from target.page, else the sheet's
 // name (a page's name or caption), else the page whose column titles the table's match best.
-// Names typed into the table are stored through `tables` (Big5 while the Traditional switch is on).
-STableComparison CompareTable(const STableSheet& sheet, SSaveData& data, SNameTables& tables,
-                              const STableTarget& target);
+// Values are held to the rules of everything the user types: the field's range, the rule for names
+// (stored in GBK, Big5 while the Traditional switch is on).
+STableComparison CompareTable(const STableSheet& sheet, SSaveData& data, const STableTarget& target);
 
 // The edit that makes the changes, as one step: "表格修改 N 项". Null when there are none.
 std::unique_ptr<SSetFields> MakeTableEdit(const STableComparison& comparison);
 
 // "行 N / 列 TITLE / reason".
 std::string RefusalLine(const STableRefusal& refusal);
-
-// The text of a cell without the ' that the CSV export puts before text a spreadsheet would take
-// for a formula (= + - @ TAB CR first).
-std::string_view WithoutFormulaGuard(std::string_view text);
