@@ -258,3 +258,25 @@ bool WriteFileReplacing(const std::string& path, const SFileContent& content, st
 }
 
 void SetSaveTestHooks(const SSaveTestHooks& hooks) { g_saveTestHooks = hooks; }
+
+bool ProduceThroughScratchFile(const std::function<bool(const std::string& path)>& produce, std::string& bytes,
+                               std::string* error)
+{
+    const char* folder = std::getenv("TMPDIR");
+    std::string path = std::string(folder && *folder ? folder : "/tmp") + "/tarnedit-XXXXXX";
+    const int fd = ::mkstemp(path.data());
+    if (fd < 0)
+        return WriteFailed(error, FormatText("无法创建临时文件：%s", ErrnoTextZh(errno).c_str()));
+    ::close(fd);
+    const bool produced = produce(path);
+    SFileBytes read;
+    SReadError readError;
+    const bool readBack = produced && ReadWholeFile(path, read, &readError);
+    ::unlink(path.c_str());
+    if (!produced)
+        return WriteFailed(error, "无法写入临时文件。");
+    if (!readBack)
+        return WriteFailed(error, readError.messageZh);
+    bytes.assign(read.begin(), read.end());
+    return true;
+}
