@@ -262,17 +262,14 @@ void SetSaveTestHooks(const SSaveTestHooks& hooks) { g_saveTestHooks = hooks; }
 bool ProduceThroughScratchFile(const std::function<bool(const std::string& path)>& produce, std::string& bytes,
                                std::string* error)
 {
-    const char* folder = std::getenv("TMPDIR");
-    std::string path = std::string(folder && *folder ? folder : "/tmp") + "/tarnedit-XXXXXX";
-    const int fd = ::mkstemp(path.data());
-    if (fd < 0)
-        return WriteFailed(error, FormatText("无法创建临时文件：%s", ErrnoTextZh(errno).c_str()));
-    ::close(fd);
-    const bool produced = produce(path);
+    STemporaryFile file;
+    if (const int err = CreateTemporary(TemporaryFolder(), false, file); err != 0)
+        return WriteFailed(error, FormatText("无法创建临时文件：%s", ErrnoTextZh(err).c_str()));
+    const bool produced = produce(file.path);
     SFileBytes read;
     SReadError readError;
-    const bool readBack = produced && ReadWholeFile(path, read, &readError);
-    ::unlink(path.c_str());
+    const bool readBack = produced && ReadWholeFile(file.path, read, &readError);
+    DiscardTemporary(file);
     if (!produced)
         return WriteFailed(error, "无法写入临时文件。");
     if (!readBack)
