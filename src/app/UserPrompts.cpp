@@ -207,6 +207,16 @@ QMessageBox::StandardButton AskOverwriteChangedFile(QWidget* parent, const QStri
                QMessageBox::Cancel);
 }
 
+QMessageBox::StandardButton AskSaveAsWriteProtected(QWidget* parent, const QString& path)
+{
+    return Ask(parent,
+               {PromptKind::WriteProtectedFile,
+                QStringLiteral("文件是只读的（您没有写入它的权限），不能覆盖。是否另存为其他文件？"), path},
+               QMessageBox::Warning,
+               {{QMessageBox::Save, QStringLiteral("另存为(&A)...")}, {QMessageBox::Cancel, QStringLiteral("取消")}},
+               QMessageBox::Cancel);
+}
+
 bool AskChooseGameFolder(QWidget* parent, const QString& programDirectory)
 {
     const QMessageBox::StandardButton answer =

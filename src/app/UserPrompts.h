@@ -17,6 +17,7 @@ enum class PromptKind {
     ReloadChangedFile,     // 是 / 否
     ChangedFileKeptEdits,  // a notice: the edits stay
     OverwriteChangedFile,  // 覆盖 = Yes, 另存为 = Save, 取消 = Cancel
+    WriteProtectedFile,    // 另存为 = Save, 取消 = Cancel
     ChooseGameFolder,      // 是 / 否: look for the game's folder now
 };
 
@@ -89,6 +90,9 @@ QMessageBox::StandardButton AskReloadChangedFile(QWidget* parent, const QString&
 void ShowChangedFileKeptEdits(QWidget* parent, const QString& path);
 // Saving over a file another program changed: Yes (覆盖), Save (另存为) or Cancel (取消).
 QMessageBox::StandardButton AskOverwriteChangedFile(QWidget* parent, const QString& path);
+
+// Saving over a file the user may not write: Save (另存为) or Cancel (取消).
+QMessageBox::StandardButton AskSaveAsWriteProtected(QWidget* parent, const QString& path);
 
 // No game tables were found: explains why the game's folder is needed; true to choose it now.
 bool AskChooseGameFolder(QWidget* parent, const QString& programDirectory);

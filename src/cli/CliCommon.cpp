@@ -4,8 +4,8 @@
 #include <charconv>
 #include <cstdio>
 
-#include "savedata/FileBackup.h"
 #include "savedata/FileIO.h"
+#include "savedata/OpenedFile.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveReader.h"
 #include "savedata/SaveWriter.h"
@@ -171,7 +171,7 @@ std::string CheckNation(const SSaveData& data, const std::string& path, int32_t 
 }
 
 int WriteEditedFile(const std::string& file, const std::optional<std::string>& out, const SSaveData& data,
-                    const SFileBytes& original)
+                    SFileBytes& original)
 {
     std::string reason;
     if (out) {
@@ -179,10 +179,11 @@ int WriteEditedFile(const std::string& file, const std::optional<std::string>& o
             return FileError(*out, reason.empty() ? "cannot write" : reason);
         return CLI_OK;
     }
-    if (!WriteBackup(file, original, &reason))
+    // As the editor saves: a file that may not be replaced is refused before the backup is made.
+    SOpenedFile opened;
+    opened.Opened(file, std::move(original), {});
+    if (!opened.Save(file, [&](const SByteSink& write) { return SerializeSave(data, write); }, &reason))
         return FileError(file, reason);
-    if (!WriteSave(data, file, &reason))
-        return FileError(file, reason.empty() ? "cannot write" : reason);
     return CLI_OK;
 }
 

@@ -53,9 +53,10 @@ bool LoadSaveBytes(SSaveData& data, const std::string& path, SFileBytes& bytes);
 std::string CheckNation(const SSaveData& data, const std::string& path, int32_t nation);
 
 // Writes an edited file: to `out`, or over `file` the way the editor saves, after keeping the file
-// as it was read (`original`) beside it as FILE.bak. Reports a failure; returns the exit status.
+// as it was read (`original`, taken over) beside it as FILE.bak. Reports a failure; returns the
+// exit status.
 int WriteEditedFile(const std::string& file, const std::optional<std::string>& out, const SSaveData& data,
-                    const SFileBytes& original);
+                    SFileBytes& original);
 
 // A whole decimal int32 ("12", "-3"); false for anything else.
 bool ParseInt32(const std::string& text, int32_t& value);

@@ -72,7 +72,7 @@ bool ChooseRecords(const SSetRequest& request, const SRecordTable<Rec>& table, s
 
 template <class Rec>
 int SetRecords(SCliContext& context, const SSetRequest& request, SSaveData& data, SRecordTable<Rec>& table,
-               const SFileBytes& original)
+               SFileBytes& original)
 {
     std::vector<size_t> chosen;
     if (!ChooseRecords(request, table, chosen))
