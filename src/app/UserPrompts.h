@@ -60,9 +60,12 @@ QMessageBox::StandardButton AskSaveChanges(QWidget* parent, const QString& docum
 // The open and save-as dialogs of the document template ("TarnEdit Files (*.sav)").
 QString AskOpenFileName(QWidget* parent);
 QString AskSaveFileName(QWidget* parent, const QString& suggestedPath);
-// 输出's save dialog: "文本文件(*.TXT)", no initial name, the name kept exactly as typed (no
-// extension added), a confirmation before an existing file is replaced.
+// 输出's save dialog: "文本文件(*.TXT)", then a CSV file and an Excel workbook; no initial name,
+// a text file's name kept exactly as typed (no extension added; a spreadsheet's gets .csv or .xlsx
+// when typed without one), a confirmation before an existing file is replaced.
 QString AskExportFileName(QWidget* parent);
+// 从表格导入修改's open dialog: a CSV file or a workbook.
+QString AskTableFileName(QWidget* parent);
 // 导入新武将's open dialog: a save or custom-general file to take generals from.
 QString AskImportFileName(QWidget* parent);
 
@@ -72,9 +75,11 @@ struct SFileDialogSpec {
     QString title;
     QString filter;         // ";;"-separated
     QString defaultSuffix;  // added to a name typed without one; empty: none
+    bool suffixFromFilter = false;  // a filter other than the first adds its own extension instead
     QString suggestedPath;
 };
 SFileDialogSpec ExportDialogSpec();
+SFileDialogSpec TableDialogSpec();
 SFileDialogSpec ImportDialogSpec();
 // The dialog as it is shown (not yet run).
 std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* parent, const SFileDialogSpec& spec);

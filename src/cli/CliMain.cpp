@@ -21,6 +21,7 @@ struct SCommand {
 constexpr SCommand kCommands[] = {
     {"info", RunInfo},     {"roundtrip", RunRoundtrip}, {"verify", RunVerify},
     {"export", RunExport}, {"diff", RunDiff},       {"set", RunSet},
+    {"apply", RunApply},
 };
 
 }  // namespace

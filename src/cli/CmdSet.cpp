@@ -11,9 +11,7 @@
 #include "cli/DiffReport.h"
 #include "cli/SetArgs.h"
 #include "edits/SetFields.h"
-#include "savedata/OpenedFile.h"
 #include "savedata/SaveData.h"
-#include "savedata/SaveWriter.h"
 
 namespace {
 
@@ -72,23 +70,6 @@ bool ChooseRecords(const SSetRequest& request, const SRecordTable<Rec>& table, s
     return true;
 }
 
-int WriteResult(const SSetRequest& request, const SSaveData& data, SFileBytes& original)
-{
-    const auto content = [&](const SByteSink& write) { return SerializeSave(data, write); };
-    std::string reason;
-    if (request.out) {
-        if (!WriteFileReplacing(*request.out, content, &reason))
-            return FileError(*request.out, reason);
-        return CLI_OK;
-    }
-    // In place, as the editor saves: the file as it was read is kept beside it first.
-    SOpenedFile file;
-    file.Opened(request.file, std::move(original), {});
-    if (!file.Save(request.file, content, &reason))
-        return FileError(request.file, reason);
-    return CLI_OK;
-}
-
 template <class Rec>
 int SetRecords(SCliContext& context, const SSetRequest& request, SSaveData& data, SRecordTable<Rec>& table,
                SFileBytes& original)
@@ -118,10 +99,9 @@ int SetRecords(SCliContext& context, const SSetRequest& request, SSaveData& data
 
     // Lines wait until the file is written: a failed write prints no change.
     SDiffReport report(context.Tables(), false);
-    for (const auto& [index, before] : operation.Before().KeptRecords<Rec>())
-        DiffRecord(report, before, table.records[index]);
+    DiffEdit(report, operation.Before(), data, request.kind);
     if (!request.dryRun)
-        if (const int status = WriteResult(request, data, original); status != CLI_OK)
+        if (const int status = WriteEditedFile(request.file, request.out, data, original); status != CLI_OK)
             return status;
     report.Flush();
     return CLI_OK;

@@ -250,3 +250,22 @@ bool WriteFileReplacing(const std::string& path, const SFileContent& content, st
 }
 
 void SetSaveTestHooks(const SSaveTestHooks& hooks) { g_saveTestHooks = hooks; }
+
+bool ProduceThroughScratchFile(const std::function<bool(const std::string& path)>& produce, std::string& bytes,
+                               std::string* error)
+{
+    STemporaryFile file;
+    if (const int err = CreateTemporary(TemporaryFolder(), false, file); err != 0)
+        return WriteFailed(error, FormatText("无法创建临时文件：%s", ErrnoTextZh(err).c_str()));
+    const bool produced = produce(file.path);
+    SFileBytes read;
+    SReadError readError;
+    const bool readBack = produced && ReadWholeFile(file.path, read, &readError);
+    DiscardTemporary(file);
+    if (!produced)
+        return WriteFailed(error, "无法写入临时文件。");
+    if (!readBack)
+        return WriteFailed(error, readError.messageZh);
+    bytes.assign(read.begin(), read.end());
+    return true;
+}

@@ -69,3 +69,9 @@ struct SSaveTestHooks {
     bool namedTemporaryOnly = false;
 };
 void SetSaveTestHooks(const SSaveTestHooks& hooks);
+
+// For a library that writes only to a path it is given: `produce` writes a private file in the
+// system's temporary folder, whose bytes then land in `bytes`; the file is removed in any case.
+// False, with `error` (UTF-8, Chinese), when the file cannot be made or read back, or `produce` fails.
+bool ProduceThroughScratchFile(const std::function<bool(const std::string& path)>& produce, std::string& bytes,
+                               std::string* error);

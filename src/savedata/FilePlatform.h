@@ -72,6 +72,8 @@ inline constexpr size_t kTemporaryNameLength = sizeof kTemporaryPrefix - 1 + 6;
 // without a name until NameTemporary (any error here makes the caller fall back to a named one;
 // a platform without such files always fails). Named: a fresh name, created exclusively.
 int CreateTemporary(const std::string& directory, bool unnamed, STemporaryFile& temporary);
+// The folder for scratch files of this user ($TMPDIR or /tmp; on Windows the user's temporary folder).
+std::string TemporaryFolder();
 // Gives a complete unnamed temporary file a fresh name in `directory`.
 int NameTemporary(const std::string& directory, STemporaryFile& temporary);
 // Closes the file and removes it when it has a name. Never fails.

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -198,6 +199,12 @@ int CreateTemporary(const std::string& directory, bool unnamed, STemporaryFile& 
         ::close(fd);
     }
     return EEXIST;
+}
+
+std::string TemporaryFolder()
+{
+    const char* folder = std::getenv("TMPDIR");
+    return folder && *folder ? folder : "/tmp";
 }
 
 int NameTemporary(const std::string& directory, STemporaryFile& temporary)

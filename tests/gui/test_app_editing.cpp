@@ -13,6 +13,7 @@
 #include <functional>
 
 #include "AppTestSupport.h"
+#include "DemoEditor.h"
 #include "DemoSupport.h"
 #include "GridTestSupport.h"
 #include "editors/CCityEditDialog.h"
@@ -20,6 +21,7 @@
 #include "edits/WriteCityValues.h"
 #include "lists/CPageFilterBar.h"
 #include "lists/GridCommands.h"
+#include "pages/TableSheet.h"
 #include "savedata/Accessors.h"
 #include "savedata/SaveReader.h"
 
@@ -29,35 +31,6 @@ constexpr int kCityPage = 1112;
 constexpr int kGeneralPage = 1113;
 constexpr int kMoneyRow = 2;  // 金钱
 constexpr int kMoneyWord = 136;
-
-// The editor on its own copy of the demo save, with the demo's tables.
-class SDemoEditor : public SAppHarness {
-public:
-    bool StartOnDemo()
-    {
-        const QString world = DemoWorld();
-        if (world.isEmpty() || !QFile::copy(world + QStringLiteral("/demo/demo.sav"), DemoPath()))
-            return false;
-        // With the demo's TarnEdit.ini beside the tables (the switch off: the demo is a Simplified save).
-        app = std::make_unique<CTarnEditApp>(TablesDir());
-        app->SetIniPath(QDir(TablesDir()).filePath(QStringLiteral("TarnEdit.ini")));
-        return app->InitInstance(DemoPath(), true);
-    }
-    static QString TablesDir() { return DemoWorld() + QStringLiteral("/bin"); }
-    QString DemoPath() const { return Path(QStringLiteral("demo.sav")); }
-
-    // Shows a page with these rows selected.
-    CListCtrlEx& SelectOn(int pageId, const std::vector<int>& rows) const
-    {
-        Tabs().SetCurrentIndex(pageId - 1111);
-        CListCtrlEx& page = Page(pageId);
-        page.SelectRows(rows);
-        return page;
-    }
-
-    fixtures::Bytes Image() const { return SerializeSave(Doc().Data()); }
-    const SCityRec& City(int32_t id) const { return Doc().Data().cityTable.FindRecord(id); }
-};
 
 // Runs `open` (which should bring up 城市修改) and `act` on the dialog once it shows; a dialog left
 // open by `act` is cancelled. Returns whether the dialog showed.
@@ -605,22 +578,28 @@ private slots:
         QVERIFY(ReadFileBytes(editor.DemoPath()) == saved);
     }
 
-    // 输出 writes what tarnedit-cli export writes for the same page, sort and filter.
+    // 输出 writes what tarnedit-cli export writes for the same page, sort and filter; a name ending
+    // in .csv or .xlsx gives the spreadsheet of --csv or --xlsx.
     void exportEqualsTheCommandLine_data()
     {
         QTest::addColumn<int>("pageId");
         QTest::addColumn<QString>("pageName");
         QTest::addColumn<int>("click");  // -1: none
         QTest::addColumn<QString>("filter");
-        QTest::newRow("cities by population") << kCityPage << QStringLiteral("cities") << 3 << QString();
-        QTest::newRow("generals by 武力") << kGeneralPage << QStringLiteral("generals") << 4 << QString();
-        QTest::newRow("nations") << 1111 << QStringLiteral("nations") << -1 << QString();
-        QTest::newRow("corps") << 1115 << QStringLiteral("corps") << -1 << QString();
-        QTest::newRow("items (no rows)") << 1116 << QStringLiteral("items") << -1 << QString();
+        QTest::addColumn<QString>("format");  // "": the text export
+        QTest::newRow("cities by population") << kCityPage << QStringLiteral("cities") << 3 << QString() << QString();
+        QTest::newRow("generals by 武力") << kGeneralPage << QStringLiteral("generals") << 4 << QString() << QString();
+        QTest::newRow("nations") << 1111 << QStringLiteral("nations") << -1 << QString() << QString();
+        QTest::newRow("corps") << 1115 << QStringLiteral("corps") << -1 << QString() << QString();
+        QTest::newRow("items (no rows)") << 1116 << QStringLiteral("items") << -1 << QString() << QString();
         QTest::newRow("generals by 武力, filtered") << kGeneralPage << QStringLiteral("generals") << 4
-                                                   << QStringLiteral("1 8");
+                                                   << QStringLiteral("1 8") << QString();
         QTest::newRow("cities, filtered to none") << kCityPage << QStringLiteral("cities") << -1
-                                                 << QStringLiteral("无此城");
+                                                 << QStringLiteral("无此城") << QString();
+        QTest::newRow("cities by population, CSV") << kCityPage << QStringLiteral("cities") << 3 << QString()
+                                                   << QStringLiteral("csv");
+        QTest::newRow("generals by 武力, filtered, workbook")
+            << kGeneralPage << QStringLiteral("generals") << 4 << QStringLiteral("1 8") << QStringLiteral("xlsx");
     }
 
     void exportEqualsTheCommandLine()
@@ -629,6 +608,7 @@ private slots:
         QFETCH(QString, pageName);
         QFETCH(int, click);
         QFETCH(QString, filter);
+        QFETCH(QString, format);
         SDemoEditor editor;
         QVERIFY(editor.StartOnDemo());
         CListCtrlEx& page = editor.SelectOn(pageId, {});
@@ -649,7 +629,11 @@ private slots:
         }
         const QString cliOut = editor.Path(QStringLiteral("cli.txt"));
         args << QStringLiteral("-o") << cliOut;
-        const QString guiOut = editor.Path(QStringLiteral("shown"));  // no extension is added
+        QString guiOut = editor.Path(QStringLiteral("shown"));  // no extension is added
+        if (!format.isEmpty()) {
+            args << QStringLiteral("--") + format;
+            guiOut += QStringLiteral(".") + format;
+        }
 
         editor.chosenPaths = {guiOut};
         editor.Choose(ID_EXPORT);
@@ -658,8 +642,22 @@ private slots:
         QVERIFY(editor.prompts.empty());
         QCOMPARE(QProcess::execute(QStringLiteral(TARNEDIT_BIN_DIR "/tarnedit-cli"), args), 0);
         QVERIFY(QFile::exists(guiOut));
-        QVERIFY(ReadFileBytes(guiOut) == ReadFileBytes(cliOut));
-        QCOMPARE(ReadFileBytes(guiOut).empty(), page.GetItemCount() == 0);
+        if (format == QLatin1String("xlsx")) {
+            // A workbook holds the time it was made: the cells are compared.
+            STableSheet gui, cli;
+            std::string error;
+            const fixtures::Bytes guiBytes = ReadFileBytes(guiOut), cliBytes = ReadFileBytes(cliOut);
+            QVERIFY(ReadTableSheet(guiBytes.data(), guiBytes.size(), gui, error));
+            QVERIFY(ReadTableSheet(cliBytes.data(), cliBytes.size(), cli, error));
+            QCOMPARE(gui.name, std::string("武将"));
+            QCOMPARE(gui.titles, cli.titles);
+            QCOMPARE(gui.rows.size(), size_t(page.GetItemCount()));
+            for (size_t r = 0; r < gui.rows.size(); ++r)
+                QVERIFY(gui.rows[r].cells == cli.rows[r].cells);
+        } else {
+            QVERIFY(ReadFileBytes(guiOut) == ReadFileBytes(cliOut));
+            QCOMPARE(ReadFileBytes(guiOut).empty(), page.GetItemCount() == 0);
+        }
         QVERIFY(!editor.Frame().isWindowModified());
     }
 
@@ -691,13 +689,20 @@ private slots:
         QVERIFY(QDir(onADirectory).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
-    void exportDialogAsksForATextFileName()
+    void exportDialogAsksForATextFileNameFirst()
     {
         const SFileDialogSpec spec = ExportDialogSpec();
         const std::unique_ptr<QFileDialog> dialog = CreateFileDialog(nullptr, spec);
-        QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("文本文件(*.TXT)")});
+        QCOMPARE(dialog->nameFilters(), (QStringList{QStringLiteral("文本文件(*.TXT)"), QStringLiteral("CSV 文件(*.csv)"),
+                                                     QStringLiteral("Excel 工作簿(*.xlsx)")}));
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         QVERIFY(dialog->defaultSuffix().isEmpty());
+        // A spreadsheet's type adds its extension to a name typed without one; the text file none.
+        for (const auto& [filter, suffix] : {std::pair{2, "xlsx"}, {1, "csv"}, {0, ""}}) {
+            dialog->selectNameFilter(dialog->nameFilters().at(filter));
+            emit dialog->filterSelected(dialog->nameFilters().at(filter));
+            QCOMPARE(dialog->defaultSuffix(), QString::fromLatin1(suffix));
+        }
         QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
         QVERIFY(spec.suggestedPath.isEmpty());
     }
