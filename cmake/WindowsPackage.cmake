@@ -20,6 +20,7 @@ add_custom_command(OUTPUT ${TARNEDIT_ZIP}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${TARNEDIT_ZIP_STAGE}
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:tarnedit> $<TARGET_FILE:tarnedit-cli> ${TARNEDIT_README_ZH}
           ${TARNEDIT_ZIP_STAGE}
+  COMMAND ${CMAKE_STRIP} ${TARNEDIT_ZIP_STAGE}/tarnedit.exe ${TARNEDIT_ZIP_STAGE}/tarnedit-cli.exe
   COMMAND ${TARNEDIT_DEPLOY} ${TARNEDIT_WINDOWS_DEPS} ${TARNEDIT_ZIP_STAGE}
           ${TARNEDIT_ZIP_STAGE}/tarnedit.exe ${TARNEDIT_ZIP_STAGE}/tarnedit-cli.exe
   # libarchive marks the file names as UTF-8, which Windows' own unzip honours.

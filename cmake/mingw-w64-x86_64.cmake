@@ -1,6 +1,6 @@
 # Cross-building for 64-bit Windows with Debian's mingw-w64 (the posix thread variant, which has
-# std::thread and std::mutex). TARNEDIT_WINDOWS_DEPS names the folder holding Qt, ICU and GoogleTest
-# built for Windows (scripts/windows/build-deps prints it).
+# std::thread and std::mutex). TARNEDIT_WINDOWS_DEPS names the folder holding the libraries built
+# for Windows (scripts/windows/build-deps prints it).
 set(CMAKE_SYSTEM_NAME Windows)
 set(CMAKE_SYSTEM_PROCESSOR x86_64)
 
@@ -18,3 +18,7 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# pkg-config sees the Windows libraries only, never the host's.
+set(ENV{PKG_CONFIG_PATH} "")
+set(ENV{PKG_CONFIG_LIBDIR} "${TARNEDIT_WINDOWS_DEPS}/lib/pkgconfig:/usr/${TARNEDIT_MINGW_TRIPLE}/lib/pkgconfig")

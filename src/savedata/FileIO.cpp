@@ -257,6 +257,7 @@ bool ProduceThroughScratchFile(const std::function<bool(const std::string& path)
     STemporaryFile file;
     if (const int err = CreateTemporary(TemporaryFolder(), false, file); err != 0)
         return WriteFailed(error, FormatText("无法创建临时文件：%s", ErrnoTextZh(err).c_str()));
+    OpenTemporaryToOthers(file);
     const bool produced = produce(file.path);
     SFileBytes read;
     SReadError readError;

@@ -74,6 +74,10 @@ inline constexpr size_t kTemporaryNameLength = sizeof kTemporaryPrefix - 1 + 6;
 int CreateTemporary(const std::string& directory, bool unnamed, STemporaryFile& temporary);
 // The folder for scratch files of this user ($TMPDIR or /tmp; on Windows the user's temporary folder).
 std::string TemporaryFolder();
+// Lets a library that takes a file name write the named temporary file at `temporary.path`; the
+// file stays there until DiscardTemporary. POSIX keeps the handle and its lock; Windows closes the
+// handle, since nothing else could open the file for writing while it is open.
+void OpenTemporaryToOthers(STemporaryFile& temporary);
 // Gives a complete unnamed temporary file a fresh name in `directory`.
 int NameTemporary(const std::string& directory, STemporaryFile& temporary);
 // Closes the file and removes it when it has a name. Never fails.

@@ -207,6 +207,8 @@ std::string TemporaryFolder()
     return folder && *folder ? folder : "/tmp";
 }
 
+void OpenTemporaryToOthers(STemporaryFile&) {}
+
 int NameTemporary(const std::string& directory, STemporaryFile& temporary)
 {
     const std::string self = "/proc/self/fd/" + std::to_string(Descriptor(temporary.file));

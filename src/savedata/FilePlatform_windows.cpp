@@ -287,6 +287,22 @@ int CreateTemporary(const std::string& directory, bool unnamed, STemporaryFile& 
     return EEXIST;
 }
 
+std::string TemporaryFolder()
+{
+    std::wstring folder(MAX_PATH + 1, L'\0');
+    const DWORD length = ::GetTempPathW(static_cast<DWORD>(folder.size()), folder.data());
+    if (length == 0 || length > folder.size())
+        return ".";
+    folder.resize(length);
+    return Utf8Path(folder);
+}
+
+void OpenTemporaryToOthers(STemporaryFile& temporary)
+{
+    Close(temporary.file);
+    temporary.file = kNoFile;
+}
+
 int NameTemporary(const std::string&, STemporaryFile&) { return ENOSYS; }
 
 void DiscardTemporary(STemporaryFile& temporary)
