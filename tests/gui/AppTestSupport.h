@@ -14,6 +14,7 @@
 #include <memory>
 
 #include "../unit/SaveFixtures.h"
+#include "ScratchRegistry.h"
 #include "app/AppIds.h"
 #include "app/CMainFrame.h"
 #include "app/CTarnEditApp.h"
@@ -30,6 +31,7 @@ inline void UseScratchProfile(const QString& directory)
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, directory);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, directory);
+    UseScratchUserRegistry();
 }
 
 // The bytes of a file, empty when it cannot be read.

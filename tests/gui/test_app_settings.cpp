@@ -15,7 +15,8 @@ QString ReadIni(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(file.readAll()).trimmed();
+    // Windows ends its lines with CR LF.
+    return QString::fromUtf8(file.readAll()).replace(QLatin1String("\r\n"), QLatin1String("\n")).trimmed();
 }
 
 void WriteIni(const QString& path, const QByteArray& text)
