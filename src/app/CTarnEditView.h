@@ -8,6 +8,7 @@
 #include <memory>
 #include <vector>
 
+#include "savedata/FieldNames.h"
 #include "savedata/SaveData.h"
 
 class CListCtrlEx;
@@ -43,8 +44,13 @@ public:
     // After an edit, its undo or its redo: every page shows the data again (rebuilt when records
     // were added or removed, else redrawn).
     void OnDataChanged(bool rowsChanged);
+    // After an undo or a redo: the page of that kind of record, with those records selected and
+    // the first of them scrolled into view.
+    void ShowRecords(BlockKind kind, const std::vector<int32_t>& ids);
     // 修改 (32772) from the keyboard: the current page's EditSelected.
     void OnModify();
+    // 增加 (32787, Ctrl+N) on the general page of a custom-general file.
+    void OnAddGeneral();
     // 导入新武将 (32789): asks for a save or custom-general file, lets the user pick its generals and
     // appends them to the open custom-general file as one undo step.
     void OnImportGenerals();
@@ -82,6 +88,7 @@ private:
     bool CanCopy() const;
     bool CanPaste() const;
     bool CanImportGenerals() const { return g_fileKind == FILE_KIND_GENERALS; }
+    bool CanAddGeneral() const;
     // The current page's selected record ids (column 0), in row order.
     std::vector<int32_t> SelectedIds() const;
 

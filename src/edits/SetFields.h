@@ -27,6 +27,7 @@ public:
                std::string text);
 
     std::string Text() const override { return text_; }
+    BlockKind EditedKind() const override { return kind_; }
 
 protected:
     void KeepBefore(const SSaveData& data, SDataSnapshot& before) const override;
