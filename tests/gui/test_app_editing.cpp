@@ -11,8 +11,8 @@
 
 #include <functional>
 
-#include "AppTestSupport.h"
-#include "DemoSupport.h"
+#include "DemoEditor.h"
+#include "DialogTestSupport.h"
 #include "GridTestSupport.h"
 #include "editors/CCityEditDialog.h"
 #include "edits/PasteGenerals.h"
@@ -28,59 +28,6 @@ constexpr int kCityPage = 1112;
 constexpr int kGeneralPage = 1113;
 constexpr int kMoneyRow = 2;  // 金钱
 constexpr int kMoneyWord = 136;
-
-// The editor on its own copy of the demo save, with the demo's tables.
-class SDemoEditor : public SAppHarness {
-public:
-    bool StartOnDemo()
-    {
-        const QString world = DemoWorld();
-        if (world.isEmpty() || !QFile::copy(world + QStringLiteral("/demo/demo.sav"), DemoPath()))
-            return false;
-        // With the demo's TarnEdit.ini beside the tables (the switch off: the demo is a Simplified save).
-        app = std::make_unique<CTarnEditApp>(TablesDir());
-        app->SetIniPath(QDir(TablesDir()).filePath(QStringLiteral("TarnEdit.ini")));
-        return app->InitInstance(DemoPath(), true);
-    }
-    static QString TablesDir() { return DemoWorld() + QStringLiteral("/bin"); }
-    QString DemoPath() const { return Path(QStringLiteral("demo.sav")); }
-
-    // Shows a page with these rows selected.
-    CListCtrlEx& SelectOn(int pageId, const std::vector<int>& rows) const
-    {
-        Tabs().SetCurrentIndex(pageId - 1111);
-        CListCtrlEx& page = Page(pageId);
-        page.SelectRows(rows);
-        return page;
-    }
-
-    fixtures::Bytes Image() const { return SerializeSave(Doc().Data()); }
-    const SCityRec& City(int32_t id) const { return Doc().Data().cityTable.FindRecord(id); }
-};
-
-// Runs `open` (which should bring up 城市修改) and `act` on the dialog once it shows; a dialog left
-// open by `act` is cancelled. Returns whether the dialog showed.
-bool WithCityDialog(const std::function<void()>& open, const std::function<void(CCityEditDialog&)>& act)
-{
-    bool shown = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<CCityEditDialog*>(QApplication::activeModalWidget());
-        if (!dialog || shown)
-            return;
-        shown = true;
-        poll.stop();
-        if (QTest::qWaitForWindowExposed(dialog))
-            act(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    poll.start();
-    open();
-    poll.stop();
-    return shown;
-}
 
 QPushButton& Button(CCityEditDialog& dialog, int id)
 {
@@ -126,7 +73,7 @@ private slots:
         const SCityRec& first = editor.City(ids[0]);
         QVERIFY(first.Word(kMoneyWord) != 54321);
 
-        const bool shown = WithCityDialog([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
+        const bool shown = WithModal<CCityEditDialog>([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
             QCOMPARE(dialog.objectName(), QStringLiteral("131"));
             QCOMPARE(dialog.windowTitle(), QStringLiteral("城市修改"));
             CListCtrlEx& grid = dialog.Grid();
@@ -200,7 +147,7 @@ private slots:
         const std::vector<int32_t> ids = IdsOfRows(page, {1, 3});
         const auto citiesBefore = editor.Doc().Data().cityTable.records;
 
-        const bool edited = WithCityDialog([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
+        const bool edited = WithModal<CCityEditDialog>([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
             TypeValue(dialog, kMoneyRow, QStringLiteral("77777"));
             QTest::mouseClick(&Button(dialog, 1), Qt::LeftButton);
         });
@@ -269,7 +216,7 @@ private slots:
             }
         };
         int32_t shownMoney = -1;
-        const bool shown = WithCityDialog(open, [&](CCityEditDialog& dialog) {
+        const bool shown = WithModal<CCityEditDialog>(open, [&](CCityEditDialog& dialog) {
             shownMoney = dialog.Grid().GetItemInt(kMoneyRow, 1);
             TypeValue(dialog, kMoneyRow, QStringLiteral("777"));
             QTest::mouseClick(&Button(dialog, 1), Qt::LeftButton);
@@ -305,7 +252,7 @@ private slots:
         const fixtures::Bytes before = editor.Image();
 
         bool marked = true;
-        const bool shown = WithCityDialog([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
+        const bool shown = WithModal<CCityEditDialog>([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
             CListCtrlEx& grid = dialog.Grid();
             TypeValue(dialog, kMoneyRow, typeSameNumber ? QString::number(money) : QStringLiteral("99"));
             TypeValue(dialog, 4, typeSameNumber ? QString::number(grid.GetItemInt(4, 1)) : QStringLiteral("5"));
@@ -327,7 +274,8 @@ private slots:
         QVERIFY(!editor.Frame().isWindowModified());
     }
 
-    // A value typed and 确定 pressed while the box is still open counts, by click or by Enter.
+    // A value typed and 确定 clicked while the box is still open counts; from the keyboard, Enter
+    // commits the box and moves on, and a second Enter is 确定.
     void valueInTheOpenBoxCountsOnOk_data()
     {
         QTest::addColumn<bool>("byEnter");
@@ -335,7 +283,7 @@ private slots:
         QTest::newRow("click 确定") << false << true;
         // As on desktops whose buttons take no focus on a click: the box never loses it.
         QTest::newRow("click 确定, box keeps the focus") << false << false;
-        QTest::newRow("Enter") << true << true;
+        QTest::newRow("Enter, Enter") << true << true;
     }
 
     void valueInTheOpenBoxCountsOnOk()
@@ -347,14 +295,16 @@ private slots:
         CListCtrlEx& page = editor.SelectOn(kCityPage, {5, 6});
         const std::vector<int32_t> ids = IdsOfRows(page, {5, 6});
 
-        const bool shown = WithCityDialog([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
+        const bool shown = WithModal<CCityEditDialog>([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
             QLineEdit& box = TypeValue(dialog, kMoneyRow, QStringLiteral("5000"));
             QVERIFY(box.isVisible());
             if (!buttonTakesFocus)
                 Button(dialog, 1).setFocusPolicy(Qt::TabFocus);
-            if (byEnter)
+            if (byEnter) {
                 QTest::keyClick(&box, Qt::Key_Return);
-            else
+                QVERIFY(box.isHidden() && dialog.isVisible());
+                QTest::keyClick(&dialog.Grid(), Qt::Key_Return);
+            } else
                 QTest::mouseClick(&Button(dialog, 1), Qt::LeftButton);
             QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
         });
@@ -518,7 +468,7 @@ private slots:
         QVERIFY(editor.StartOnDemo());
         CListCtrlEx& page = editor.SelectOn(kCityPage, {0});
         const auto setMoney = [&](const QString& value) {
-            return WithCityDialog([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
+            return WithModal<CCityEditDialog>([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
                 if (!value.isEmpty())
                     TypeValue(dialog, kMoneyRow, value);
                 QTest::mouseClick(&Button(dialog, 1), Qt::LeftButton);
@@ -663,7 +613,7 @@ private slots:
             QVERIFY(PictureOverFrame(frame, top, at, caption).save(QDir(dir).filePath(name)));
         };
 
-        const bool shown = WithCityDialog([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
+        const bool shown = WithModal<CCityEditDialog>([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
             TypeValue(dialog, kMoneyRow, QStringLiteral("54321"));
             Click(dialog.Grid(), CellPoint(dialog.Grid(), 0, 0));
             QApplication::processEvents();

@@ -1,0 +1,35 @@
+#pragma once
+// The whole editor on its own copy of the demo save (tarnedit-mkdemo's world), for the tests that
+// drive the main window on realistic data.
+
+#include "AppTestSupport.h"
+#include "DemoSupport.h"
+
+// The editor on its own copy of the demo save, with the demo's tables.
+class SDemoEditor : public SAppHarness {
+public:
+    bool StartOnDemo()
+    {
+        const QString world = DemoWorld();
+        if (world.isEmpty() || !QFile::copy(world + QStringLiteral("/demo/demo.sav"), DemoPath()))
+            return false;
+        // With the demo's TarnEdit.ini beside the tables (the switch off: the demo is a Simplified save).
+        app = std::make_unique<CTarnEditApp>(TablesDir());
+        app->SetIniPath(QDir(TablesDir()).filePath(QStringLiteral("TarnEdit.ini")));
+        return app->InitInstance(DemoPath(), true);
+    }
+    static QString TablesDir() { return DemoWorld() + QStringLiteral("/bin"); }
+    QString DemoPath() const { return Path(QStringLiteral("demo.sav")); }
+
+    // Shows a page with these rows selected.
+    CListCtrlEx& SelectOn(int pageId, const std::vector<int>& rows) const
+    {
+        Tabs().SetCurrentIndex(pageId - 1111);
+        CListCtrlEx& page = Page(pageId);
+        page.SelectRows(rows);
+        return page;
+    }
+
+    fixtures::Bytes Image() const { return SerializeSave(Doc().Data()); }
+    const SCityRec& City(int32_t id) const { return Doc().Data().cityTable.FindRecord(id); }
+};
