@@ -7,7 +7,6 @@
 #include <QString>
 #include <QUndoStack>
 #include <memory>
-
 #include <vector>
 
 #include "savedata/FieldNames.h"

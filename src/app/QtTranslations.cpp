@@ -3,7 +3,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QLibraryInfo>
-#include <QLocale>
 #include <QPointer>
 #include <QTranslator>
 
@@ -14,9 +13,6 @@ bool InstallQtTranslations()
         return true;
     if (!QCoreApplication::instance())
         return false;
-    const QLocale chinese(QLocale::Chinese, QLocale::SimplifiedChineseScript, QLocale::China);
-    // Dates and sizes in the file dialogs follow the language of their texts.
-    QLocale::setDefault(chinese);
     auto translator = new QTranslator(QCoreApplication::instance());
     const QString name = QStringLiteral("qtbase_zh_CN");
     const QStringList folders = {QLibraryInfo::path(QLibraryInfo::TranslationsPath),

@@ -21,7 +21,7 @@
 
 namespace {
 
-// The column of a dialog grid's values: the one the keyboard edits.
+// The column of the values in a dialog's own (stored-text) grid: the one the keyboard edits.
 constexpr int kValueColumn = 1;
 
 // A press this close to the left edge of a selected row keeps the selection, so that a
@@ -543,7 +543,7 @@ void CListCtrlEx::OpenInPlaceEdit(int row, int column, const QString* typed)
     m_editBox->setGeometry(visualRect(cell));
     m_editBox->show();
     m_editBox->raise();
-    m_editBox->setFocus(typed ? Qt::OtherFocusReason : Qt::MouseFocusReason);
+    m_editBox->setFocus(Qt::OtherFocusReason);
     if (typed)
         m_editBox->deselect();
     else
@@ -552,7 +552,7 @@ void CListCtrlEx::OpenInPlaceEdit(int row, int column, const QString* typed)
 
 void CListCtrlEx::keyPressEvent(QKeyEvent* event)
 {
-    if (m_editBox && OpenInPlaceEditByKey(*event)) {
+    if (m_editBox && !m_page && OpenInPlaceEditByKey(*event)) {
         event->accept();
         return;
     }

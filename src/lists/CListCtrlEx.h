@@ -48,11 +48,12 @@ public:
     void BindData(SSaveData* data);
     SSaveData* BoundData() const { return m_data; }
 
-    // Creates the hidden digits-only edit box (id 1111) that opens on a click in column >= 1, and
-    // from the keyboard as in a spreadsheet: on the current row's value (column 1) a digit opens
-    // it holding that digit, F2 with the cell's text selected. In the box Enter (or Down) commits
-    // and moves to the next row, Up to the one before, Escape closes it and keeps the cell.
-    // Enter with no box open is left to the host (a dialog's default button).
+    // Creates the hidden digits-only edit box (id 1111) that opens on a click in column >= 1. In a
+    // stored-text grid (a dialog's values in column 1) the keyboard opens it too, as in a
+    // spreadsheet: a digit on the current row opens it holding that digit, F2 with the value
+    // selected. In the box Enter (or Down) commits and moves to the next row, Up to the one
+    // before, Escape closes it and keeps the cell. Enter with no box open is left to the host
+    // (a dialog's default button).
     void CreateInPlaceEdit();
     bool HasInPlaceEdit() const { return m_editBox != nullptr; }
     QLineEdit* InPlaceEdit() const { return m_editBox; }

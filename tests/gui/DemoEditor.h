@@ -33,3 +33,12 @@ public:
     fixtures::Bytes Image() const { return SerializeSave(Doc().Data()); }
     const SCityRec& City(int32_t id) const { return Doc().Data().cityTable.FindRecord(id); }
 };
+
+// The record ids (column 0) of these rows of a page.
+inline std::vector<int32_t> IdsOfRows(const CListCtrlEx& page, const std::vector<int>& rows)
+{
+    std::vector<int32_t> ids;
+    for (int row : rows)
+        ids.push_back(page.GetItemInt(row, 0));
+    return ids;
+}

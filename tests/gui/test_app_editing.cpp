@@ -45,14 +45,6 @@ QLineEdit& TypeValue(CCityEditDialog& dialog, int row, const QString& text)
     return box;
 }
 
-std::vector<int32_t> IdsOfRows(const CListCtrlEx& page, const std::vector<int>& rows)
-{
-    std::vector<int32_t> ids;
-    for (int row : rows)
-        ids.push_back(page.GetItemInt(row, 0));
-    return ids;
-}
-
 }  // namespace
 
 class TestAppEditing : public QObject {

@@ -20,14 +20,6 @@ constexpr int kGeneralPage = 1113;
 constexpr int kMoneyRow = 2;  // 金钱
 constexpr int kMoneyWord = 136;
 
-std::vector<int32_t> IdsOfRows(const CListCtrlEx& page, const std::vector<int>& rows)
-{
-    std::vector<int32_t> ids;
-    for (int row : rows)
-        ids.push_back(page.GetItemInt(row, 0));
-    return ids;
-}
-
 // The page with the focus, on its tab, as a player who clicked into it left it.
 CListCtrlEx& FocusPage(SAppHarness& editor, int pageId)
 {
