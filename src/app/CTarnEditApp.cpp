@@ -122,9 +122,13 @@ void CTarnEditApp::RegisterCommands()
 
 void CTarnEditApp::OnFileOpen()
 {
+    // Unsaved edits are asked about before the file is chosen, as the player expects; cancelling
+    // the file dialog afterwards keeps them (or the file they were just saved into).
+    if (!document_->SaveModified())
+        return;
     const QString path = AskOpenFileName(frame_.get());
     if (!path.isEmpty())
-        OpenDocumentFile(path);
+        document_->OnOpenDocument(path);
 }
 
 bool CTarnEditApp::OpenDocumentFile(const QString& path)

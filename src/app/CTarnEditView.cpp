@@ -130,6 +130,10 @@ void CTarnEditView::OnDataChanged(bool rowsChanged)
 
 void CTarnEditView::OnInitialUpdate()
 {
+    // Rows selected in the file before are no rows of this one: a paste or an edit must not reach
+    // the records that happen to stand at the same places.
+    for (CListCtrlEx* page : pages_)
+        page->ClearSelection();
     thingNationBar_->Reload();
     if (g_fileKind == FILE_KIND_GENERALS)
         tabs_->SetCurrentIndex(kGeneralPage);
@@ -281,9 +285,23 @@ void CTarnEditView::OnImportGenerals()
     if (dialog.exec() != QDialog::Accepted)
         return;
     CListCtrlEx& generals = Page(kGeneralPage);
-    if (SSaveData* data = generals.BoundData())
-        generals.RunEdit(std::make_unique<SImportGenerals>(*data, source.data, dialog.Result()));
+    SSaveData* data = generals.BoundData();
+    if (!data)
+        return;
+    auto import = std::make_unique<SImportGenerals>(*data, source.data, dialog.Result());
+    const size_t imported = import->Count(), leftOut = import->LeftOut();
+    generals.RunEdit(std::move(import));
     RefreshPage(kGeneralPage);
+    if (leftOut > 0)
+        ShowNotice(window(), ImportLeftOutText(imported, leftOut));
+}
+
+QString CTarnEditView::ImportLeftOutText(size_t imported, size_t leftOut)
+{
+    const QString limit = QStringLiteral("自建武将文件最多只能有 %1 名武将。").arg(kMaxImportTarget);
+    if (imported == 0)
+        return QStringLiteral("没有导入任何武将：所选的 %1 名都放不下。").arg(leftOut) + limit;
+    return QStringLiteral("已导入 %1 名武将，另有 %2 名没有导入：").arg(imported).arg(leftOut) + limit;
 }
 
 void CTarnEditView::RegisterCommands(CMainFrame& frame)

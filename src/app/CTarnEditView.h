@@ -37,7 +37,8 @@ public:
     // selected while it is filtered or has a selection.
     QString RowCountsText() const;
 
-    // After each new or opened document: a custom-general file shows the 武将 page.
+    // After each new, opened or reloaded document: no page has a selected row, the item page no
+    // nation, and a custom-general file shows the 武将 page.
     void OnInitialUpdate();
     // Sends the edits of every page to the sink (the document's undo stack).
     void SetEditSink(const std::function<bool(std::unique_ptr<SEditOperation>)>& sink);
@@ -52,8 +53,11 @@ public:
     // 增加 (32787, Ctrl+N) on the general page of a custom-general file.
     void OnAddGeneral();
     // 导入新武将 (32789): asks for a save or custom-general file, lets the user pick its generals and
-    // appends them to the open custom-general file as one undo step.
+    // appends them to the open custom-general file as one undo step; tells how many of those
+    // picked did not fit.
     void OnImportGenerals();
+    // "已导入 97 名武将，另有 3 名没有导入：自建武将文件最多只能有 99 名武将。"
+    static QString ImportLeftOutText(size_t imported, size_t leftOut);
 
     // Routes the view's commands of the main frame to their handlers and enable rules.
     void RegisterCommands(CMainFrame& frame);

@@ -88,6 +88,12 @@ void ShowError(QWidget* parent, const QString& text)
         QMessageBox::Ok);
 }
 
+void ShowNotice(QWidget* parent, const QString& text)
+{
+    Ask(parent, {PromptKind::Notice, text}, QMessageBox::Information, {{QMessageBox::Ok, QStringLiteral("确定")}},
+        QMessageBox::Ok);
+}
+
 void ShowOpenError(QWidget* parent, const QString& path, const QString& reason)
 {
     ShowError(parent, QStringLiteral("无法打开文件“%1”。\n%2").arg(QDir::toNativeSeparators(path), reason));

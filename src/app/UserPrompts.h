@@ -12,6 +12,7 @@ class QWidget;
 
 enum class PromptKind {
     Error,
+    Notice,                // what a command did not do (an import that left generals out)
     SaveChanges,
     ReloadChangedFile,     // 是 / 否
     ChangedFileKeptEdits,  // a notice: the edits stay
@@ -22,7 +23,7 @@ enum class PromptKind {
 // Whether a prompt of this kind takes an answer (the others only tell something).
 inline bool IsQuestion(PromptKind kind)
 {
-    return kind != PromptKind::Error && kind != PromptKind::ChangedFileKeptEdits;
+    return kind != PromptKind::Error && kind != PromptKind::Notice && kind != PromptKind::ChangedFileKeptEdits;
 }
 
 struct SPrompt {
@@ -48,6 +49,8 @@ void SetFileDialogHandler(FileDialogHandler handler);
 void SetFolderDialogHandler(FolderDialogHandler handler);
 
 void ShowError(QWidget* parent, const QString& text);
+// Tells something the user should know about what was (not) done; only 确定.
+void ShowNotice(QWidget* parent, const QString& text);
 // "无法打开文件“path”。" with the reason on the next line: a file that cannot be read or is rejected.
 void ShowOpenError(QWidget* parent, const QString& path, const QString& reason);
 // 保存 / 不保存 / 取消 for a modified document.

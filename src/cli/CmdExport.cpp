@@ -1,6 +1,7 @@
 // export FILE PAGE [--csv] [-o OUT] [--click COL]... [--nation ID] [--filter TEXT]: a page's cells
 // exactly as the editor's 输出 writes them, or as a spreadsheet (CSV).
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <string>
@@ -80,6 +81,46 @@ std::string ParseExportArgs(const CliArgs& args, SExportOptions& options)
     return {};
 }
 
+// The nation ids of the file, as ranges: "1 to 36", "1 to 10, 12, 14 to 36".
+std::string NationIdRanges(const SSaveData& data)
+{
+    std::vector<int32_t> ids;
+    const int32_t count = std::min<int32_t>(data.nationTable.count, int32_t(data.nationTable.records.size()) - 1);
+    for (int32_t i = 1; i <= count; ++i)
+        ids.push_back(data.nationTable.records[static_cast<size_t>(i)].id);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    std::string text;
+    for (size_t i = 0; i < ids.size();) {
+        size_t j = i;
+        while (j + 1 < ids.size() && ids[j + 1] == ids[j] + 1)
+            ++j;
+        if (j < i + 2)
+            j = i;  // two neighbours read better one by one
+        text += (text.empty() ? "" : ", ") + std::to_string(ids[i]);
+        if (j > i)
+            text += " to " + std::to_string(ids[j]);
+        i = j + 1;
+    }
+    return text;
+}
+
+// --nation names a nation of the file: the items page counts that nation's treasury.
+std::string CheckNation(const SSaveData& data, const std::string& path, int32_t nation)
+{
+    if (data.fileKind == FILE_KIND_GENERALS)
+        return "--nation " + std::to_string(nation) + ": " + path + " is a custom-general file and has no nations";
+    const std::string ids = NationIdRanges(data);
+    if (ids.empty())
+        return "--nation " + std::to_string(nation) + ": " + path + " has no nations";
+    const size_t index = data.nationTable.IndexOf(nation);
+    const bool held = index != 0 && index <= static_cast<size_t>(data.nationTable.count) &&
+                      data.nationTable.records[index].id == nation;
+    if (!held)
+        return "--nation " + std::to_string(nation) + ": no such nation in " + path + " (nations " + ids + ")";
+    return {};
+}
+
 }  // namespace
 
 int RunExport(SCliContext& context, const CliArgs& args)
@@ -103,6 +144,9 @@ int RunExport(SCliContext& context, const CliArgs& args)
     SSaveData data;
     if (!LoadSave(context, data, options.positional[0]))
         return CLI_FILE_ERROR;
+    if (options.nation)
+        if (const std::string problem = CheckNation(data, options.positional[0], *options.nation); !problem.empty())
+            return UsageError(problem);
     g_pSaveData = &data;
     page->Bind(&data);
     if (options.nation) {

@@ -131,7 +131,7 @@ int SetRecords(SCliContext& context, const SSetRequest& request, SSaveData& data
 int RunSet(SCliContext& context, const CliArgs& args)
 {
     SSetRequest request;
-    if (const std::string problem = ParseSetArgs(args, context.Tables(), request); !problem.empty())
+    if (const std::string problem = ParseSetArgs(args, request); !problem.empty())
         return UsageError(problem);
 
     SSaveData data;

@@ -7,8 +7,9 @@
 #include <cstring>
 #include <string_view>
 
+#include "savedata/NameText.h"
 #include "savedata/SaveFormat.h"
-#include "tables/NameTables.h"
+#include "tables/NameTables.h"  // StoredCodePageName
 
 namespace {
 
@@ -66,18 +67,14 @@ std::string ParseIds(std::string_view text, SSetRequest& request)
     return {};
 }
 
-// A decimal integer that fits in 32 bits, signed or not; stored as its 32 bits.
-bool ParseWord(std::string_view text, int32_t& value)
+// A decimal integer that fits in 32 bits, signed or not.
+bool ParseWord(std::string_view text, int64_t& value)
 {
-    int64_t wide = 0;
     const bool negative = !text.empty() && text[0] == '-';
     if (!AllDigits(negative ? text.substr(1) : text))
         return false;
-    const auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), wide);
-    if (code != std::errc() || end != text.data() + text.size() || wide < INT32_MIN || wide > UINT32_MAX)
-        return false;
-    value = static_cast<int32_t>(static_cast<uint32_t>(wide));
-    return true;
+    const auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), value);
+    return code == std::errc() && end == text.data() + text.size() && value >= INT32_MIN && value <= UINT32_MAX;
 }
 
 // A finite decimal number, stored as the bits of the nearest float.
@@ -93,26 +90,31 @@ bool ParseFloatBits(std::string_view text, int32_t& bits)
     return true;
 }
 
-// UTF-8 from the command line to the bytes a custom-general file stores.
-std::string StoredName(const SFieldAssignment& field, std::string_view utf8, SNameTables& tables, std::string& stored)
+// UTF-8 from the command line to the bytes a custom-general file stores, by the editor's rule for
+// names. A control character is named, not echoed, so that the message stays one line.
+std::string StoredName(const SFieldAssignment& field, std::string_view utf8, std::string& stored)
 {
-    const std::string gbk = Utf8ToGbk(utf8);
-    if (GbkToUtf8(gbk) != utf8)
-        return field.field + "=" + std::string(utf8) + ": the text is not UTF-8 or has characters GBK cannot hold";
-    stored = tables.ToTraditional(gbk);
-    // The Traditional edition's conversion marks a character Big5 cannot hold with '?'.
-    auto marks = [](const std::string& s) { return std::count(s.begin(), s.end(), '?'); };
-    if (marks(stored) != marks(gbk))
-        return field.field + "=" + std::string(utf8) + ": the text has characters Big5 cannot hold";
-    if (stored.size() > static_cast<size_t>(saveformat::kMaxTextLength))
-        return field.field + "=" + std::string(utf8) + ": " + std::to_string(stored.size()) +
-               " bytes when stored, at most " + std::to_string(saveformat::kMaxTextLength);
+    const SNameCheck check = CheckNameText(utf8);
+    const std::string given = field.field + "=" + std::string(utf8);
+    switch (check.problem) {
+    case ENameProblem::None: break;
+    case ENameProblem::NotUtf8: return field.field + ": the text is not UTF-8";
+    case ENameProblem::ControlCharacter:
+        return field.field + ": the text holds the control character " + CodePointText(check.character) +
+               " (names hold no TAB, CR, LF or other control characters)";
+    case ENameProblem::Unstorable:
+        return given + ": the character " + CodePointText(check.character) + " cannot be stored in " +
+               StoredCodePageName();
+    case ENameProblem::TooLong:
+        return given + ": " + std::to_string(check.storedLength) + " bytes when stored, at most " +
+               std::to_string(saveformat::kMaxTextLength);
+    }
+    stored = check.stored;
     return {};
 }
 
 // FIELD=VALUE for records of `kind`.
-std::string ParseAssignment(std::string_view text, const SSetRequest& request, SNameTables& tables,
-                            SFieldAssignment& field)
+std::string ParseAssignment(std::string_view text, const SSetRequest& request, SFieldAssignment& field)
 {
     const size_t equals = text.find('=');
     if (equals == std::string_view::npos || equals == 0)
@@ -122,10 +124,12 @@ std::string ParseAssignment(std::string_view text, const SSetRequest& request, S
 
     const std::string_view name = field.field;
     int32_t wordNumber = 0;
+    // A named field holds what the game reads it as; a word given by number takes any 32 bits.
+    SValueRange range = kAnyWordValues;
     if (request.kind == BlockKind::General && FindGeneralText(name)) {
         field.isText = true;
         field.index = *FindGeneralText(name);
-        return StoredName(field, value, tables, field.text);
+        return StoredName(field, value, field.text);
     }
     if (name.size() > 1 && name[0] == 'w' && ParseId(name.substr(1), wordNumber)) {
         if (wordNumber >= BlockWordCount(request.kind))
@@ -135,12 +139,22 @@ std::string ParseAssignment(std::string_view text, const SSetRequest& request, S
     } else if (const std::optional<int> word = FindBlockWord(request.kind, name)) {
         field.index = *word;
         field.isFloat = IsFloatWord(request.kind, *word);
+        range = BlockWordRange(request.kind, *word);
     } else {
         return "unknown field " + field.field + " for a " + request.kindName;
     }
-    if (field.isFloat ? !ParseFloatBits(value, field.value) : !ParseWord(value, field.value))
-        return field.field + "=" + std::string(value) + ": " +
-               (field.isFloat ? "expected a decimal number" : "expected a decimal integer that fits in 32 bits");
+    if (field.isFloat) {
+        if (!ParseFloatBits(value, field.value))
+            return field.field + "=" + std::string(value) + ": expected a decimal number";
+        return {};
+    }
+    int64_t number = 0;
+    if (!ParseWord(value, number))
+        return field.field + "=" + std::string(value) + ": expected a decimal integer that fits in 32 bits";
+    if (!range.Holds(number))
+        return field.field + "=" + std::string(value) + ": out of range for " + field.field + " (" +
+               std::to_string(range.min) + " to " + std::to_string(range.max) + ")";
+    field.value = static_cast<int32_t>(static_cast<uint32_t>(number));
     return {};
 }
 
@@ -151,7 +165,7 @@ bool SameField(const SFieldAssignment& a, const SFieldAssignment& b)
 
 }  // namespace
 
-std::string ParseSetArgs(const CliArgs& args, SNameTables& tables, SSetRequest& request)
+std::string ParseSetArgs(const CliArgs& args, SSetRequest& request)
 {
     std::vector<std::string> positional;
     std::vector<std::string> wheres;
@@ -191,7 +205,7 @@ std::string ParseSetArgs(const CliArgs& args, SNameTables& tables, SSetRequest& 
 
     for (size_t i = 3; i < positional.size(); ++i) {
         SFieldAssignment& field = request.assignments.emplace_back();
-        if (std::string problem = ParseAssignment(positional[i], request, tables, field); !problem.empty())
+        if (std::string problem = ParseAssignment(positional[i], request, field); !problem.empty())
             return problem;
         for (size_t j = 0; j + 1 < request.assignments.size(); ++j)
             if (SameField(request.assignments[j], field))
@@ -199,7 +213,7 @@ std::string ParseSetArgs(const CliArgs& args, SNameTables& tables, SSetRequest& 
     }
     for (const std::string& where : wheres) {
         SFieldAssignment& field = request.conditions.emplace_back();
-        if (std::string problem = ParseAssignment(where, request, tables, field); !problem.empty())
+        if (std::string problem = ParseAssignment(where, request, field); !problem.empty())
             return "--where " + problem;
     }
     return {};

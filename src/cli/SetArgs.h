@@ -38,5 +38,5 @@ struct SSetRequest {
 };
 
 // Fills `request` from the arguments after `set`; returns what is wrong, empty when nothing is.
-// `tables` gives the storage conversion of names (Big5 with --traditional).
-std::string ParseSetArgs(const CliArgs& args, SNameTables& tables, SSetRequest& request);
+// Names are stored in GBK, or in Big5 with --traditional (g_traditional).
+std::string ParseSetArgs(const CliArgs& args, SSetRequest& request);

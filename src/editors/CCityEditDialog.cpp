@@ -8,6 +8,7 @@
 #include "editors/RememberedDialogSize.h"
 #include "lists/CListCtrlEx.h"
 #include "lists/DialogFont.h"
+#include "savedata/FieldNames.h"
 #include "tables/NameTables.h"
 
 namespace {
@@ -61,8 +62,10 @@ CCityEditDialog::CCityEditDialog(QWidget* parent) : QDialog(parent)
     grid_->AddColumn("属性", 55);
     grid_->AddColumn("数值", 77);
     grid_->SetupColumns();
-    for (int row = 0; row < kRowCount; ++row)
+    for (int row = 0; row < kRowCount; ++row) {
         grid_->InsertRow(row, Utf8ToGbk(kRowLabels[row]));
+        grid_->SetValueRange(row, BlockWordRange(BlockKind::City, RowWord(row)));
+    }
     grid_->CreateInPlaceEdit();
     grid_->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
     grid_->FitColumnToText(0);
@@ -99,7 +102,9 @@ void CCityEditDialog::OnCellEdited()
 
 void CCityEditDialog::accept()
 {
-    grid_->EndInPlaceEdit();
+    // A value still being typed counts; one the grid refuses keeps the dialog open.
+    if (!grid_->CommitInPlaceEdit())
+        return;
     for (int row = 0; row < kRowCount; ++row)
         editCopy_.SetWord(RowWord(row), grid_->GetItemInt(row, 1));
     QDialog::accept();

@@ -27,7 +27,8 @@ public:
     // The block word a grid row shows: 134 … 138, then 140 (word 139 is skipped).
     static int RowWord(int row) { return 134 + row + row / 5; }
 
-    // 确定: an in-place edit still open counts first, then the six rows are read.
+    // 确定: an in-place edit still open counts first (a refused value keeps the dialog open), then
+    // the six rows are read.
     void accept() override;
 
 protected:

@@ -7,7 +7,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTabBar>
@@ -22,8 +21,11 @@
 #include "lists/CTabListCtrl.h"
 #include "lists/ComboFit.h"
 #include "lists/DialogFont.h"
+#include "lists/ValueBox.h"
 #include "pages/GeneralPage.h"
 #include "savedata/Accessors.h"
+#include "savedata/FieldNames.h"
+#include "savedata/NameText.h"
 #include "tables/NameTables.h"
 
 namespace {
@@ -177,6 +179,7 @@ void CGeneralEditDialog::BuildControls()
                      QStringLiteral("妖魔")});
     portrait_ = new QLineEdit(this);
     portrait_->setObjectName(Id(IDC_PORTRAIT));
+    MakeDigitsOnly(*portrait_);
     isEvent_ = new QCheckBox(QStringLiteral("isEvent"), this);
     isEvent_->setObjectName(Id(IDC_IS_EVENT));
     isEvent_->setLayoutDirection(Qt::RightToLeft);  // text on the left of the box
@@ -276,13 +279,17 @@ void CGeneralEditDialog::BuildGrids()
                             grid->verticalScrollBar()->sizeHint().width());
     };
     attributes_ = makeGrid(IDC_ATTRIBUTES, "属性", 65, "数值", 75);
-    for (const SAttributeRow& row : kAttributeTable)
-        attributes_->InsertRow(-1, Utf8ToGbk(row.label));
+    for (const SAttributeRow& row : kAttributeTable) {
+        const int index = attributes_->InsertRow(-1, Utf8ToGbk(row.label));
+        attributes_->SetValueRange(index, BlockWordRange(BlockKind::General, row.word));
+    }
     fixWidth(attributes_);
 
     soldiers_ = makeGrid(IDC_SOLDIER_GRID, "兵种", 70, "经验", 70);
-    for (int type = 1; type <= kSoldierTypes; ++type)
-        soldiers_->InsertRow(-1, TableEntry(Tables().soldierTxt, type));
+    for (int type = 1; type <= kSoldierTypes; ++type) {
+        const int index = soldiers_->InsertRow(-1, TableEntry(Tables().soldierTxt, type));
+        soldiers_->SetValueRange(index, BlockWordRange(BlockKind::General, kSoldierExperienceWord + index));
+    }
     fixWidth(soldiers_);
 }
 
@@ -358,7 +365,9 @@ void CGeneralEditDialog::CreateNameEdits()
         auto* edit = new QLineEdit(this);
         edit->setObjectName(Id(IDC_FULL_NAME + i));
         // texts[2] 姓名, texts[1] 旗号, texts[0] 字
-        edit->setText(FromGbk(Tables().ToSimplified(editCopy_.texts[static_cast<size_t>(2 - i)])));
+        QString& shown = shownNames_[static_cast<size_t>(i)];
+        shown = FromGbk(Tables().ToSimplified(editCopy_.texts[static_cast<size_t>(2 - i)]));
+        edit->setText(shown);
         // The same place as the combo it stands in for.
         middleLayout_->addWidget(edit, 3 + i, 1);
         combo->hide();
@@ -386,7 +395,9 @@ void CGeneralEditDialog::LoadEditCopy()
     const int32_t sex = editCopy_.Word(kSexWord), race = editCopy_.Word(kRaceWord);
     sex_->setCurrentIndex(sex >= 0 && sex < sex_->count() ? sex : -1);
     race_->setCurrentIndex(race >= 0 && race < race_->count() ? race : -1);
-    portrait_->setText(QString::number(static_cast<uint32_t>(editCopy_.Word(kPortraitWord))));
+    shownPortrait_ = QString::number(static_cast<uint32_t>(editCopy_.Word(kPortraitWord)));
+    portrait_->setText(shownPortrait_);
+    portraitValue_ = editCopy_.Word(kPortraitWord);
 
     if (editCopy_.Word(kIsEventWord) != 0)
         editCopy_.SetWord(kIsEventWord, 1);
@@ -484,38 +495,57 @@ void CGeneralEditDialog::OnPageCheckChanged()
 void CGeneralEditDialog::accept()
 {
     // A value still in an in-place box counts as typed.
-    attributes_->EndInPlaceEdit();
-    soldiers_->EndInPlaceEdit();
-    if (!CheckNames())
+    if (!attributes_->CommitInPlaceEdit() || !soldiers_->CommitInPlaceEdit())
+        return;
+    if (!CheckPortrait() || !CheckNames())
         return;
     CollectControls();
     QDialog::accept();
 }
 
+bool CGeneralEditDialog::CheckPortrait()
+{
+    // Any change of the box's text counts, also one made without typing.
+    if (portrait_->text() != shownPortrait_)
+        Mark(kPortraitWord);
+    if (changes_.Word(kPortraitWord) == 0)
+        return true;
+    int64_t value = 0;
+    const QString problem = CheckValueBox(QStringLiteral("头像"), portrait_->text(),
+                                          BlockWordRange(BlockKind::General, kPortraitWord), value);
+    if (!problem.isEmpty()) {
+        ShowRefusal(this, QStringLiteral("数值无效"), problem);
+        portrait_->setFocus();
+        portrait_->selectAll();
+        return false;
+    }
+    portraitValue_ = static_cast<int32_t>(static_cast<uint32_t>(value));
+    return true;
+}
+
 bool CGeneralEditDialog::CheckNames()
 {
-    storedTexts_.reset();
+    changedTexts_ = {};
     if (!editsNames_)
         return true;
     static const char* const kNameLabels[3] = {"姓名", "旗号", "字"};
-    std::array<std::string, 3> stored;
+    SChangedTexts changed;
     for (int i = 0; i < 3; ++i) {
         QLineEdit* edit = nameEdits_[static_cast<size_t>(i)];
-        std::string text = Tables().ToTraditional(Utf8ToGbk(edit->text().toStdString()));
-        if (!FitsStoredText(text)) {
-            QMessageBox::warning(this, QStringLiteral("武将修改"),
-                                 QStringLiteral("%1太长：保存后占 %2 字节，最多只能 %3 字节（一个汉字占 2 字节）。"
-                                                "请改短后再按确定。")
-                                     .arg(QString::fromUtf8(kNameLabels[i]))
-                                     .arg(text.size())
-                                     .arg(MaxStoredTextLength()));
+        // A name shown and left as it was keeps its bytes: converting it back could change them.
+        if (edit->text() == shownNames_[static_cast<size_t>(i)])
+            continue;
+        SNameCheck check = CheckNameText(edit->text().toStdString());
+        if (check.problem != ENameProblem::None) {
+            const std::string problem = NameProblemText(check, kNameLabels[i]);
+            ShowRefusal(this, QStringLiteral("武将修改"), QString::fromStdString(problem));
             edit->setFocus();
             edit->selectAll();
             return false;
         }
-        stored[static_cast<size_t>(2 - i)] = std::move(text);
+        changed[static_cast<size_t>(2 - i)] = std::move(check.stored);
     }
-    storedTexts_ = std::move(stored);
+    changedTexts_ = std::move(changed);
     return true;
 }
 
@@ -533,7 +563,7 @@ void CGeneralEditDialog::CollectControls()
     editCopy_.SetWord(kRaceWord, race_->currentIndex());
     const int32_t isEvent = isEvent_->isChecked() ? 1 : 0;
     editCopy_.SetWord(kIsEventWord, isEvent);
-    editCopy_.SetWord(kPortraitWord, AtoiBytes(portrait_->text().toStdString()));
+    editCopy_.SetWord(kPortraitWord, portraitValue_);
     editCopy_.SetWord(kModelWord, StoredIdOfSelection(isEvent ? eventModel_ : model_));
     if (editsNames_)
         for (int i = 0; i < 3; ++i)

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "edits/ApplyGeneralEdits.h"
 #include "savedata/SaveData.h"
 
 class QCheckBox;
@@ -72,11 +73,14 @@ public:
     const std::vector<int32_t>& Selection() const { return selection_; }
     // Whether the dialog edits the names: one general of a custom-general file.
     bool EditsNames() const { return editsNames_; }
-    // After 确定 when it edits the names: 字, 旗号, 姓名 as the file will keep them.
-    const std::optional<std::array<std::string, 3>>& StoredTexts() const { return storedTexts_; }
+    // After 确定: of 字, 旗号, 姓名, those the user changed, as the file will keep them; the others
+    // keep their bytes.
+    const SChangedTexts& ChangedTexts() const { return changedTexts_; }
 
-    // Commits an open in-place box of either grid, refuses names too long for the file, collects
-    // the controls and ends with OK.
+    // Commits an open in-place box of either grid; refuses a value outside its field's range, a
+    // portrait that is not one, and a changed name the file cannot keep (control characters,
+    // characters the code page lacks, more than 49 bytes), each with a message and the dialog
+    // left open; then collects the controls and ends with OK.
     void accept() override;
 
 private:
@@ -90,7 +94,11 @@ private:
     void SetTitle();
     void ConnectMarking();
     void EnableModelCombos();
-    // The names' stored forms; false (with a message, the focus on the edit) when one is too long.
+    // The portrait typed, when it was changed; false (with a message, the focus on the box) when
+    // it is not a portrait number.
+    bool CheckPortrait();
+    // The changed names' stored forms; false (with a message, the focus on the edit) when one
+    // cannot be kept.
     bool CheckNames();
     void CollectControls();
 
@@ -108,7 +116,10 @@ private:
     std::vector<int32_t> selection_;
     bool saveFile_ = true;
     bool editsNames_ = false;
-    std::optional<std::array<std::string, 3>> storedTexts_;
+    SChangedTexts changedTexts_;
+    QString shownPortrait_;
+    int32_t portraitValue_ = 0;
+    std::array<QString, 3> shownNames_;  // 姓名, 旗号, 字 as the edits showed them
     // Item kind 1..999 -> slot (1..3) and the entry's position in that slot's combo.
     std::vector<std::pair<int, int>> itemPositions_;
 

@@ -31,7 +31,7 @@ void CGeneralListCtrl::EditSelected()
     emit editDialogOpening(&dialog);
     if (dialog.exec() == QDialog::Accepted)
         RunEdit(std::make_unique<SApplyGeneralEdits>(dialog.Changes(), dialog.EditCopy(), selection,
-                                                     dialog.StoredTexts()));
+                                                     dialog.ChangedTexts()));
     RedrawAllItems();
 }
 

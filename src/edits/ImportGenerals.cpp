@@ -35,6 +35,7 @@ SImportGenerals::SImportGenerals(const SSaveData& target, const SSaveData& sourc
         general.texts[2] = CutText(name, saveformat::kMaxTextLength);
         general.texts[1] = CutText(general.texts[2], 2);
     }
+    leftOut_ = ids.size() - generals_.size();
 }
 
 void SImportGenerals::KeepBefore(const SSaveData& data, SDataSnapshot& before) const

@@ -38,8 +38,10 @@ public:
     // Their names are made now, with the target's name tables for the storage conversion.
     SImportGenerals(const SSaveData& target, const SSaveData& source, const std::vector<int32_t>& ids);
 
-    // How many generals the import appends.
+    // How many generals the import appends, and how many of those asked for it leaves out (no
+    // room below kMaxImportTarget, or no such general in the source).
     size_t Count() const { return generals_.size(); }
+    size_t LeftOut() const { return leftOut_; }
     // The records as they will be appended (ids and carried items are the target's own).
     const std::vector<SGeneralRec>& Generals() const { return generals_; }
 
@@ -53,4 +55,5 @@ protected:
 
 private:
     std::vector<SGeneralRec> generals_;
+    size_t leftOut_ = 0;
 };

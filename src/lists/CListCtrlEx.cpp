@@ -6,16 +6,18 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
-#include <QRegularExpressionValidator>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <QTimer>
 
 #include <algorithm>
+#include <utility>
 
 #include "edits/EditOperation.h"
 #include "lists/CListCtrlModel.h"
 #include "lists/DialogFont.h"
 #include "lists/GridCommands.h"
+#include "lists/ValueBox.h"
 #include "savedata/SaveData.h"
 #include "tables/NameTables.h"
 
@@ -92,10 +94,14 @@ void CListCtrlEx::Init()
     header->setDefaultAlignment(Qt::AlignCenter);
     header->setSectionResizeMode(QHeaderView::Interactive);
     connect(header, &QHeaderView::sectionClicked, this, [this](int column) { OnHeaderClick(column); });
-    connect(header, &QHeaderView::sectionResized, this, [this] { EndInPlaceEdit(); });
-
-    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, [this] { EndInPlaceEdit(); });
-    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { EndInPlaceEdit(); });
+    // A box whose value is refused stays open and follows its cell.
+    const auto endOrFollow = [this] {
+        if (!EndInPlaceEdit())
+            m_editBox->setGeometry(visualRect(m_model->index(m_anchorRow, m_editColumn)));
+    };
+    connect(header, &QHeaderView::sectionResized, this, endOrFollow);
+    connect(verticalScrollBar(), &QScrollBar::valueChanged, this, endOrFollow);
+    connect(horizontalScrollBar(), &QScrollBar::valueChanged, this, endOrFollow);
 }
 
 // ---- columns and bindings ----
@@ -161,7 +167,10 @@ int CListCtrlEx::InsertRow(int row, const std::string& gbk) { return m_model->In
 
 void CListCtrlEx::DeleteAllItems()
 {
-    EndInPlaceEdit();
+    if (!EndInPlaceEdit()) {
+        m_refusal.clear();  // its row goes away with the rest
+        m_editBox->hide();
+    }
     m_model->DeleteAllRows();
 }
 
@@ -292,6 +301,16 @@ int CListCtrlEx::ShowRecords(const std::vector<int32_t>& ids)
     return static_cast<int>(rows.size());
 }
 
+void CListCtrlEx::ClearSelection()
+{
+    if (m_editBox) {
+        m_refusal.clear();
+        m_editBox->hide();
+    }
+    m_anchorRow = -1;
+    selectionModel()->clear();
+}
+
 // ---- page operations ----
 
 void CListCtrlEx::BuildItemList()
@@ -400,10 +419,15 @@ void CListCtrlEx::mousePressEvent(QMouseEvent* event)
 
 void CListCtrlEx::HandleLeftPress(QMouseEvent* event)
 {
-    EndInPlaceEdit();
     m_pressDefault = false;
     m_pressSwallowed = false;
     m_dragged = false;
+    if (!EndInPlaceEdit()) {
+        // The refused value stays in its box to be mended; the press changes nothing.
+        m_pressSwallowed = true;
+        event->accept();
+        return;
+    }
 
     const QPoint pos = event->position().toPoint();
     const QModelIndex hit = indexAt(pos);
@@ -421,7 +445,10 @@ void CListCtrlEx::HandleLeftPress(QMouseEvent* event)
 
 void CListCtrlEx::HandleRightPress(QMouseEvent* event)
 {
-    EndInPlaceEdit();
+    if (!EndInPlaceEdit()) {
+        event->accept();
+        return;
+    }
     QTableView::mousePressEvent(event);
     if (PopupNumber() == 0)
         return;
@@ -480,16 +507,19 @@ void CListCtrlEx::mouseDoubleClickEvent(QMouseEvent* event)
         QTableView::mouseDoubleClickEvent(event);
         return;
     }
-    EndInPlaceEdit();
     m_pressDefault = false;
     m_pressSwallowed = true;  // the release that follows is part of the double-click
     event->accept();
-    EditSelected();
+    if (EndInPlaceEdit())
+        EditSelected();
 }
 
 void CListCtrlEx::wheelEvent(QWheelEvent* event)
 {
-    EndInPlaceEdit();
+    if (!EndInPlaceEdit()) {
+        event->accept();  // the box stays over its cell
+        return;
+    }
     QTableView::wheelEvent(event);
 }
 
@@ -503,7 +533,7 @@ void CListCtrlEx::CreateInPlaceEdit()
     m_editBox->setObjectName(QString::number(IDC_INPLACE_EDIT));
     m_editBox->setAlignment(Qt::AlignCenter);
     m_editBox->setFrame(true);
-    m_editBox->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), m_editBox));
+    MakeDigitsOnly(*m_editBox);
     m_editBox->hide();
     m_editBox->installEventFilter(this);
 }
@@ -519,6 +549,21 @@ bool CListCtrlEx::eventFilter(QObject* watched, QEvent* event)
     return QTableView::eventFilter(watched, event);
 }
 
+void CListCtrlEx::SetValueRange(int row, SValueRange field)
+{
+    if (row < 0)
+        return;
+    if (static_cast<size_t>(row) >= m_valueRanges.size())
+        m_valueRanges.resize(static_cast<size_t>(row) + 1, kInt32Values);
+    m_valueRanges[static_cast<size_t>(row)] = field;
+}
+
+SValueRange CListCtrlEx::ValueRange(int row) const
+{
+    return row >= 0 && static_cast<size_t>(row) < m_valueRanges.size() ? m_valueRanges[static_cast<size_t>(row)]
+                                                                        : kInt32Values;
+}
+
 void CListCtrlEx::OnClick(int row, int column, Qt::KeyboardModifiers modifiers)
 {
     if (!m_editBox || (modifiers & Qt::ControlModifier))
@@ -528,7 +573,8 @@ void CListCtrlEx::OnClick(int row, int column, Qt::KeyboardModifiers modifiers)
 
 void CListCtrlEx::OpenInPlaceEdit(int row, int column, const QString* typed)
 {
-    EndInPlaceEdit();
+    if (!EndInPlaceEdit())
+        return;
     m_editColumn = column;
     if (column <= 0 || row < 0 || row >= GetItemCount()) {
         m_editBox->hide();
@@ -588,7 +634,9 @@ bool CListCtrlEx::HandleInPlaceEditKey(const QKeyEvent& event)
     default: return false;
     }
     const int next = m_anchorRow + step;
-    EndInPlaceEdit();
+    // A refused value stays in its box, and the refusal is told at once.
+    if (!CommitInPlaceEdit())
+        return true;
     if (next >= 0 && next < GetItemCount())
         setCurrentIndex(m_model->index(next, 0));
     return true;
@@ -602,20 +650,61 @@ void CListCtrlEx::CancelInPlaceEdit()
     EndInPlaceEdit();
 }
 
-void CListCtrlEx::EndInPlaceEdit()
+bool CListCtrlEx::EndInPlaceEdit()
 {
     if (!m_editBox || m_editBox->isHidden() || m_ending)
-        return;
+        return true;
     m_ending = true;
-    const std::string text = Utf8ToGbk(m_editBox->text().toStdString());
-    if (text != ItemText(m_anchorRow, m_editColumn)) {
-        SetItemText(m_anchorRow, m_editColumn, text);
-        m_lastEditedRow = m_anchorRow;
-        emit cellEdited(ControlId());
+    const std::string old = ItemText(m_anchorRow, m_editColumn);
+    const QString typed = m_editBox->text();
+    if (Utf8ToGbk(typed.toStdString()) != old) {
+        int64_t value = 0;
+        const QString problem =
+            CheckValueBox(FromGbk(ItemText(m_anchorRow, 0)), typed, ValueRange(m_anchorRow), value);
+        if (!problem.isEmpty()) {
+            // Told from the event loop: the box may be losing its focus to a button or a dialog.
+            if (m_refusal.isEmpty() && !m_telling)
+                QTimer::singleShot(0, this, [this] { TellRefusal(); });
+            if (!m_telling)
+                m_refusal = problem;
+            m_ending = false;
+            return false;
+        }
+        // The number as the grid shows numbers: "007" is 7, the same value as before.
+        const std::string text = std::to_string(value);
+        if (text != old) {
+            SetItemText(m_anchorRow, m_editColumn, text);
+            m_lastEditedRow = m_anchorRow;
+            emit cellEdited(ControlId());
+        }
     }
+    m_refusal.clear();
     const bool hadFocus = m_editBox->hasFocus();
     m_editBox->hide();
     if (hadFocus)
         setFocus(Qt::OtherFocusReason);
     m_ending = false;
+    return true;
+}
+
+bool CListCtrlEx::CommitInPlaceEdit()
+{
+    if (EndInPlaceEdit())
+        return true;
+    TellRefusal();
+    return false;
+}
+
+void CListCtrlEx::TellRefusal()
+{
+    const QString problem = std::exchange(m_refusal, QString());
+    if (problem.isEmpty() || m_telling || !m_editBox || !m_editBox->isVisible())
+        return;
+    m_telling = true;
+    ShowRefusal(window(), QStringLiteral("数值无效"), problem);
+    m_telling = false;
+    if (m_editBox->isVisible()) {
+        m_editBox->setFocus(Qt::OtherFocusReason);
+        m_editBox->selectAll();
+    }
 }

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "pages/PageLogic.h"
+#include "savedata/ValueRange.h"
 
 class QLineEdit;
 class QMenu;
@@ -57,8 +58,17 @@ public:
     void CreateInPlaceEdit();
     bool HasInPlaceEdit() const { return m_editBox != nullptr; }
     QLineEdit* InPlaceEdit() const { return m_editBox; }
-    // Commits the edit box's text when it changed, then hides the box.
-    void EndInPlaceEdit();
+    // The values of the field a row's cell holds (a signed 32-bit word unless the host says
+    // otherwise); the box takes the part of it that digits can enter (BoxRange).
+    void SetValueRange(int row, SValueRange field);
+    SValueRange ValueRange(int row) const;
+    // Commits the edit box's text when it changed, then hides the box. A changed text that is not
+    // a value of the row's range is refused: the cell keeps its text, the box stays open with what
+    // was typed, and the refusal is told once control returns to the event loop (or at once by
+    // CommitInPlaceEdit). Returns false when refused.
+    bool EndInPlaceEdit();
+    // For a dialog host's 确定: EndInPlaceEdit, telling a refusal at once; false when refused.
+    bool CommitInPlaceEdit();
     // Hides the edit box and keeps the cell as it was.
     void CancelInPlaceEdit();
 
@@ -97,6 +107,8 @@ public:
     // Selects the rows shown whose record id (column 0) is one of `ids`, and scrolls the first of
     // them into view as the current row. Returns how many rows it selected.
     int ShowRecords(const std::vector<int32_t>& ids);
+    // No row selected and none current (a new file): an open in-place box closes unchanged.
+    void ClearSelection();
 
     // The page's operations. The base versions run the page logic where there is one.
     virtual void BuildItemList();
@@ -167,6 +179,9 @@ private:
     bool OpenInPlaceEditByKey(const QKeyEvent& event);
     // Enter, Escape and the arrows in the open box; false for the keys the box handles itself.
     bool HandleInPlaceEditKey(const QKeyEvent& event);
+    // Shows the refusal left by EndInPlaceEdit, if the box still holds it, and gives the box back
+    // its focus.
+    void TellRefusal();
     void HandleLeftPress(QMouseEvent* event);
     void HandleRightPress(QMouseEvent* event);
     // Shows the rows the page's filter keeps; with keepSelectedRecords the rows selected before
@@ -186,6 +201,9 @@ private:
     int m_anchorRow = -1;
     int m_lastEditedRow = -1;
     int m_popupNumber = 0;
+    std::vector<SValueRange> m_valueRanges;  // per row; rows past the end hold 32-bit words
+    QString m_refusal;                       // what EndInPlaceEdit refused, not yet told
+    bool m_telling = false;                  // TellRefusal's message box is open
     bool m_pasteReady = false;
     bool m_ending = false;          // EndInPlaceEdit is running
     bool m_pressDefault = false;    // the current left press got default processing

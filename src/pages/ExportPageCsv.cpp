@@ -2,14 +2,17 @@
 #include <string_view>
 
 #include "pages/PageLogic.h"
+#include "pages/SpreadsheetCell.h"
 #include "tables/NameTables.h"
 
 namespace {
 
-// One field by RFC 4180: quoted when it holds a comma, a quote or a line break, quotes doubled.
-void AppendCsvField(std::string& csv, std::string_view field)
+// One field: guarded against formulas, then by RFC 4180 quoted when it holds a comma, a quote or
+// a line break, quotes doubled.
+void AppendCsvField(std::string& csv, std::string_view text)
 {
-    if (field.find_first_of(",\"\r\n") == std::string_view::npos) {
+    const std::string field = GuardSpreadsheetCell(text);
+    if (field.find_first_of(",\"\r\n") == std::string::npos) {
         csv += field;
         return;
     }

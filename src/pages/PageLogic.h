@@ -97,5 +97,6 @@ void SetThingPageNation(SPageLogic& thingPage, std::optional<int32_t> nationId);
 std::string ExportPageText(SPageLogic& page);
 
 // The same rows as a spreadsheet reads them: UTF-8 with a byte-order mark, a header row of the
-// column titles, the cells as shown, comma-separated and quoted by RFC 4180, CR LF after each row.
+// column titles, the cells as shown (text that a spreadsheet would take for a formula after an
+// apostrophe, GuardSpreadsheetCell), comma-separated and quoted by RFC 4180, CR LF after each row.
 std::string ExportPageCsv(SPageLogic& page);

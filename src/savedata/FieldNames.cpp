@@ -7,6 +7,7 @@ namespace {
 struct SWordName {
     int word;
     const char* name;
+    SValueRange values = kInt32Values;
 };
 
 constexpr SWordName kNationWords[] = {{4, "君主"}};
@@ -15,13 +16,14 @@ constexpr SWordName kCityWords[] = {
     {0, "国家"}, {134, "人口"}, {135, "民心"}, {136, "金钱"}, {137, "防御"}, {138, "开发"}, {140, "预备兵"},
 };
 
+// 功勋 is a float; 头像 is shown and kept unsigned.
 constexpr SWordName kGeneralWords[] = {
     {0, "武力"},     {1, "智力"},       {2, "体力"},     {3, "最大体力"},   {4, "技力"},     {5, "最大技力"},
     {6, "义理"},     {7, "相性"},       {8, "士气"},     {9, "isEvent"},    {12, "性别"},    {13, "种族"},
-    {18, "忠诚"},    {20, "功勋"},      {21, "经验"},    {25, "当前兵种"},  {26, "士兵数"},  {176, "剑"},
-    {177, "扇"},     {178, "刀"},       {179, "枪"},     {180, "弓"},       {181, "专用必杀"}, {185, "官爵"},
-    {196, "胜场"},   {197, "败场"},     {202, "头像"},   {203, "造型"},     {205, "姓名编号"}, {213, "初始体力"},
-    {214, "初始技力"}, {245, "位置"},   {246, "状态"},
+    {18, "忠诚"},    {20, "功勋", kWholeFloatValues}, {21, "经验"},    {25, "当前兵种"},  {26, "士兵数"},
+    {176, "剑"},     {177, "扇"},       {178, "刀"},     {179, "枪"},       {180, "弓"},     {181, "专用必杀"},
+    {185, "官爵"},   {196, "胜场"},     {197, "败场"},   {202, "头像", kUInt32Values}, {203, "造型"},
+    {205, "姓名编号"}, {213, "初始体力"}, {214, "初始技力"}, {245, "位置"},   {246, "状态"},
 };
 
 constexpr SWordName kTeamWords[] = {{0, "位置"}, {1, "位置类型"}};
@@ -36,12 +38,29 @@ constexpr int kFirstBitSetWord = 126;
 constexpr int kLastBitSetWord = 171;
 
 template <size_t N>
-const char* Find(const SWordName (&table)[N], int word)
+const SWordName* Find(const SWordName (&table)[N], int word)
 {
     for (const SWordName& entry : table)
         if (entry.word == word)
-            return entry.name;
+            return &entry;
     return nullptr;
+}
+
+const SWordName* FindNamed(BlockKind kind, int word)
+{
+    switch (kind) {
+    case BlockKind::Nation: return Find(kNationWords, word);
+    case BlockKind::City: return Find(kCityWords, word);
+    case BlockKind::General: return Find(kGeneralWords, word);
+    case BlockKind::Team: return Find(kTeamWords, word);
+    case BlockKind::Field: return Find(kFieldWords, word);
+    }
+    return nullptr;
+}
+
+bool IsSoldierExperienceWord(BlockKind kind, int word)
+{
+    return kind == BlockKind::General && word >= kFirstSoldierExperienceWord && word <= kLastSoldierExperienceWord;
 }
 
 }  // namespace
@@ -53,21 +72,20 @@ bool IsBitSetWord(BlockKind kind, int word)
 
 std::string BlockWordName(BlockKind kind, int word)
 {
-    const char* name = nullptr;
-    switch (kind) {
-    case BlockKind::Nation: name = Find(kNationWords, word); break;
-    case BlockKind::City: name = Find(kCityWords, word); break;
-    case BlockKind::General: name = Find(kGeneralWords, word); break;
-    case BlockKind::Team: name = Find(kTeamWords, word); break;
-    case BlockKind::Field: name = Find(kFieldWords, word); break;
-    }
-    if (name)
-        return name;
-    if (kind == BlockKind::General && word >= kFirstSoldierExperienceWord && word <= kLastSoldierExperienceWord)
+    if (const SWordName* named = FindNamed(kind, word))
+        return named->name;
+    if (IsSoldierExperienceWord(kind, word))
         return "兵种经验" + std::to_string(word - 27);
     if (IsBitSetWord(kind, word))
         return "word " + std::to_string(word);
     return {};
+}
+
+SValueRange BlockWordRange(BlockKind kind, int word)
+{
+    if (const SWordName* named = FindNamed(kind, word))
+        return named->values;
+    return IsSoldierExperienceWord(kind, word) ? kInt32Values : kAnyWordValues;
 }
 
 bool IsFloatWord(BlockKind kind, int word) { return kind == BlockKind::General && word == kMeritWord; }

@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "savedata/ValueRange.h"
+
 enum class BlockKind { Nation, City, General, Team, Field };
 
 // The name (UTF-8) of word `word` of a block of this kind: a field name such as "武力", "word N"
@@ -22,6 +24,12 @@ int BlockWordCount(BlockKind kind);
 
 // The word that BlockWordName names `name` (the reverse lookup of the same table), or none.
 std::optional<int> FindBlockWord(BlockKind kind, std::string_view name);
+
+// The values word `word` of a block of this kind can hold as the game reads it: a signed 32-bit
+// integer for most named fields, unsigned for 头像, whole numbers a float keeps exactly for 功勋,
+// any 32 bits for a word of unknown meaning. The command-line set and the editor's value boxes
+// both hold typed values to it.
+SValueRange BlockWordRange(BlockKind kind, int word);
 
 // The general's texts of a custom-general file by index into SGeneralRec::texts: 字, 旗号, 姓名.
 inline constexpr const char* kGeneralTextNames[3] = {"字", "旗号", "姓名"};

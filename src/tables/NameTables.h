@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -97,3 +98,15 @@ std::string ExecutableDirectory();
 // GBK <-> UTF-8 for the program's own texts and for display; unmappable characters become '?'.
 std::string Utf8ToGbk(std::string_view utf8);
 std::string GbkToUtf8(std::string_view gbk);
+
+// Text the user typed (UTF-8) in the form a save stores it: GBK, or, while g_traditional is on,
+// each character's Traditional form in Big5 (what ToTraditional stores). Unlike the conversions
+// above it never writes '?' for a character: it stops at the first one the code page lacks.
+struct SStoredText {
+    std::string bytes;                   // complete only when the text is UTF-8 and fits
+    bool utf8 = true;                    // false: the input is not valid UTF-8
+    std::optional<char32_t> unstorable;  // the first character the code page cannot hold
+};
+SStoredText StoreTypedText(std::string_view utf8);
+// The name of the code page names are stored in: "GBK", or "Big5" while g_traditional is on.
+const char* StoredCodePageName();

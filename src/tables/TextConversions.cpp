@@ -9,6 +9,7 @@
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
 #include <unicode/utf16.h>
+#include <unicode/utf8.h>
 
 #include <memory>
 #include <unordered_map>
@@ -212,3 +213,35 @@ std::string GbkToUtf8(std::string_view gbk)
     Decode(GbkConverter(), gbk).toUTF8String(utf8);
     return utf8;
 }
+
+SStoredText StoreTypedText(std::string_view utf8)
+{
+    SStoredText result;
+    const auto* bytes = reinterpret_cast<const uint8_t*>(utf8.data());
+    const auto length = static_cast<int32_t>(utf8.size());
+    for (int32_t i = 0; i < length;) {
+        UChar32 c;
+        U8_NEXT(bytes, i, length, c);
+        if (c < 0) {
+            result.utf8 = false;
+            return result;
+        }
+        std::string stored;
+        if (g_traditional) {
+            // The Big5 converter marks a character it lacks with '?'.
+            stored = Big5Converter() ? TraditionalBig5Of(c) : std::string();
+            if (stored == "?" && c != u'?')
+                stored.clear();
+        } else {
+            stored = GbkConverter() ? GbkOfCharacter(c) : std::string();
+        }
+        if (stored.empty()) {
+            result.unstorable = static_cast<char32_t>(c);
+            return result;
+        }
+        result.bytes += stored;
+    }
+    return result;
+}
+
+const char* StoredCodePageName() { return g_traditional ? "Big5" : "GBK"; }

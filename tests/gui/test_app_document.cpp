@@ -1,9 +1,12 @@
 // Opening files: the pages show the rows, a custom-general file brings up 武将, a file that cannot
 // be read is reported and changes nothing, the recent-file list follows.
 
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 
 #include "AppTestSupport.h"
+#include "lists/CPageFilterBar.h"
 #include "savedata/SaveReader.h"
 
 namespace {
@@ -34,6 +37,22 @@ std::vector<int> ShownRows(const SAppHarness& harness)
     for (int id = 1111; id <= 1116; ++id)
         rows.push_back(harness.Page(id).GetItemCount());
     return rows;
+}
+
+// The rows of a page of the file that show the filter's words.
+int MatchingRows(const QString& path, PageKind kind, const std::string& filter)
+{
+    fixtures::SFileKindGuard guard;
+    SNameTables tables;
+    SSaveData data;
+    data.nameTables = &tables;
+    if (!ReadSave(data, QFile::encodeName(path).toStdString(), false))
+        return -1;
+    auto page = MakePage(kind);
+    page->Bind(&data);
+    page->RefreshList();
+    page->SetFilter(filter);
+    return page->ShownCount();
 }
 
 QString ReaderMessage(const QString& path)
@@ -135,6 +154,75 @@ private slots:
         QVERIFY(SerializeSave(harness.Doc().Data()) == imageBefore);
         QCOMPARE(g_fileKind, FILE_KIND_SAVE);
         QVERIFY(!harness.Doc().IsModified());
+    }
+
+    // Rows selected in one file are no rows of the next: copy a general, select rows, open another
+    // file, paste, save; nothing may reach the generals standing at those places.
+    void aNewFileStartsWithNothingSelected_data()
+    {
+        QTest::addColumn<QString>("road");
+        QTest::newRow("文件 → 打开") << QStringLiteral("open");
+        QTest::newRow("a recent file") << QStringLiteral("recent");
+        QTest::newRow("reload of the file another program changed") << QStringLiteral("reload");
+    }
+
+    void aNewFileStartsWithNothingSelected()
+    {
+        QFETCH(QString, road);
+        SAppHarness harness;
+        const QString save = harness.WriteFile(QStringLiteral("small.sav"), fixtures::SmallSaveBytes());
+        const QString custom = harness.WriteFile(QStringLiteral("custom.sav"), fixtures::SmallGeneralsBytes(5));
+        QVERIFY(harness.Start(save));
+        CTarnEditView& view = *harness.Frame().View();
+        auto* counts = harness.Frame().findChild<QLabel*>(QStringLiteral("rowCounts"));
+        QVERIFY(counts);
+        harness.Tabs().SetCurrentIndex(CTarnEditView::kGeneralPage);
+        CListCtrlEx& generals = harness.Page(1113);
+        generals.SelectRows({0});
+        harness.Choose(ID_EDIT_COPY);
+        for (int id = 1111; id <= 1116; ++id)
+            harness.Page(id).SelectRows({0, 1});
+        generals.SelectRows({0, 1, 2});
+        view.FilterBar(CTarnEditView::kCityPage).Box()->setText(QStringLiteral("2"));
+        QVERIFY(harness.Action(ID_EDIT_PASTE).isEnabled());
+        QCOMPARE(counts->text(), QStringLiteral("共 4 行，显示 4 行，已选 3 行"));
+
+        QString next = custom;
+        if (road == QLatin1String("open")) {
+            harness.chosenPaths = {custom};
+            harness.Choose(ID_FILE_OPEN);
+        } else if (road == QLatin1String("recent")) {
+            harness.chosenPaths = {custom};
+            harness.Choose(ID_FILE_OPEN);
+            for (int id = 1111; id <= 1116; ++id)
+                harness.Page(id).SelectRows({0, 1});
+            harness.Action(ID_FILE_MRU_FILE1 + 1).trigger();  // small.sav again
+            next = save;
+        } else {
+            fixtures::Bytes changed = fixtures::SmallSaveBytes();
+            changed[100] ^= 0xFF;
+            harness.WriteFile(QStringLiteral("small.sav"), changed);
+            harness.answers = {QMessageBox::Yes};
+            harness.Doc().CheckFileOnDisk();
+            QCOMPARE(harness.prompts.size(), size_t(1));
+            next = save;
+        }
+        QCOMPARE(harness.Doc().GetPathName(), QDir::toNativeSeparators(next));
+
+        for (int id = 1111; id <= 1116; ++id)
+            QVERIFY2(harness.Page(id).GetSelectedRows().empty(), qPrintable(QString::number(id)));
+        const int total = harness.Page(1113).PageRowCount();
+        QCOMPARE(counts->text(), QStringLiteral("共 %1 行").arg(total));
+        QVERIFY(!harness.Action(ID_EDIT_PASTE).isEnabled());
+        const fixtures::Bytes before = SerializeSave(harness.Doc().Data());
+        harness.Frame().RunCommand(ID_EDIT_PASTE);  // reached another way, it still finds no rows
+        QVERIFY(SerializeSave(harness.Doc().Data()) == before);
+        QVERIFY(!harness.Doc().IsModified());
+
+        // The filter stays; the rows it shows are the new file's.
+        QLineEdit& filter = *view.FilterBar(CTarnEditView::kCityPage).Box();
+        QCOMPARE(filter.text(), QStringLiteral("2"));
+        QCOMPARE(harness.Page(1112).GetItemCount(), MatchingRows(next, PageKind::Cities, "2"));
     }
 
     void rejectedFileOnTheCommandLineLeavesAnUntitledEditor()

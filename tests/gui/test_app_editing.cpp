@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
 
@@ -304,6 +305,60 @@ private slots:
         for (int32_t id : ids)
             QCOMPARE(editor.City(id).Word(kMoneyWord), 5000);
         QCOMPARE(editor.Doc().UndoStack().count(), 1);
+    }
+
+    // A value the field cannot hold, typed and 确定 pressed at once, is refused with the range:
+    // the dialog stays open with the value to mend, and no city gets it cut to 2147483647.
+    void aValueOutOfRangeIsRefusedNeverClamped_data() { valueInTheOpenBoxCountsOnOk_data(); }
+
+    void aValueOutOfRangeIsRefusedNeverClamped()
+    {
+        QFETCH(bool, byEnter);
+        QFETCH(bool, buttonTakesFocus);
+        SDemoEditor editor;
+        QVERIFY(editor.StartOnDemo());
+        CListCtrlEx& page = editor.SelectOn(kCityPage, {5, 6});
+        const std::vector<int32_t> ids = IdsOfRows(page, {5, 6});
+        const fixtures::Bytes before = editor.Image();
+
+        QStringList told;
+        const bool shown = WithModal<CCityEditDialog>([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
+            QLineEdit& box = TypeValue(dialog, kMoneyRow, QStringLiteral("99999999999"));
+            if (!buttonTakesFocus)
+                Button(dialog, 1).setFocusPolicy(Qt::TabFocus);
+            // Every message box that comes is read and answered.
+            QTimer answer;
+            QObject::connect(&answer, &QTimer::timeout, [&] {
+                if (auto* message = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                    told << message->text();
+                    message->accept();
+                }
+            });
+            answer.start(5);
+            if (byEnter)
+                QTest::keyClick(&box, Qt::Key_Return);
+            else
+                QTest::mouseClick(&Button(dialog, 1), Qt::LeftButton);
+            QTest::qWait(50);  // a refusal told late would come now
+            QVERIFY(dialog.isVisible());
+            QVERIFY(box.isVisible());
+            QCOMPARE(box.text(), QStringLiteral("99999999999"));
+            QCOMPARE(dialog.Grid().ItemText(kMoneyRow, 1), std::to_string(editor.City(ids[0]).Word(kMoneyWord)));
+
+            box.selectAll();
+            QTest::keyClicks(&box, QStringLiteral("2147483647"));
+            QTest::mouseClick(&Button(dialog, 1), Qt::LeftButton);
+            QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
+        });
+        QVERIFY(shown);
+        QCOMPARE(told.size(), 1);  // told once, however the box was left
+        QVERIFY2(told[0].contains(QStringLiteral("金钱：99999999999 超出了这一项能保存的范围。请输入 0 到 2147483647 之间的整数。")),
+                 qPrintable(told[0]));
+        for (int32_t id : ids)
+            QCOMPARE(editor.City(id).Word(kMoneyWord), 2147483647);
+        QCOMPARE(editor.Doc().UndoStack().count(), 1);
+        editor.Choose(ID_EDIT_UNDO);
+        QVERIFY(editor.Image() == before);
     }
 
     void copyAndPasteAreEnabledPerTab()

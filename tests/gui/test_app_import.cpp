@@ -192,7 +192,11 @@ private slots:
         harness.Choose(ID_IMPORT_GENERALS);
         QVERIFY(picker.shown);
         QCOMPARE(harness.dialogs, std::vector<bool>{false});
-        QVERIFY(harness.prompts.empty());
+        // The three that did not fit are told, once the page shows the two that did.
+        QCOMPARE(harness.prompts.size(), size_t(1));
+        QCOMPARE(harness.prompts[0].kind, PromptKind::Notice);
+        QCOMPARE(harness.prompts[0].text,
+                 QStringLiteral("已导入 2 名武将，另有 3 名没有导入：自建武将文件最多只能有 99 名武将。"));
 
         QCOMPARE(page.GetItemCount(), 99);
         QCOMPARE(page.GetItemInt(97, 0), 98);
@@ -225,6 +229,9 @@ private slots:
         QVERIFY(again.shown);
         QCOMPARE(page.GetItemCount(), 99);
         QCOMPARE(harness.Doc().UndoStack().count(), 1);
+        QCOMPARE(harness.prompts.size(), size_t(2));
+        QCOMPARE(harness.prompts[1].text,
+                 QStringLiteral("没有导入任何武将：所选的 1 名都放不下。自建武将文件最多只能有 99 名武将。"));
     }
 
     void nothingIsImportedWhenTheUserStops_data()

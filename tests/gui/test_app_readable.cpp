@@ -28,7 +28,8 @@ constexpr int kGeneralPage = 1113;
 
 bool HasChinese(const QString& text)
 {
-    return std::any_of(text.begin(), text.end(), [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
+    return std::any_of(text.begin(), text.end(),
+                       [](QChar c) { return c.unicode() >= 0x4E00 && c.unicode() <= 0x9FFF; });
 }
 
 int WidestEntry(const QComboBox& combo)
@@ -158,8 +159,9 @@ private slots:
             QApplication::processEvents();
             QVERIFY(attributes.height() >= gridHeight + bigger.height() / 2);
         }));
-        QVERIFY(WithModal<CGeneralEditDialog>([&] { editor.Choose(ID_MODIFY); },
-                                              [&](CGeneralEditDialog& dialog) { QCOMPARE(dialog.size(), generalGiven); }));
+        QVERIFY(WithModal<CGeneralEditDialog>([&] { editor.Choose(ID_MODIFY); }, [&](CGeneralEditDialog& dialog) {
+            QCOMPARE(dialog.size(), generalGiven);
+        }));
     }
 
     // The main window and the four edit dialogs: no button, box, list, grid or tab without a name.

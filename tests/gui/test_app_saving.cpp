@@ -72,17 +72,29 @@ private slots:
         QVERIFY(harness.Start(save));
         EditFirstCity(harness.Doc());
 
+        // The question comes before the file dialog: 取消 shows none.
         harness.answers = {QMessageBox::Cancel};
         harness.chosenPaths = {other};
         harness.Choose(ID_FILE_OPEN);
         QCOMPARE(harness.prompts.size(), size_t(1));
+        QCOMPARE(harness.prompts[0].kind, PromptKind::SaveChanges);
+        QVERIFY(harness.dialogs.empty());
+        QCOMPARE(harness.Doc().GetPathName(), QDir::toNativeSeparators(save));
+        QVERIFY(harness.Doc().IsModified());
+
+        // 不保存, then the file dialog cancelled: the edits are still there.
+        harness.answers = {QMessageBox::Discard};
+        harness.chosenPaths = {};
+        harness.Choose(ID_FILE_OPEN);
+        QCOMPARE(harness.prompts.size(), size_t(2));
+        QCOMPARE(harness.dialogs, std::vector<bool>{false});
         QCOMPARE(harness.Doc().GetPathName(), QDir::toNativeSeparators(save));
         QVERIFY(harness.Doc().IsModified());
 
         harness.answers = {QMessageBox::Discard};
         harness.chosenPaths = {other};
         harness.Choose(ID_FILE_OPEN);
-        QCOMPARE(harness.prompts.size(), size_t(2));
+        QCOMPARE(harness.prompts.size(), size_t(3));
         QCOMPARE(harness.Doc().GetPathName(), QDir::toNativeSeparators(other));
         QVERIFY(!harness.Doc().IsModified());
         QCOMPARE(g_fileKind, FILE_KIND_GENERALS);

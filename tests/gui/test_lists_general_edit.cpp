@@ -27,6 +27,7 @@
 #include "lists/CTabListCtrl.h"
 #include "lists/GridCommands.h"
 #include "savedata/Accessors.h"
+#include "savedata/NameText.h"
 #include "tables/NameTables.h"
 
 namespace {
@@ -175,6 +176,12 @@ SGeneralRec WithBit(SGeneralRec g, int startByte, int id, bool on)
     byte = static_cast<uint8_t>(on ? byte | (1u << (id % 8)) : byte & ~(1u << (id % 8)));
     return g;
 }
+
+// The 繁体版 switch for a scope.
+struct STraditionalSwitch {
+    explicit STraditionalSwitch(bool on) { g_traditional = on; }
+    ~STraditionalSwitch() { g_traditional = false; }
+};
 
 // Answers the next message box with OK and returns its text through `text`.
 void AnswerNextMessage(QString& text)
@@ -478,6 +485,180 @@ private slots:
         QCOMPARE(shown, QStringLiteral("赵云"));
         QVERIFY(stored != Utf8ToGbk("马超"));
         QCOMPARE(w.General(1).texts[2], stored);
+    }
+
+    // Only a name the player changed is written: the others keep their bytes, which converting
+    // them for display and back would change (鍾會 shows as 钟会 and goes back as 鐘會; a GBK name
+    // read with 繁体版 on shows '?' where Big5 has no character).
+    void NamesThePlayerDidNotTouchKeepTheirBytes_data()
+    {
+        QTest::addColumn<QByteArray>("fullName");
+        QTest::addColumn<bool>("traditional");
+        QTest::addColumn<QString>("newBanner");  // empty: only 武力 is changed
+        QTest::newRow("Big5 鍾會, 繁体版 on") << QByteArray("\xC1\xE9\xB7\x7C") << true << QString();
+        QTest::newRow("GBK 张三丰, 繁体版 on") << QByteArray("\xD5\xC5\xC8\xFD\xB7\xE1") << true << QString();
+        QTest::newRow("Big5 鍾會, 繁体版 off") << QByteArray("\xC1\xE9\xB7\x7C") << false << QString();
+        QTest::newRow("only 旗号 changed, 繁体版 on") << QByteArray("\xC1\xE9\xB7\x7C") << true
+                                                   << QStringLiteral("钟");
+    }
+
+    void NamesThePlayerDidNotTouchKeepTheirBytes()
+    {
+        QFETCH(QByteArray, fullName);
+        QFETCH(bool, traditional);
+        QFETCH(QString, newBanner);
+        SGeneralWorld w(true);
+        STraditionalSwitch traditionalSwitch(traditional);
+        SGeneralRec expected = w.General(1);
+        expected.texts[2] = fullName.toStdString();
+        w.data.generalTable.FindRecord(1).texts[2] = expected.texts[2];
+        w.Edit({0}, [&](Dialog& d) {
+            if (newBanner.isEmpty())
+                TypeIntoCell(Grid(d, Dialog::IDC_ATTRIBUTES), 0, "88");
+            else
+                NameEdit(d, Dialog::IDC_BANNER)->setText(newBanner);
+            PressOk(d);
+        });
+        QCOMPARE(w.edits.size(), size_t(1));
+        if (newBanner.isEmpty())
+            expected.SetWord(0, 88);
+        else
+            expected.texts[1] = CheckNameText(newBanner.toStdString()).stored;
+        QVERIFY(w.General(1).buffer == expected.buffer);
+        QCOMPARE(w.General(1).texts, expected.texts);
+    }
+
+    // A changed name the file cannot keep is refused with a message that says why and names the
+    // character; the dialog stays open and nothing is written.
+    void ANameTheFileCannotKeepIsRefused_data()
+    {
+        QTest::addColumn<int>("edit");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<bool>("traditional");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("TAB") << int(Dialog::IDC_FULL_NAME) << QStringLiteral("a\tb") << false
+                             << QStringLiteral("姓名中有制表符（U+0009）");
+        QTest::newRow("line feed") << int(Dialog::IDC_COURTESY_NAME) << QStringLiteral("孔\n明") << false
+                                   << QStringLiteral("字中有换行符（U+000A）");
+        QTest::newRow("DEL") << int(Dialog::IDC_BANNER) << QStringLiteral("\x7F") << true
+                             << QStringLiteral("旗号中有控制字符（U+007F）");
+        QTest::newRow("not in GBK") << int(Dialog::IDC_FULL_NAME) << QStringLiteral("张😀") << false
+                                    << QStringLiteral("姓名中的字符“😀”（U+1F600）无法保存：文件使用的 GBK 编码");
+        QTest::newRow("not in Big5") << int(Dialog::IDC_FULL_NAME) << QStringLiteral("王堃") << true
+                                     << QStringLiteral("姓名中的字符“堃”（U+5803）无法保存：文件使用的 Big5 编码");
+    }
+
+    void ANameTheFileCannotKeepIsRefused()
+    {
+        QFETCH(int, edit);
+        QFETCH(QString, typed);
+        QFETCH(bool, traditional);
+        QFETCH(QString, message);
+        SGeneralWorld w(true);
+        STraditionalSwitch traditionalSwitch(traditional);
+        const fixtures::Bytes original = w.Bytes();
+        QString told;
+        bool stayedOpen = false;
+        w.Edit({0}, [&](Dialog& d) {
+            NameEdit(d, edit)->setText(typed);
+            AnswerNextMessage(told);
+            PressOk(d);
+            stayedOpen = d.isVisible();
+            QCOMPARE(NameEdit(d, edit)->text(), typed);
+            d.reject();
+        });
+        QVERIFY(stayedOpen);
+        QVERIFY2(told.contains(message), qPrintable(told));
+        QVERIFY(!told.contains(QLatin1Char('?')));
+        QVERIFY(w.edits.empty());
+        QVERIFY(w.Bytes() == original);
+    }
+
+    // Every value box takes digits within its field's range: anything else is refused where it is
+    // typed, with the range in the message, the dialog left open and nothing written; never cut
+    // or clamped. The largest value of each range is taken as it is.
+    void EveryValueBoxRefusesWhatItsFieldCannotHold_data()
+    {
+        QTest::addColumn<int>("box");  // a grid's id, or the portrait box
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("largest");
+        QTest::addColumn<int>("word");
+        QTest::addColumn<qint64>("stored");
+        const int attributes = Dialog::IDC_ATTRIBUTES, soldiers = Dialog::IDC_SOLDIER_GRID;
+        const int portrait = Dialog::IDC_PORTRAIT;
+        QTest::newRow("武力 past 32 bits") << attributes << 0 << QStringLiteral("99999999999")
+                                        << QStringLiteral("武力：99999999999 超出了这一项能保存的范围。请输入 0 到 2147483647 之间的整数。")
+                                        << QStringLiteral("2147483647") << 0 << qint64(2147483647);
+        QTest::newRow("功勋 past what a float holds exactly")
+            << attributes << 11 << QStringLiteral("16777217") << QStringLiteral("请输入 0 到 16777216 之间的整数")
+            << QStringLiteral("16777216") << 20 << qint64(std::bit_cast<int32_t>(16777216.0f));
+        QTest::newRow("兵种经验 emptied") << soldiers << 40 << QString()
+                                      << QStringLiteral("没有数值。请输入 0 到 2147483647 之间的整数。")
+                                      << QStringLiteral("2147483647") << 68 << qint64(2147483647);
+        QTest::newRow("头像 text") << portrait << -1 << QStringLiteral("abc")
+                                 << QStringLiteral("头像：“abc”不是数字（只能输入数字）。请输入 0 到 4294967295 之间的整数。")
+                                 << QStringLiteral("4294967295") << 202 << qint64(-1);
+        QTest::newRow("头像 past 32 bits") << portrait << -1 << QStringLiteral("4294967296")
+                                       << QStringLiteral("请输入 0 到 4294967295 之间的整数")
+                                       << QStringLiteral("4294967295") << 202 << qint64(-1);
+        QTest::newRow("头像 emptied") << portrait << -1 << QString() << QStringLiteral("头像没有数值")
+                                    << QStringLiteral("0") << 202 << qint64(0);
+    }
+
+    void EveryValueBoxRefusesWhatItsFieldCannotHold()
+    {
+        QFETCH(int, box);
+        QFETCH(int, row);
+        QFETCH(QString, typed);
+        QFETCH(QString, message);
+        QFETCH(QString, largest);
+        QFETCH(int, word);
+        QFETCH(qint64, stored);
+        SGeneralWorld w;
+        const std::vector<SGeneralRec> before = {w.General(11), w.General(12)};
+        const fixtures::Bytes original = w.Bytes();
+        // Types into the box, leaving a grid's box open as a player who presses 确定 at once.
+        std::string shownBefore;
+        auto type = [&](Dialog& d, const QString& text) -> QLineEdit* {
+            if (box == Dialog::IDC_PORTRAIT) {
+                auto* portrait = Control<QLineEdit>(d, Dialog::IDC_PORTRAIT);
+                portrait->setText(text);  // as a paste would, past the box's own digit filter
+                return portrait;
+            }
+            CListCtrlEx& grid = Grid(d, box);
+            shownBefore = grid.ItemText(row, 1);
+            TypeIntoCell(grid, row, QString());
+            grid.InPlaceEdit()->setText(text);
+            return grid.InPlaceEdit();
+        };
+        QString told;
+        w.Edit({0, 1}, [&](Dialog& d) {
+            QLineEdit* edit = type(d, typed);
+            AnswerNextMessage(told);
+            PressOk(d);
+            QVERIFY(d.isVisible());
+            QVERIFY(edit->isVisible());
+            QCOMPARE(edit->text(), typed);  // kept to be mended, not cut
+            if (box != Dialog::IDC_PORTRAIT)
+                QCOMPARE(Grid(d, box).ItemText(row, 1), shownBefore);
+            d.reject();
+        });
+        QVERIFY2(told.contains(message), qPrintable(told));
+        QVERIFY(w.edits.empty());
+        QVERIFY(w.Bytes() == original);
+
+        // The digit filter keeps letters and signs out as they are typed.
+        w.Edit({0, 1}, [&](Dialog& d) {
+            QLineEdit* edit = type(d, QString());
+            QTest::keyClicks(edit, QStringLiteral("-1a2"));
+            QCOMPARE(edit->text(), QStringLiteral("12"));
+            edit->setText(largest);
+            PressOk(d);
+        });
+        for (const SGeneralRec& general : before)
+            QCOMPARE(qint64(w.General(general.id).Word(word)), stored);
     }
 
     void AddAppendsNumberedGeneralsUpTo99AndUndoes()

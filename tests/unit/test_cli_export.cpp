@@ -142,6 +142,34 @@ TEST_F(CliExport, TheItemsPageNeedsANation)
     EXPECT_EQ(with.out, ExpectedExport(box, "small.sav", PageKind::Things, {}, 1));
 }
 
+// A nation the file does not hold has no treasury to list: a usage error naming the nations there
+// are, not rows of zeros.
+TEST_F(CliExport, ANationTheFileLacksIsAUsageErrorWithTheNationsItHas)
+{
+    SSaveData data;
+    fixtures::BuildSmallSave(data);
+    data.nationTable.records[3].id = 3;  // nations 1, 2, 3
+    WriteFileBytes(box.Path("three.sav"), fixtures::Serialize(data));
+    const struct {
+        std::string file, nation, message;
+    } cases[] = {
+        {"small.sav", "999", "no such nation in " + box.Path("small.sav").string() + " (nations 1, 2, 7)"},
+        {"small.sav", "-1", "(nations 1, 2, 7)"},
+        {"small.sav", "0", "(nations 1, 2, 7)"},
+        {"small.sav", "65537", "(nations 1, 2, 7)"},  // the same id-map entry as nation 1
+        {"three.sav", "7", "(nations 1 to 3)"},
+        {"generals.sav", "1", "is a custom-general file and has no nations"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file + " --nation " + c.nation);
+        const SCliResult result = box.Run({"export", box.Path(c.file).string(), "items", "--nation", c.nation});
+        EXPECT_EQ(result.status, 64);
+        EXPECT_EQ(result.out, "");
+        EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("usage:"), std::string::npos);
+    }
+}
+
 TEST_F(CliExport, WritesOutWhenAsked)
 {
     const std::string out = box.Path("cities.txt").string();
@@ -255,6 +283,31 @@ std::vector<std::vector<std::string>> TextCells(const std::string& text)
 }
 
 }  // namespace
+
+// Names a spreadsheet would take for formulas reach it as text; numbers, negative ones too, as
+// numbers.
+TEST_F(CliExport, CsvNeverHandsASpreadsheetAFormula)
+{
+    SSaveData data;
+    fixtures::BuildSmallGenerals(data, 4);
+    data.generalTable.FindRecord(1).texts[2] = "=1+2";
+    data.generalTable.FindRecord(2).texts[2] = "=HYPERLINK(\"http://x\",\"y\")";
+    data.generalTable.FindRecord(3).texts[2] = "@SUM(A1)";
+    data.generalTable.FindRecord(4).texts[2] = "-2+3";
+    data.generalTable.FindRecord(4).SetWord(0, -5);  // 武力, column 4
+    WriteFileBytes(box.Path("formulas.sav"), fixtures::Serialize(data));
+
+    const SCliResult result = box.Run({"export", box.Path("formulas.sav").string(), "generals", "--csv"});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const auto rows = ReadCsv(result.out.substr(3));
+    ASSERT_EQ(rows.size(), size_t(5));
+    EXPECT_EQ(rows[1][1], "'=1+2");
+    EXPECT_EQ(rows[2][1], "'=HYPERLINK(\"http://x\",\"y\")");
+    EXPECT_EQ(rows[3][1], "'@SUM(A1)");
+    EXPECT_EQ(rows[4][1], "'-2+3");
+    EXPECT_EQ(rows[4][4], "-5");
+    EXPECT_EQ(rows[4][0], "4");
+}
 
 TEST_F(CliExport, CsvHasABomTitlesAndTheShownCellsQuotedWhereNeeded)
 {

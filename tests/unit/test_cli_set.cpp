@@ -105,6 +105,12 @@ TEST_F(CliSet, EachCaseWritesItsValuesAndPrintsWhatDiffPrints)
              EXPECT_EQ(after.generalTable.FindRecord(9).Word(10), -1);
              EXPECT_EQ(after.generalTable.FindRecord(9).Word(130), 5);
          }},
+        {"each named field within what it holds: 头像 unsigned, 武力 signed", "demo.sav",
+         {"generals", "9", "头像=4294967295", "武力=-5"},
+         [](const SSaveData&, const SSaveData& after) {
+             EXPECT_EQ(after.generalTable.FindRecord(9).Word(202), -1);
+             EXPECT_EQ(after.generalTable.FindRecord(9).Word(0), -5);
+         }},
         {"功勋 as float", "demo.sav", {"generals", "2,4", "功勋=1234.5"},
          [](const SSaveData&, const SSaveData& after) {
              EXPECT_EQ(MeritOf(after.generalTable.FindRecord(2)), 1234.5f);
@@ -218,9 +224,10 @@ TEST_F(CliSet, AnUnwritableOutExits2AndPrintsNoChange)
 
 struct SErrorCase {
     std::string what;
-    std::vector<std::string> args;  // {FILE} stands for the file
+    std::vector<std::string> args;  // a name ending in .sav stands for that file of the sandbox
     int status;
     std::string message;
+    bool traditional = false;
 };
 
 TEST_F(CliSet, ErrorsExitWithTheirStatusAndWriteNothing)
@@ -243,6 +250,23 @@ TEST_F(CliSet, ErrorsExitWithTheirStatusAndWriteNothing)
         {"a field twice", {"demo.sav", "generals", "1", "武力=1", "w0=2"}, 64, "twice"},
         {"malformed --where", {"demo.sav", "cities", "all", "金钱=1", "--where", "国家"}, 64, "--where"},
         {"name too long", {"generals.sav", "generals", "1", "姓名=" + longName}, 64, "at most 49"},
+        // Names hold no control characters: they would break the export's rows and diff's lines.
+        {"a TAB in a name", {"generals.sav", "generals", "1", "姓名=a\tb"}, 64, "control character U+0009"},
+        {"a line feed in a name", {"generals.sav", "generals", "1", "字=a\nb"}, 64, "control character U+000A"},
+        {"a CR in a name", {"generals.sav", "generals", "1", "旗号=\r"}, 64, "control character U+000D"},
+        {"a DEL in a name", {"generals.sav", "generals", "1", "姓名=a\x7f"}, 64, "control character U+007F"},
+        {"a control character in --where", {"generals.sav", "generals", "all", "武力=1", "--where", "姓名=\x01"}, 64,
+         "U+0001"},
+        // A character the code page lacks is named, never stored as '?'.
+        {"a character GBK lacks", {"generals.sav", "generals", "1", "姓名=张\xF0\x9F\x98\x80"}, 64,
+         "U+1F600 cannot be stored in GBK"},
+        {"a character Big5 lacks", {"generals.sav", "generals", "1", "姓名=王堃"}, 64, "U+5803 cannot be stored in Big5",
+         true},
+        // Named fields hold what the game reads them as: no value wraps around.
+        {"a signed field given 2^32 - 1", {"demo.sav", "cities", "1", "金钱=4294967295"}, 64,
+         "out of range for 金钱 (-2147483648 to 2147483647)"},
+        {"the unsigned portrait given -1", {"demo.sav", "generals", "1", "头像=-1"}, 64,
+         "out of range for 头像 (0 to 4294967295)"},
         {"a name in a save file", {"demo.sav", "generals", "1", "姓名=张三"}, 2, "custom-general"},
         {"an id the file lacks", {"demo.sav", "cities", "1,999", "金钱=1"}, 2, "no city 999 in "},
         {"a range past the last id", {"generals.sav", "generals", "30-41", "武力=1"}, 2, "no general 41 in "},
@@ -252,12 +276,14 @@ TEST_F(CliSet, ErrorsExitWithTheirStatusAndWriteNothing)
     const fs::path outPath = box.Path("out.sav");
     for (const SErrorCase& c : cases) {
         SCOPED_TRACE(c.what);
-        std::vector<std::string> args{"set", "-o", outPath.string()};
-        for (const std::string& arg : c.args)
-            args.push_back(arg.ends_with(".sav") ? File(arg) : arg);
         for (bool inPlace : {false, true}) {
-            if (inPlace)
-                args.erase(args.begin() + 1, args.begin() + 3);
+            std::vector<std::string> args{"set"};
+            if (c.traditional)
+                args.insert(args.begin(), "--traditional");
+            if (!inPlace)
+                args.insert(args.end(), {"-o", outPath.string()});
+            for (const std::string& arg : c.args)
+                args.push_back(arg.ends_with(".sav") ? File(arg) : arg);
             const SCliResult result = Cli(box, args);
             EXPECT_EQ(result.status, c.status) << result.err;
             EXPECT_EQ(result.out, "");

@@ -7,6 +7,7 @@
 #include "edits/AddGeneral.h"
 #include "edits/ApplyGeneralEdits.h"
 #include "savedata/Accessors.h"
+#include "savedata/NameText.h"
 
 namespace {
 
@@ -66,14 +67,20 @@ TEST(ApplyGeneralEdits, TextsReachTheOneGeneralOfACustomFileWithinTheFileLimit)
     SGeneralRec copy;
     CopyGeneral(copy, data.generalTable.FindRecord(1));
     const std::array<std::string, 3> stored = {"Zi", "Flag", std::string(49, 'N')};
+    const SChangedTexts changed = {stored[0], stored[1], stored[2]};
 
     // One general: texts written (the values need no mark to go with them).
-    SApplyGeneralEdits single(SGeneralRec{}, copy, {1}, stored);
+    SApplyGeneralEdits single(SGeneralRec{}, copy, {1}, changed);
     ExpectExactRevert(data, single);
     EXPECT_EQ(textsOf(1), stored);
 
+    // A text without a value keeps its bytes: only 旗号 changes.
+    SApplyGeneralEdits bannerOnly(SGeneralRec{}, copy, {1}, SChangedTexts{std::nullopt, "Qi", std::nullopt});
+    ExpectExactRevert(data, bannerOnly);
+    EXPECT_EQ(textsOf(1), (std::array<std::string, 3>{stored[0], "Qi", stored[2]}));
+
     // Several generals: texts are never written, whatever is given.
-    SApplyGeneralEdits several(SGeneralRec{}, copy, {2, 3}, stored);
+    SApplyGeneralEdits several(SGeneralRec{}, copy, {2, 3}, changed);
     several.Apply(data);
     EXPECT_FALSE(several.Changed(data));
     EXPECT_EQ(textsOf(2), texts2);
@@ -81,7 +88,7 @@ TEST(ApplyGeneralEdits, TextsReachTheOneGeneralOfACustomFileWithinTheFileLimit)
 
     // A text longer than the file holds is never written, not even cut.
     const auto texts1 = textsOf(1);
-    SApplyGeneralEdits tooLong(SGeneralRec{}, copy, {1}, std::array<std::string, 3>{"A", "B", std::string(50, 'x')});
+    SApplyGeneralEdits tooLong(SGeneralRec{}, copy, {1}, SChangedTexts{"A", "B", std::string(50, 'x')});
     ExpectExactRevert(data, tooLong);
     EXPECT_EQ(textsOf(1)[0], "A");
     EXPECT_EQ(textsOf(1)[2], texts1[2]);

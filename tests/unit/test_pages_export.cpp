@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "PagesFixture.h"
+#include "pages/SpreadsheetCell.h"
 
 namespace {
 
@@ -60,3 +61,22 @@ TEST(ExportPageText, LineFeedInsideACellIsWrittenAsCrLf)
 }
 
 }  // namespace
+
+// A cell a spreadsheet would take for a formula gets an apostrophe; numbers stay numbers; taking
+// the apostrophe off gives back every text exactly.
+TEST(SpreadsheetCell, FormulasBecomeTextNumbersStayAndTheMarkComesOffAgain)
+{
+    const struct {
+        std::string text, written;
+    } cases[] = {
+        {"=1+2", "'=1+2"},   {"+86", "'+86"},   {"-2+3", "'-2+3"}, {"@SUM(A1)", "'@SUM(A1)"},
+        {"\tx", "'\tx"},     {"\r=1", "'\r=1"}, {"'q", "''q"},     {"-", "'-"},
+        {"-5", "-5"},        {"12", "12"},      {"0", "0"},        {"张三", "张三"},
+        {"a=b", "a=b"},      {"", ""},          {"未知-3", "未知-3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(GuardSpreadsheetCell(c.text), c.written);
+        EXPECT_EQ(UnguardSpreadsheetCell(GuardSpreadsheetCell(c.text)), c.text);
+    }
+}

@@ -1,0 +1,104 @@
+#include "savedata/NameText.h"
+
+#include <cstdio>
+
+#include "savedata/SaveFormat.h"
+#include "tables/NameTables.h"
+
+namespace {
+
+bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F; }
+
+// The control characters a player meets, by name.
+const char* ControlName(char32_t c)
+{
+    switch (c) {
+    case U'\t': return "制表符";
+    case U'\n': return "换行符";
+    case U'\r': return "回车符";
+    default: return "控制字符";
+    }
+}
+
+std::string Utf8Of(char32_t c)
+{
+    std::string text;
+    if (c < 0x80) {
+        text += static_cast<char>(c);
+    } else if (c < 0x800) {
+        text += static_cast<char>(0xC0 | (c >> 6));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        text += static_cast<char>(0xE0 | (c >> 12));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        text += static_cast<char>(0xF0 | (c >> 18));
+        text += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        text += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        text += static_cast<char>(0x80 | (c & 0x3F));
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string CodePointText(char32_t c)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "U+%04X", static_cast<unsigned>(c));
+    return text;
+}
+
+bool FitsStoredText(const std::string& stored)
+{
+    return stored.size() <= static_cast<size_t>(saveformat::kMaxTextLength);
+}
+
+SNameCheck CheckNameText(std::string_view utf8)
+{
+    SNameCheck check;
+    SStoredText stored = StoreTypedText(utf8);
+    if (!stored.utf8) {
+        check.problem = ENameProblem::NotUtf8;
+        return check;
+    }
+    // A control character is told as such even where the code page could hold it.
+    for (const char c : utf8) {
+        if (IsControl(static_cast<unsigned char>(c))) {
+            check.problem = ENameProblem::ControlCharacter;
+            check.character = static_cast<unsigned char>(c);
+            return check;
+        }
+    }
+    if (stored.unstorable) {
+        check.problem = ENameProblem::Unstorable;
+        check.character = *stored.unstorable;
+        return check;
+    }
+    check.stored = std::move(stored.bytes);
+    if (!FitsStoredText(check.stored)) {
+        check.problem = ENameProblem::TooLong;
+        check.storedLength = check.stored.size();
+    }
+    return check;
+}
+
+std::string NameProblemText(const SNameCheck& check, std::string_view label)
+{
+    const std::string field(label);
+    switch (check.problem) {
+    case ENameProblem::None: return {};
+    case ENameProblem::NotUtf8: return field + "不是有效的文字。";
+    case ENameProblem::ControlCharacter:
+        return field + "中有" + ControlName(check.character) + "（" + CodePointText(check.character) +
+               "）。名字中不能有制表符、换行符等控制字符。";
+    case ENameProblem::Unstorable:
+        return field + "中的字符“" + Utf8Of(check.character) + "”（" + CodePointText(check.character) +
+               "）无法保存：文件使用的 " + StoredCodePageName() + " 编码中没有这个字符。请换用其他字。";
+    case ENameProblem::TooLong:
+        return field + "太长：保存后占 " + std::to_string(check.storedLength) + " 字节，最多只能 " +
+               std::to_string(saveformat::kMaxTextLength) + " 字节（一个汉字占 2 字节）。";
+    }
+    return {};
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The rule for a general's texts (姓名, 旗号, 字) that the user types, in the editor's dialog or on
+// the command line: no control characters, every character one that the file's code page holds,
+// and at most 49 bytes as the file stores them. Nothing here knows about Qt.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+enum class ENameProblem { None, NotUtf8, ControlCharacter, Unstorable, TooLong };
+
+struct SNameCheck {
+    ENameProblem problem = ENameProblem::None;
+    std::string stored;       // the bytes the file keeps (GBK, Big5 in the Traditional edition)
+    char32_t character = 0;   // the control character, or the character the code page lacks
+    size_t storedLength = 0;  // TooLong: the length it would have
+};
+
+// Checks UTF-8 text against the rule and gives its stored form (StoreTypedText).
+SNameCheck CheckNameText(std::string_view utf8);
+
+// The problem as the editor tells it, in Simplified Chinese (UTF-8), naming the field (`label`,
+// "姓名") and the character; empty when there is none.
+std::string NameProblemText(const SNameCheck& check, std::string_view label);
+
+// "U+0009".
+std::string CodePointText(char32_t c);
+
+// Whether a text in its stored form fits a record's text field (49 bytes).
+bool FitsStoredText(const std::string& stored);
