@@ -207,8 +207,9 @@ private slots:
         std::iota(many.begin(), many.end(), 0);
         const std::pair<std::vector<int>, QString> shots[] = {{{5}, QStringLiteral("general-edit-dialog.png")},
                                                              {many, QStringLiteral("general-edit-dialog-many.png")}};
-        for (const auto& [rows, name] : shots) {
-            editor.SelectOn(kGeneralPage, rows);
+        for (const auto& shot : shots) {
+            const QString& name = shot.second;
+            editor.SelectOn(kGeneralPage, shot.first);
             QVERIFY(WithModal<CGeneralEditDialog>([&] { editor.Choose(ID_MODIFY); }, [&](CGeneralEditDialog& dialog) {
                 QVERIFY(PictureWithCaption(dialog, dialog.windowTitle()).save(QDir(dir).filePath(name)));
             }));
