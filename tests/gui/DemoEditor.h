@@ -5,6 +5,12 @@
 #include "AppTestSupport.h"
 #include "DemoSupport.h"
 
+// The pages and the city value the tests use most: their control ids, 金钱's grid row and word.
+constexpr int kCityPage = 1112;
+constexpr int kGeneralPage = 1113;
+constexpr int kMoneyRow = 2;
+constexpr int kMoneyWord = 136;
+
 // The editor on its own copy of the demo save, with the demo's tables.
 class SDemoEditor : public SAppHarness {
 public:

@@ -25,11 +25,6 @@
 
 namespace {
 
-constexpr int kCityPage = 1112;
-constexpr int kGeneralPage = 1113;
-constexpr int kMoneyRow = 2;  // 金钱
-constexpr int kMoneyWord = 136;
-
 QPushButton& Button(CCityEditDialog& dialog, int id)
 {
     return *dialog.findChild<QPushButton*>(QString::number(id));

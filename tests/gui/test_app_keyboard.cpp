@@ -15,11 +15,6 @@
 
 namespace {
 
-constexpr int kCityPage = 1112;
-constexpr int kGeneralPage = 1113;
-constexpr int kMoneyRow = 2;  // 金钱
-constexpr int kMoneyWord = 136;
-
 // The page with the focus, on its tab, as a player who clicked into it left it.
 CListCtrlEx& FocusPage(SAppHarness& editor, int pageId)
 {

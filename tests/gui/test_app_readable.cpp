@@ -23,9 +23,6 @@
 
 namespace {
 
-constexpr int kCityPage = 1112;
-constexpr int kGeneralPage = 1113;
-
 bool HasChinese(const QString& text)
 {
     return std::any_of(text.begin(), text.end(),
