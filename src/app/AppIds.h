@@ -26,6 +26,8 @@ enum : int {
     ID_ADD_GENERAL = 32787,
     ID_IMPORT_GENERALS = 32789,
     ID_GAME_FOLDER = 32795,
+    ID_IMPORT_TABLE = 32796,
+    ID_VIEW_HISTORY = 32797,
 
     // Status-bar panes
     ID_INDICATOR_CAP = 59137,

@@ -23,6 +23,9 @@ QString CommandString(int id)
     case ID_PREV_PANE: return QStringLiteral("切换回上一个窗口窗格\n上一窗格");
     case ID_VIEW_TOOLBAR: return QStringLiteral("显示或隐藏工具栏\n切换工具栏");
     case ID_VIEW_STATUS_BAR: return QStringLiteral("显示或隐藏状态栏\n切换状态栏");
+    case ID_IMPORT_TABLE:
+        return QStringLiteral("把在电子表格中修改过的 CSV 文件或 .xlsx 工作簿导入到打开的文件\n从表格导入修改");
+    case ID_VIEW_HISTORY: return QStringLiteral("显示或隐藏历史记录：单击一步即回到那一步\n历史记录");
     case ID_GAME_FOLDER: return QStringLiteral("选择游戏的安装文件夹，从中读取名称表\n游戏目录");
     case ID_INDICATOR_CAP: return QStringLiteral("CAP");
     case ID_INDICATOR_NUM: return QStringLiteral("NUM");

@@ -7,14 +7,17 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QDragEnterEvent>
+#include <QDockWidget>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QSettings>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUndoStack>
+#include <QUndoView>
 
 #include "app/AppIcons.h"
 #include "app/AppIds.h"
@@ -38,6 +41,10 @@ QLabel* MakeIndicator(int id)
     label->setEnabled(false);
     return label;
 }
+
+// Where the history panel's visibility is remembered.
+const QString kHistoryVisibleKey = QStringLiteral("History/Visible");
+QSettings HistorySetting() { return QSettings(QStringLiteral("Orvane"), QStringLiteral("TarnEdit")); }
 
 // The first local file among dropped items, or an empty string.
 QString DroppedFile(const QMimeData* data)
@@ -72,6 +79,7 @@ CMainFrame::CMainFrame(CTarnEditDoc& document, CRecentFileList& recentFiles, QWi
     CreateToolBar();
     CreateStatusBar();
     CreateUndoCommands();
+    CreateHistoryPanel();
 
     connect(&document_, &CTarnEditDoc::TitleChanged, this, &CMainFrame::UpdateTitle);
     connect(&document_, &CTarnEditDoc::TitleChanged, this, &CMainFrame::UpdateCommandUI);
@@ -118,6 +126,8 @@ void CMainFrame::CreateMenus()
     fileMenu_->addAction(MakeAction(ID_FILE_SAVE, QStringLiteral("保存(&S)\tCtrl+S")));
     fileMenu_->addAction(MakeAction(ID_FILE_SAVE_AS, QStringLiteral("另存为(&A)...")));
     fileMenu_->addSeparator();
+    fileMenu_->addAction(MakeAction(ID_IMPORT_TABLE, QStringLiteral("从表格导入修改(&I)...")));
+    fileMenu_->addSeparator();
     recentSeparator_ = fileMenu_->addSeparator();
     fileMenu_->addAction(MakeAction(ID_APP_EXIT, QStringLiteral("退出(&X)")));
     RebuildRecentFileMenu();
@@ -129,6 +139,8 @@ void CMainFrame::CreateMenus()
     editMenu->addAction(MakeAction(ID_EDIT_COPY, QStringLiteral("复制(&C)\tCtrl+C")));
     editMenu->addAction(MakeAction(ID_EDIT_PASTE, QStringLiteral("粘贴(&P)\tCtrl+V")));
     editMenu->addAction(MakeAction(ID_IMPORT_GENERALS, QStringLiteral("导入新武将(&I)")));
+    editMenu->addSeparator();
+    editMenu->addAction(MakeAction(ID_VIEW_HISTORY, QStringLiteral("历史记录(&H)")));
 
     QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("视图(&V)"));
     viewMenu->addAction(MakeAction(ID_VIEW_TOOLBAR, QStringLiteral("工具栏(&T)")));
@@ -144,7 +156,7 @@ void CMainFrame::CreateMenus()
     for (QMenu* menu : {fileMenu_, editMenu, viewMenu, helpMenu})
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
 
-    for (int id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_TRADITIONAL})
+    for (int id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_TRADITIONAL, ID_VIEW_HISTORY})
         actions_.value(id)->setCheckable(true);
 }
 
@@ -195,6 +207,31 @@ void CMainFrame::CreateUndoCommands()
     connect(&stack, &QUndoStack::indexChanged, this, updateTexts);
     connect(&stack, &QUndoStack::cleanChanged, this, updateTexts);
     updateTexts();
+}
+
+void CMainFrame::CreateHistoryPanel()
+{
+    history_ = new QDockWidget(QStringLiteral("历史记录"), this);
+    history_->setObjectName(QStringLiteral("history"));
+    auto* steps = new QUndoView(&document_.UndoStack(), history_);
+    steps->setObjectName(QStringLiteral("historySteps"));
+    steps->setEmptyLabel(QStringLiteral("<打开时>"));
+    steps->setAccessibleName(history_->windowTitle());
+    // The state last opened or saved.
+    steps->setCleanIcon(AppIcons::CommandIcon(ID_FILE_SAVE));
+    history_->setWidget(steps);
+    addDockWidget(Qt::RightDockWidgetArea, history_);
+    // Its own title-bar menu entry would be a second, unnamed way to show it.
+    history_->toggleViewAction()->setVisible(false);
+
+    // Docked only: closed by its own button or by the menu, which both remember it.
+    history_->setFeatures(QDockWidget::DockWidgetClosable | QDockWidget::DockWidgetMovable);
+    history_->setVisible(HistorySetting().value(kHistoryVisibleKey, false).toBool());
+    SetCommandHandler(ID_VIEW_HISTORY, [this] {
+        history_->setVisible(history_->isHidden());
+        HistorySetting().setValue(kHistoryVisibleKey, !history_->isHidden());
+    });
+    SetCheckRule(ID_VIEW_HISTORY, [this] { return !history_->isHidden(); });
 }
 
 void CMainFrame::CreateToolBar()
@@ -259,6 +296,8 @@ void CMainFrame::ShowLockKeys(const SLockKeyState& state)
 
 bool CMainFrame::eventFilter(QObject* watched, QEvent* event)
 {
+    if (watched == history_ && event->type() == QEvent::Close)
+        HistorySetting().setValue(kHistoryVisibleKey, false);
     switch (event->type()) {
     case QEvent::KeyPress:
     case QEvent::KeyRelease: {

@@ -7,6 +7,7 @@
 #include <functional>
 
 class QAction;
+class QDockWidget;
 class QLabel;
 class QMenu;
 class CRecentFileList;
@@ -24,6 +25,7 @@ public:
     ~CMainFrame() override;
 
     CTarnEditView* View() const { return view_; }
+    QDockWidget* HistoryPanel() const { return history_; }
 
     // The action of a command id (menu item, toolbar button or key), or null.
     QAction* Action(int id) const { return actions_.value(id); }
@@ -55,6 +57,9 @@ private:
     void CreateToolBar();
     // 撤销 and 重做 follow the document's undo stack: enabled when there is a step, named after it.
     void CreateUndoCommands();
+    // 编辑 → 历史记录: a dock listing every step of the undo stack; closed at first, its
+    // visibility remembered in the user's configuration.
+    void CreateHistoryPanel();
     void CreateStatusBar();
     void RebuildRecentFileMenu();
     void UpdateTitle();
@@ -63,6 +68,7 @@ private:
     CTarnEditDoc& document_;
     CRecentFileList& recentFiles_;
     CTarnEditView* view_ = nullptr;
+    QDockWidget* history_ = nullptr;
     QHash<int, QAction*> actions_;
     QHash<int, Handler> handlers_;
     QHash<int, Rule> enableRules_;

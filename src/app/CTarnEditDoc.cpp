@@ -94,6 +94,8 @@ bool CTarnEditDoc::OnOpenDocument(const QString& path)
 bool CTarnEditDoc::OnSaveDocument(const QString& path)
 {
     const std::string target = LocalPath(QFileInfo(path).absoluteFilePath());
+    if (IsWriteProtected(target))
+        return AskSaveAsWriteProtected(messageParent_, path) == QMessageBox::Save && DoSaveAs();
     if (openedFile_.IsTracking(target) && openedFile_.DiskState() == EDiskState::Changed) {
         switch (AskOverwriteChangedFile(messageParent_, path)) {
         case QMessageBox::Yes: break;
@@ -102,7 +104,8 @@ bool CTarnEditDoc::OnSaveDocument(const QString& path)
         }
     }
     std::string error;
-    if (!openedFile_.Save(target, SerializeSave(data_), &error)) {
+    const auto content = [this](const SByteSink& write) { return SerializeSave(data_, write); };
+    if (!openedFile_.Save(target, content, &error)) {
         ShowError(messageParent_, QStringLiteral("无法保存文件“%1”。\n%2")
                                       .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
         return false;

@@ -47,8 +47,9 @@ public:
     // Reads the file. A file that cannot be read or is rejected is reported and changes nothing.
     bool OnOpenDocument(const QString& path);
     // Writes the file. The first save over the opened file keeps it as NAME.bak; saving over a
-    // file another program changed asks first (覆盖 / 另存为 / 取消). A failure is reported,
-    // leaves the file on disk and keeps the modified flag.
+    // file another program changed asks first (覆盖 / 另存为 / 取消), a file the user may not
+    // write is not replaced and 另存为 is offered instead. A failure is reported, leaves the file
+    // on disk and keeps the modified flag.
     bool OnSaveDocument(const QString& path);
 
     // When the window becomes active: if another program changed the file since it was read or

@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QShortcut>
 #include <QTabBar>
@@ -13,6 +14,8 @@
 #include "app/UserPrompts.h"
 #include "editors/CGeneralListCtrl.h"
 #include "editors/CInputGeneralDialog.h"
+#include "editors/CTableImportDialog.h"
+#include "edits/SetFields.h"
 #include "edits/ImportGenerals.h"
 #include "edits/PasteGenerals.h"
 #include "edits/WriteCityValues.h"
@@ -24,6 +27,8 @@
 #include "lists/CTeamListCtrl.h"
 #include "lists/CThingListCtrl.h"
 #include "lists/CThingNationBar.h"
+#include "pages/TableChanges.h"
+#include "pages/ThingPage.h"
 #include "savedata/Accessors.h"
 #include "savedata/FileIO.h"
 #include "savedata/SaveReader.h"
@@ -61,13 +66,13 @@ void CTarnEditView::CreatePages()
         return;
     pages_ = {new CNationListCtrl(tabs_), new CCityListCtrl(tabs_), new CGeneralListCtrl(tabs_),
               new CTeamListCtrl(tabs_),   new CFieldListCtrl(tabs_), new CThingListCtrl(tabs_)};
-    static const char* const kCaptions[kPageCount] = {"国家", "城市", "武将", "队伍", "军团", "物品"};
     for (int i = 0; i < kPageCount; ++i) {
         CListCtrlEx* page = pages_[static_cast<size_t>(i)];
         page->setObjectName(QString::number(kFirstPageId + i));
-        page->setAccessibleName(QString::fromUtf8(kCaptions[i]));
+        const QString caption = QString::fromUtf8(PageCaption(static_cast<PageKind>(i)));
+        page->setAccessibleName(caption);
         page->hide();
-        tabs_->AddPage(page, QString::fromUtf8(kCaptions[i]));
+        tabs_->AddPage(page, caption);
         connect(page->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &CTarnEditView::CommandStateChanged);
         connect(page->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -216,12 +221,67 @@ void CTarnEditView::OnExport()
     const QString path = AskExportFileName(window());
     if (path.isEmpty())
         return;
-    const std::string text = ExportPageText(*page->Page());
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    std::string bytes;
     std::string reason;
-    if (!WriteFileReplacing(QFile::encodeName(path).toStdString(), reinterpret_cast<const uint8_t*>(text.data()),
-                            text.size(), &reason))
+    bool made = true;
+    if (suffix == QLatin1String("xlsx"))
+        made = ExportPageXlsx(*page->Page(), PageCaption(static_cast<PageKind>(tabs_->CurrentIndex())), bytes, &reason);
+    else if (suffix == QLatin1String("csv"))
+        bytes = ExportPageCsv(*page->Page());
+    else
+        bytes = ExportPageText(*page->Page());
+    if (!made || !WriteFileReplacing(QFile::encodeName(path).toStdString(),
+                                     reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &reason))
         ShowError(window(), QStringLiteral("无法输出到文件“%1”。\n%2")
                                 .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason)));
+}
+
+std::optional<int32_t> CTarnEditView::ThingPageNation() const
+{
+    const auto* things = dynamic_cast<const SThingPage*>(Page(kThingPage).Page());
+    return things ? things->Nation() : std::nullopt;
+}
+
+void CTarnEditView::OnImportTable()
+{
+    SSaveData* data = Page(kGeneralPage).BoundData();
+    if (!data)
+        return;
+    const QString path = AskTableFileName(window());
+    if (path.isEmpty())
+        return;
+    SFileBytes bytes;
+    SReadError readError;
+    STableSheet sheet;
+    std::string error;
+    if (!ReadWholeFile(QFile::encodeName(path).toStdString(), bytes, &readError)) {
+        ShowOpenError(window(), path, QString::fromStdString(readError.messageZh));
+        return;
+    }
+    if (!ReadTableSheet(bytes.data(), bytes.size(), sheet, error)) {
+        ShowOpenError(window(), path, QString::fromStdString(error));
+        return;
+    }
+
+    STableTarget target;
+    target.preferred = static_cast<PageKind>(tabs_->CurrentIndex());
+    target.nation = ThingPageNation();
+    const STableComparison comparison = CompareTable(sheet, *data, target);
+    const QString name = QFileInfo(path).fileName();
+    if (!comparison.error.empty()) {
+        ShowError(window(),
+                  QStringLiteral("无法从表格“%1”导入修改。\n%2").arg(name, QString::fromStdString(comparison.error)));
+        return;
+    }
+    if (!comparison.Refused() && comparison.changes.empty()) {
+        ShowNotice(window(), QStringLiteral("表格“%1”与打开的文件相同，没有要修改的内容。").arg(name));
+        return;
+    }
+    CTableImportDialog dialog(comparison, name, window());
+    if (dialog.exec() != QDialog::Accepted || comparison.Refused())
+        return;
+    Page(static_cast<int>(*comparison.page)).RunEdit(MakeTableEdit(comparison));
 }
 
 void CTarnEditView::OnCopy()
@@ -308,6 +368,7 @@ void CTarnEditView::RegisterCommands(CMainFrame& frame)
 {
     frame.SetCommandHandler(ID_MODIFY, [this] { OnModify(); }, [this] { return CanModify(); });
     frame.SetCommandHandler(ID_EXPORT, [this] { OnExport(); }, [this] { return CanExport(); });
+    frame.SetCommandHandler(ID_IMPORT_TABLE, [this] { OnImportTable(); });
     frame.SetCommandHandler(ID_EDIT_COPY, [this] { OnCopy(); }, [this] { return CanCopy(); });
     frame.SetCommandHandler(ID_EDIT_PASTE, [this] { OnPaste(); }, [this] { return CanPaste(); });
     frame.SetCommandHandler(ID_ADD_GENERAL, [this] { OnAddGeneral(); }, [this] { return CanAddGeneral(); });

@@ -6,6 +6,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "savedata/FieldNames.h"
@@ -62,8 +63,12 @@ public:
     // Routes the view's commands of the main frame to their handlers and enable rules.
     void RegisterCommands(CMainFrame& frame);
 
-    // 输出 (32774): the current page's rows, as shown, into a text file the user names.
+    // 输出 (32774): the current page's rows, as shown, into a file the user names: a spreadsheet
+    // for a name ending in .csv or .xlsx, the text export for any other.
     void OnExport();
+    // 从表格导入修改... (32796): a CSV file or workbook compared with its page of the open file;
+    // the dialog shows what would change or what cannot, and 确定 makes the changes as one step.
+    void OnImportTable();
     // 复制 (57634): the values of the first selected city or general into the clipboard.
     void OnCopy();
     // 粘贴 (57637): the clipboard's values onto every selected city or general, as one edit.
@@ -93,6 +98,8 @@ private:
     bool CanPaste() const;
     bool CanImportGenerals() const { return g_fileKind == FILE_KIND_GENERALS; }
     bool CanAddGeneral() const;
+    // The nation chosen above the item page, if any.
+    std::optional<int32_t> ThingPageNation() const;
     // The current page's selected record ids (column 0), in row order.
     std::vector<int32_t> SelectedIds() const;
 

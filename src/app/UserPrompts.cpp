@@ -116,6 +116,16 @@ std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* parent, const SFileDialog
         // Qt asks before an existing file is replaced unless told otherwise.
         dialog->setAcceptMode(QFileDialog::AcceptSave);
         dialog->setDefaultSuffix(spec.defaultSuffix);
+        if (spec.suffixFromFilter) {
+            QFileDialog* shown = dialog.get();
+            const QString first = spec.filter.section(QStringLiteral(";;"), 0, 0);
+            const QString firstSuffix = spec.defaultSuffix;
+            QObject::connect(shown, &QFileDialog::filterSelected, shown, [shown, first, firstSuffix](const QString& filter) {
+                // "Excel 工作簿(*.xlsx)" -> "xlsx"
+                const QString suffix = filter.section(QStringLiteral("*."), 1).chopped(1);
+                shown->setDefaultSuffix(filter == first ? firstSuffix : suffix);
+            });
+        }
     } else {
         dialog->setFileMode(QFileDialog::ExistingFile);
     }
@@ -140,11 +150,22 @@ SFileDialogSpec ExportDialogSpec()
     spec.forSaving = true;
     // The program gives no title of its own: the platform's save dialog is called 另存为.
     spec.title = QStringLiteral("另存为");
-    spec.filter = QStringLiteral("文本文件(*.TXT)");
+    spec.filter = QStringLiteral("文本文件(*.TXT);;CSV 文件(*.csv);;Excel 工作簿(*.xlsx)");
+    spec.suffixFromFilter = true;
     return spec;
 }
 
 QString AskExportFileName(QWidget* parent) { return RunFileDialog(parent, ExportDialogSpec()); }
+
+SFileDialogSpec TableDialogSpec()
+{
+    SFileDialogSpec spec;
+    spec.title = QStringLiteral("从表格导入修改");
+    spec.filter = QStringLiteral("表格文件(*.csv *.xlsx);;") + QString::fromUtf8(AppStrings::kAllFilesFilter);
+    return spec;
+}
+
+QString AskTableFileName(QWidget* parent) { return RunFileDialog(parent, TableDialogSpec()); }
 
 SFileDialogSpec ImportDialogSpec()
 {
@@ -183,6 +204,16 @@ QMessageBox::StandardButton AskOverwriteChangedFile(QWidget* parent, const QStri
                {{QMessageBox::Cancel, QStringLiteral("取消")},
                 {QMessageBox::Yes, QStringLiteral("覆盖")},
                 {QMessageBox::Save, QStringLiteral("另存为")}},
+               QMessageBox::Cancel);
+}
+
+QMessageBox::StandardButton AskSaveAsWriteProtected(QWidget* parent, const QString& path)
+{
+    return Ask(parent,
+               {PromptKind::WriteProtectedFile,
+                QStringLiteral("文件是只读的（您没有写入它的权限），不能覆盖。是否另存为其他文件？"), path},
+               QMessageBox::Warning,
+               {{QMessageBox::Save, QStringLiteral("另存为(&A)...")}, {QMessageBox::Cancel, QStringLiteral("取消")}},
                QMessageBox::Cancel);
 }
 

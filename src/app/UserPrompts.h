@@ -17,6 +17,7 @@ enum class PromptKind {
     ReloadChangedFile,     // 是 / 否
     ChangedFileKeptEdits,  // a notice: the edits stay
     OverwriteChangedFile,  // 覆盖 = Yes, 另存为 = Save, 取消 = Cancel
+    WriteProtectedFile,    // 另存为 = Save, 取消 = Cancel
     ChooseGameFolder,      // 是 / 否: look for the game's folder now
 };
 
@@ -59,9 +60,12 @@ QMessageBox::StandardButton AskSaveChanges(QWidget* parent, const QString& docum
 // The open and save-as dialogs of the document template ("TarnEdit Files (*.sav)").
 QString AskOpenFileName(QWidget* parent);
 QString AskSaveFileName(QWidget* parent, const QString& suggestedPath);
-// 输出's save dialog: "文本文件(*.TXT)", no initial name, the name kept exactly as typed (no
-// extension added), a confirmation before an existing file is replaced.
+// 输出's save dialog: "文本文件(*.TXT)", then a CSV file and an Excel workbook; no initial name,
+// a text file's name kept exactly as typed (no extension added; a spreadsheet's gets .csv or .xlsx
+// when typed without one), a confirmation before an existing file is replaced.
 QString AskExportFileName(QWidget* parent);
+// 从表格导入修改's open dialog: a CSV file or a workbook.
+QString AskTableFileName(QWidget* parent);
 // 导入新武将's open dialog: a save or custom-general file to take generals from.
 QString AskImportFileName(QWidget* parent);
 
@@ -71,9 +75,11 @@ struct SFileDialogSpec {
     QString title;
     QString filter;         // ";;"-separated
     QString defaultSuffix;  // added to a name typed without one; empty: none
+    bool suffixFromFilter = false;  // a filter other than the first adds its own extension instead
     QString suggestedPath;
 };
 SFileDialogSpec ExportDialogSpec();
+SFileDialogSpec TableDialogSpec();
 SFileDialogSpec ImportDialogSpec();
 // The dialog as it is shown (not yet run).
 std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* parent, const SFileDialogSpec& spec);
@@ -84,6 +90,9 @@ QMessageBox::StandardButton AskReloadChangedFile(QWidget* parent, const QString&
 void ShowChangedFileKeptEdits(QWidget* parent, const QString& path);
 // Saving over a file another program changed: Yes (覆盖), Save (另存为) or Cancel (取消).
 QMessageBox::StandardButton AskOverwriteChangedFile(QWidget* parent, const QString& path);
+
+// Saving over a file the user may not write: Save (另存为) or Cancel (取消).
+QMessageBox::StandardButton AskSaveAsWriteProtected(QWidget* parent, const QString& path);
 
 // No game tables were found: explains why the game's folder is needed; true to choose it now.
 bool AskChooseGameFolder(QWidget* parent, const QString& programDirectory);

@@ -1,11 +1,14 @@
 #include "cli/CliCommon.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
 #include "savedata/FileIO.h"
+#include "savedata/OpenedFile.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveReader.h"
+#include "savedata/SaveWriter.h"
 #include "tables/NameTables.h"
 
 
@@ -25,13 +28,16 @@ const char* UsageText()
            "  roundtrip IN OUT   read IN and write it to OUT\n"
            "  verify FILE        read and re-serialise FILE in memory; print \"identical\"\n"
            "                     or \"differs at offset N\"\n"
-           "  export FILE PAGE [--csv] [-o OUT] [--click COL]... [--nation ID] [--filter TEXT]\n"
+           "  export FILE PAGE [--csv | --xlsx] [-o OUT] [--click COL]... [--nation ID]\n"
+           "         [--filter TEXT]\n"
            "                     write a page's cells as the editor's export does (GBK, TAB\n"
            "                     after every cell, CR LF after every row) to OUT or stdout\n"
            "                     PAGE: nations, cities, generals, teams, corps, items\n"
            "                     --csv         a spreadsheet instead: UTF-8 with a byte-order\n"
            "                                   mark, a header row of column titles, RFC 4180;\n"
            "                                   text starting with = + - @ gets a leading '\n"
+           "                     --xlsx        an .xlsx workbook (needs -o): one sheet, titles\n"
+           "                                   in its frozen first row, numbers as numbers\n"
            "                     --click COL   one header click on column COL (from 0), in order\n"
            "                     --nation ID   the nation whose treasury the items page counts\n"
            "                     --filter TEXT only the rows the editor's filter box shows for\n"
@@ -50,6 +56,15 @@ const char* UsageText()
            "                     without control characters, in the file's code page\n"
            "                     --where FIELD=VALUE   only records whose FIELD equals VALUE\n"
            "                     --dry-run     print the changes, write nothing\n"
+           "  apply FILE TABLE [-o OUT] [--dry-run] [--page PAGE] [--nation ID]\n"
+           "                     write the cells of TABLE (.csv or .xlsx, as export makes them)\n"
+           "                     that differ from FILE, rows matched by 编号, as one edit, and\n"
+           "                     print every change as diff does; a cell that cannot be\n"
+           "                     written back is listed (exit 64) and nothing is written\n"
+           "                     --page PAGE   the page the table holds, when its titles fit\n"
+           "                                   several\n"
+           "                     --nation ID   the nation an items table was exported for\n"
+           "                     --dry-run     print the changes, write nothing\n"
            "\n"
            "options:\n"
            "  --tables DIR       directory of the game's text tables (default: the directory\n"
@@ -59,7 +74,7 @@ const char* UsageText()
            "  --version          print the program's version\n"
            "\n"
            "exit status: 0 success, 1 verify or diff found a difference, 2 a file cannot be\n"
-           "read, is rejected or cannot be written, 64 usage error\n";
+           "read, is rejected or cannot be written, 64 usage error (or cells apply refuses)\n";
 }
 
 int UsageError(const std::string& reason)
@@ -110,6 +125,66 @@ bool LoadSave(SCliContext& context, SSaveData& data, const std::string& path, SF
 bool LoadSaveBytes(SSaveData& data, const std::string& path, SFileBytes& bytes)
 {
     return ReadFile(path, bytes) && ReadBytes(data, path, bytes);
+}
+
+namespace {
+
+// The nation ids of the file, as ranges: "1 to 36", "1 to 10, 12, 14 to 36".
+std::string NationIdRanges(const SSaveData& data)
+{
+    std::vector<int32_t> ids;
+    const int32_t count = std::min<int32_t>(data.nationTable.count, int32_t(data.nationTable.records.size()) - 1);
+    for (int32_t i = 1; i <= count; ++i)
+        ids.push_back(data.nationTable.records[static_cast<size_t>(i)].id);
+    std::sort(ids.begin(), ids.end());
+    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
+    std::string text;
+    for (size_t i = 0; i < ids.size();) {
+        size_t j = i;
+        while (j + 1 < ids.size() && ids[j + 1] == ids[j] + 1)
+            ++j;
+        if (j < i + 2)
+            j = i;  // two neighbours read better one by one
+        text += (text.empty() ? "" : ", ") + std::to_string(ids[i]);
+        if (j > i)
+            text += " to " + std::to_string(ids[j]);
+        i = j + 1;
+    }
+    return text;
+}
+
+}  // namespace
+
+std::string CheckNation(const SSaveData& data, const std::string& path, int32_t nation)
+{
+    if (data.fileKind == FILE_KIND_GENERALS)
+        return "--nation " + std::to_string(nation) + ": " + path + " is a custom-general file and has no nations";
+    const std::string ids = NationIdRanges(data);
+    if (ids.empty())
+        return "--nation " + std::to_string(nation) + ": " + path + " has no nations";
+    const size_t index = data.nationTable.IndexOf(nation);
+    const bool held = index != 0 && index <= static_cast<size_t>(data.nationTable.count) &&
+                      data.nationTable.records[index].id == nation;
+    if (!held)
+        return "--nation " + std::to_string(nation) + ": no such nation in " + path + " (nations " + ids + ")";
+    return {};
+}
+
+int WriteEditedFile(const std::string& file, const std::optional<std::string>& out, const SSaveData& data,
+                    SFileBytes& original)
+{
+    std::string reason;
+    if (out) {
+        if (!WriteSave(data, *out, &reason))
+            return FileError(*out, reason.empty() ? "cannot write" : reason);
+        return CLI_OK;
+    }
+    // As the editor saves: a file that may not be replaced is refused before the backup is made.
+    SOpenedFile opened;
+    opened.Opened(file, std::move(original), {});
+    if (!opened.Save(file, [&](const SByteSink& write) { return SerializeSave(data, write); }, &reason))
+        return FileError(file, reason);
+    return CLI_OK;
 }
 
 bool ParseInt32(const std::string& text, int32_t& value)

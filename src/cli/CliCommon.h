@@ -4,6 +4,7 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -47,6 +48,16 @@ bool LoadSave(SCliContext& context, SSaveData& data, const std::string& path, SF
 // loaded (the custom names the reader finds are not kept anywhere), and `bytes` receives the file.
 bool LoadSaveBytes(SSaveData& data, const std::string& path, SFileBytes& bytes);
 
+// --nation names a nation of the file (the items page counts that nation's treasury): empty, or
+// what is wrong, naming `path` and the nations it has.
+std::string CheckNation(const SSaveData& data, const std::string& path, int32_t nation);
+
+// Writes an edited file: to `out`, or over `file` the way the editor saves, after keeping the file
+// as it was read (`original`, taken over) beside it as FILE.bak. Reports a failure; returns the
+// exit status.
+int WriteEditedFile(const std::string& file, const std::optional<std::string>& out, const SSaveData& data,
+                    SFileBytes& original);
+
 // A whole decimal int32 ("12", "-3"); false for anything else.
 bool ParseInt32(const std::string& text, int32_t& value);
 
@@ -60,3 +71,4 @@ int RunVerify(SCliContext& context, const CliArgs& args);
 int RunExport(SCliContext& context, const CliArgs& args);
 int RunDiff(SCliContext& context, const CliArgs& args);
 int RunSet(SCliContext& context, const CliArgs& args);
+int RunApply(SCliContext& context, const CliArgs& args);

@@ -23,6 +23,7 @@ struct SCommand {
 constexpr SCommand kCommands[] = {
     {"info", RunInfo},     {"roundtrip", RunRoundtrip}, {"verify", RunVerify},
     {"export", RunExport}, {"diff", RunDiff},       {"set", RunSet},
+    {"apply", RunApply},
 };
 
 bool IsDirectory(const std::string& path)

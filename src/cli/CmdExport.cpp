@@ -1,5 +1,5 @@
-// export FILE PAGE [--csv] [-o OUT] [--click COL]... [--nation ID] [--filter TEXT]: a page's cells
-// exactly as the editor's 输出 writes them, or as a spreadsheet (CSV).
+// export FILE PAGE [--csv | --xlsx] [-o OUT] [--click COL]... [--nation ID] [--filter TEXT]: a
+// page's cells exactly as the editor's 输出 writes them, or for a spreadsheet (CSV, a workbook).
 
 #include <algorithm>
 #include <memory>
@@ -15,24 +15,6 @@
 
 namespace {
 
-struct SPageName {
-    std::string_view name;
-    PageKind kind;
-};
-
-constexpr SPageName kPageNames[] = {
-    {"nations", PageKind::Nations}, {"cities", PageKind::Cities}, {"generals", PageKind::Generals},
-    {"teams", PageKind::Teams},     {"corps", PageKind::Fields},  {"items", PageKind::Things},
-};
-
-std::optional<PageKind> FindPage(std::string_view name)
-{
-    for (const SPageName& page : kPageNames)
-        if (page.name == name)
-            return page.kind;
-    return std::nullopt;
-}
-
 struct SExportOptions {
     std::vector<std::string> positional;
     std::optional<std::string> out;
@@ -40,6 +22,7 @@ struct SExportOptions {
     std::optional<int32_t> nation;
     std::string filter;
     bool csv = false;
+    bool xlsx = false;
 };
 
 // Fills `options`; returns an error text for a malformed command line, empty when it is fine.
@@ -50,6 +33,8 @@ std::string ParseExportArgs(const CliArgs& args, SExportOptions& options)
         const bool hasValue = i + 1 < args.size();
         if (arg == "--csv") {
             options.csv = true;
+        } else if (arg == "--xlsx") {
+            options.xlsx = true;
         } else if (arg == "-o") {
             if (!hasValue)
                 return "-o needs a file name";
@@ -78,46 +63,10 @@ std::string ParseExportArgs(const CliArgs& args, SExportOptions& options)
     }
     if (options.positional.size() != 2)
         return "export takes FILE and PAGE";
-    return {};
-}
-
-// The nation ids of the file, as ranges: "1 to 36", "1 to 10, 12, 14 to 36".
-std::string NationIdRanges(const SSaveData& data)
-{
-    std::vector<int32_t> ids;
-    const int32_t count = std::min<int32_t>(data.nationTable.count, int32_t(data.nationTable.records.size()) - 1);
-    for (int32_t i = 1; i <= count; ++i)
-        ids.push_back(data.nationTable.records[static_cast<size_t>(i)].id);
-    std::sort(ids.begin(), ids.end());
-    ids.erase(std::unique(ids.begin(), ids.end()), ids.end());
-    std::string text;
-    for (size_t i = 0; i < ids.size();) {
-        size_t j = i;
-        while (j + 1 < ids.size() && ids[j + 1] == ids[j] + 1)
-            ++j;
-        if (j < i + 2)
-            j = i;  // two neighbours read better one by one
-        text += (text.empty() ? "" : ", ") + std::to_string(ids[i]);
-        if (j > i)
-            text += " to " + std::to_string(ids[j]);
-        i = j + 1;
-    }
-    return text;
-}
-
-// --nation names a nation of the file: the items page counts that nation's treasury.
-std::string CheckNation(const SSaveData& data, const std::string& path, int32_t nation)
-{
-    if (data.fileKind == FILE_KIND_GENERALS)
-        return "--nation " + std::to_string(nation) + ": " + path + " is a custom-general file and has no nations";
-    const std::string ids = NationIdRanges(data);
-    if (ids.empty())
-        return "--nation " + std::to_string(nation) + ": " + path + " has no nations";
-    const size_t index = data.nationTable.IndexOf(nation);
-    const bool held = index != 0 && index <= static_cast<size_t>(data.nationTable.count) &&
-                      data.nationTable.records[index].id == nation;
-    if (!held)
-        return "--nation " + std::to_string(nation) + ": no such nation in " + path + " (nations " + ids + ")";
+    if (options.csv && options.xlsx)
+        return "--csv and --xlsx cannot be combined";
+    if (options.xlsx && !options.out)
+        return "--xlsx needs -o FILE.xlsx";
     return {};
 }
 
@@ -159,14 +108,21 @@ int RunExport(SCliContext& context, const CliArgs& args)
     for (int32_t column : options.clicks)
         page->HeaderClick(column);
     page->SetFilter(options.filter);
-    const std::string text = options.csv ? ExportPageCsv(*page) : ExportPageText(*page);
+    std::string text;
+    std::string reason;
+    bool made = true;
+    if (options.xlsx)
+        made = ExportPageXlsx(*page, PageCaption(*kind), text, &reason);
+    else
+        text = options.csv ? ExportPageCsv(*page) : ExportPageText(*page);
     g_pSaveData = nullptr;
+    if (!made)
+        return FileError(*options.out, reason);
 
     if (!options.out) {
         WriteStdout(text);
         return CLI_OK;
     }
-    std::string reason;
     if (!WriteFileReplacing(*options.out, reinterpret_cast<const uint8_t*>(text.data()), text.size(), &reason))
         return FileError(*options.out, reason);
     return CLI_OK;

@@ -11,9 +11,7 @@
 #include "cli/DiffReport.h"
 #include "cli/SetArgs.h"
 #include "edits/SetFields.h"
-#include "savedata/FileBackup.h"
 #include "savedata/SaveData.h"
-#include "savedata/SaveWriter.h"
 
 namespace {
 
@@ -72,25 +70,9 @@ bool ChooseRecords(const SSetRequest& request, const SRecordTable<Rec>& table, s
     return true;
 }
 
-int WriteResult(const SSetRequest& request, const SSaveData& data, const SFileBytes& original)
-{
-    std::string reason;
-    if (request.out) {
-        if (!WriteSave(data, *request.out, &reason))
-            return FileError(*request.out, reason.empty() ? "cannot write" : reason);
-        return CLI_OK;
-    }
-    // In place, as the editor saves, after keeping the file as it was read beside it.
-    if (!WriteBackup(request.file, original, &reason))
-        return FileError(request.file, reason);
-    if (!WriteSave(data, request.file, &reason))
-        return FileError(request.file, reason.empty() ? "cannot write" : reason);
-    return CLI_OK;
-}
-
 template <class Rec>
 int SetRecords(SCliContext& context, const SSetRequest& request, SSaveData& data, SRecordTable<Rec>& table,
-               const SFileBytes& original)
+               SFileBytes& original)
 {
     std::vector<size_t> chosen;
     if (!ChooseRecords(request, table, chosen))
@@ -117,10 +99,9 @@ int SetRecords(SCliContext& context, const SSetRequest& request, SSaveData& data
 
     // Lines wait until the file is written: a failed write prints no change.
     SDiffReport report(context.Tables(), false);
-    for (const auto& [index, before] : operation.Before().KeptRecords<Rec>())
-        DiffRecord(report, before, table.records[index]);
+    DiffEdit(report, operation.Before(), data, request.kind);
     if (!request.dryRun)
-        if (const int status = WriteResult(request, data, original); status != CLI_OK)
+        if (const int status = WriteEditedFile(request.file, request.out, data, original); status != CLI_OK)
             return status;
     report.Flush();
     return CLI_OK;

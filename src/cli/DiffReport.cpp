@@ -6,6 +6,7 @@
 #include <type_traits>
 
 #include "cli/CliCommon.h"
+#include "edits/DataSnapshot.h"
 #include "savedata/FieldNames.h"
 #include "tables/NameTables.h"
 
@@ -168,3 +169,25 @@ void DiffRecord(SDiffReport& report, const SGeneralRec& a, const SGeneralRec& b)
 void DiffRecord(SDiffReport& report, const STeamRec& a, const STeamRec& b) { DiffAnyRecord(report, a, b); }
 void DiffRecord(SDiffReport& report, const SFieldRec& a, const SFieldRec& b) { DiffAnyRecord(report, a, b); }
 void DiffRecord(SDiffReport& report, const SThingRec& a, const SThingRec& b) { DiffAnyRecord(report, a, b); }
+
+namespace {
+
+template <class Rec>
+void DiffKept(SDiffReport& report, const SDataSnapshot& before, const SRecordTable<Rec>& table)
+{
+    for (const auto& [index, image] : before.KeptRecords<Rec>())
+        DiffRecord(report, image, table.records[index]);
+}
+
+}  // namespace
+
+void DiffEdit(SDiffReport& report, const SDataSnapshot& before, const SSaveData& data, BlockKind kind)
+{
+    switch (kind) {
+    case BlockKind::Nation: DiffKept(report, before, data.nationTable); break;
+    case BlockKind::City: DiffKept(report, before, data.cityTable); break;
+    case BlockKind::General: DiffKept(report, before, data.generalTable); break;
+    case BlockKind::Team: DiffKept(report, before, data.teamTable); break;
+    case BlockKind::Field: DiffKept(report, before, data.fieldTable); break;
+    }
+}

@@ -4,8 +4,10 @@
 
 #include <string>
 
+#include "savedata/FieldNames.h"
 #include "savedata/SaveData.h"
 
+class SDataSnapshot;
 class SNameTables;
 
 class SDiffReport {
@@ -45,3 +47,6 @@ void DiffRecord(SDiffReport& report, const SGeneralRec& a, const SGeneralRec& b)
 void DiffRecord(SDiffReport& report, const STeamRec& a, const STeamRec& b);
 void DiffRecord(SDiffReport& report, const SFieldRec& a, const SFieldRec& b);
 void DiffRecord(SDiffReport& report, const SThingRec& a, const SThingRec& b);
+
+// The lines of an edit of records of one kind: each kept before-image against the record now.
+void DiffEdit(SDiffReport& report, const SDataSnapshot& before, const SSaveData& data, BlockKind kind);

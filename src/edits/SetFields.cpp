@@ -7,18 +7,30 @@
 
 SSetFields::SSetFields(BlockKind kind, std::vector<int32_t> ids, std::vector<SWordValue> words,
                        std::vector<STextValue> texts, std::string text)
-    : kind_(kind), ids_(std::move(ids)), words_(std::move(words)), texts_(std::move(texts)), text_(std::move(text))
+    : kind_(kind), text_(std::move(text))
+{
+    records_.reserve(ids.size());
+    for (const int32_t id : ids)
+        records_.push_back({id, words, texts});
+}
+
+SSetFields::SSetFields(BlockKind kind, std::vector<SRecordFields> records, std::string text)
+    : kind_(kind), records_(std::move(records)), text_(std::move(text))
 {
 }
 
 void SSetFields::KeepBefore(const SSaveData& data, SDataSnapshot& before) const
 {
+    std::vector<int32_t> ids;
+    ids.reserve(records_.size());
+    for (const SRecordFields& record : records_)
+        ids.push_back(record.id);
     switch (kind_) {
-    case BlockKind::Nation: before.KeepRecords(data.nationTable, ids_); break;
-    case BlockKind::City: before.KeepRecords(data.cityTable, ids_); break;
-    case BlockKind::General: before.KeepRecords(data.generalTable, ids_); break;
-    case BlockKind::Team: before.KeepRecords(data.teamTable, ids_); break;
-    case BlockKind::Field: before.KeepRecords(data.fieldTable, ids_); break;
+    case BlockKind::Nation: before.KeepRecords(data.nationTable, ids); break;
+    case BlockKind::City: before.KeepRecords(data.cityTable, ids); break;
+    case BlockKind::General: before.KeepRecords(data.generalTable, ids); break;
+    case BlockKind::Team: before.KeepRecords(data.teamTable, ids); break;
+    case BlockKind::Field: before.KeepRecords(data.fieldTable, ids); break;
     }
 }
 
@@ -26,16 +38,16 @@ template <class Rec>
 void SSetFields::WriteRecords(SRecordTable<Rec>& table) const
 {
     const int words = static_cast<int>(Rec::kBlockSize / 4);
-    for (const int32_t id : ids_) {
-        const size_t index = table.IndexOf(id);
+    for (const SRecordFields& fields : records_) {
+        const size_t index = table.IndexOf(fields.id);
         if (index == 0)
             continue;  // record 0 stands for every unknown id and is never written
         Rec& record = table.records[index];
-        for (const SWordValue& value : words_)
+        for (const SWordValue& value : fields.words)
             if (value.word >= 0 && value.word < words)
                 record.SetWord(value.word, value.value);
         if constexpr (std::is_same_v<Rec, SGeneralRec>) {
-            for (const STextValue& value : texts_)
+            for (const STextValue& value : fields.texts)
                 if (value.index >= 0 && value.index < static_cast<int>(record.texts.size()))
                     record.texts[static_cast<size_t>(value.index)] = value.bytes;
         }

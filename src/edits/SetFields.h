@@ -1,7 +1,7 @@
 #pragma once
-// Sets chosen block words, and in a custom-general file chosen texts, of a set of records of one
-// kind to the same values: the command-line `set`, and any edit that writes fixed values into
-// many records at once.
+// Sets chosen block words, and in a custom-general file chosen texts, of records of one kind: the
+// same values into many records (the command-line `set`), or each record its own values (changed
+// cells of a spreadsheet brought back in).
 
 #include <cstdint>
 #include <string>
@@ -20,13 +20,24 @@ struct STextValue {
     std::string bytes;  // as stored (GBK, or Big5 in the Traditional edition), at most 49 bytes
 };
 
+// The fields one record receives.
+struct SRecordFields {
+    int32_t id = 0;
+    std::vector<SWordValue> words;
+    std::vector<STextValue> texts;
+};
+
 class SSetFields : public SEditOperation {
 public:
-    // Texts apply to generals only. Ids that no record holds are skipped.
+    // Every id receives the same words and texts. Texts apply to generals only. Ids that no
+    // record holds are skipped.
     SSetFields(BlockKind kind, std::vector<int32_t> ids, std::vector<SWordValue> words, std::vector<STextValue> texts,
                std::string text);
+    // Each record its own fields.
+    SSetFields(BlockKind kind, std::vector<SRecordFields> records, std::string text);
 
     std::string Text() const override { return text_; }
+    BlockKind Kind() const { return kind_; }
     BlockKind EditedKind() const override { return kind_; }
 
 protected:
@@ -38,9 +49,7 @@ private:
     void WriteRecords(SRecordTable<Rec>& table) const;
 
     BlockKind kind_;
-    std::vector<int32_t> ids_;
-    std::vector<SWordValue> words_;
-    std::vector<STextValue> texts_;
+    std::vector<SRecordFields> records_;
     std::string text_;
 };
 

@@ -45,6 +45,17 @@ std::string SCityPage::CellText(int row, int column)
     return FormatNumber(NumberOf(*city, column));
 }
 
+SColumnSource SCityPage::ColumnSource(int column) const
+{
+    if (column == 1)
+        return {false, EColumnEdit::StoredName};
+    if (column == 2)
+        return {false, EColumnEdit::Computed};
+    if (column >= kFirstValueColumn && column < kFirstValueColumn + 6)
+        return {true, EColumnEdit::Word, kValueWords[column - kFirstValueColumn]};
+    return {};
+}
+
 int32_t SCityPage::SortKey(int row, int column)
 {
     const SCityRec* city = RowRecord(row);

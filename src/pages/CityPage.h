@@ -12,6 +12,7 @@ public:
 
     void BuildItemList() override;
     std::string CellText(int row, int column) override;
+    SColumnSource ColumnSource(int column) const override;
     bool Sorts() const override { return true; }
 
 protected:

@@ -38,3 +38,8 @@ std::string SFieldPage::CellText(int row, int column)
         return {};
     }
 }
+
+SColumnSource SFieldPage::ColumnSource(int column) const
+{
+    return {column != 8, EColumnEdit::Computed};  // team ids, counts; the ruler by name
+}

@@ -12,4 +12,5 @@ public:
 
     void BuildItemList() override;
     std::string CellText(int row, int column) override;
+    SColumnSource ColumnSource(int column) const override;
 };

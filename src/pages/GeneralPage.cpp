@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "savedata/Accessors.h"
+#include "savedata/FieldNames.h"
 
 namespace {
 
@@ -86,6 +87,24 @@ std::string SGeneralPage::CellText(int row, int column)
     if (category == 0)
         return FormatNumber(ValueOf(*general, column));
     return GetDisplayName(*data_, ValueOf(*general, column), category);
+}
+
+SColumnSource SGeneralPage::ColumnSource(int column) const
+{
+    if (column < 0 || column >= kColumnCount)
+        return {};
+    if (kNumberWords[column] >= 0)
+        return {true, EColumnEdit::Word, kNumberWords[column]};
+    if (column == kMeritColumn)
+        return {true, EColumnEdit::FloatWord, kMeritWord};
+    if (column == kNameColumn) {
+        // A custom-general file keeps the name in the record; a save takes it from its name tables.
+        if (data_ && data_->fileKind == FILE_KIND_GENERALS)
+            return {false, EColumnEdit::GeneralText, 2};
+        return {false, EColumnEdit::StoredName};
+    }
+    // The ruler, the level (a number, or a text for an unknown one), title, special attack, equipment.
+    return {column == kStatusColumn || column == kLevelColumn, EColumnEdit::Computed};
 }
 
 int32_t SGeneralPage::SortKey(int row, int column)

@@ -14,6 +14,7 @@ public:
     // Rebuilds the rows and sets the popup number from g_fileKind (7 in custom-general mode).
     void BuildItemList() override;
     std::string CellText(int row, int column) override;
+    SColumnSource ColumnSource(int column) const override;
     bool Sorts() const override { return true; }
 
 protected:

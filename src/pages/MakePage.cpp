@@ -27,6 +27,36 @@ std::unique_ptr<SPageLogic> MakePage(PageKind kind)
     return nullptr;
 }
 
+namespace {
+
+struct SPageNames {
+    PageKind kind;
+    const char* name;
+    const char* caption;
+};
+
+constexpr SPageNames kPageNames[] = {
+    {PageKind::Nations, "nations", "国家"}, {PageKind::Cities, "cities", "城市"},
+    {PageKind::Generals, "generals", "武将"}, {PageKind::Teams, "teams", "队伍"},
+    {PageKind::Fields, "corps", "军团"},     {PageKind::Things, "items", "物品"},
+};
+
+const SPageNames& NamesOf(PageKind kind) { return kPageNames[static_cast<size_t>(kind)]; }
+
+}  // namespace
+
+const char* PageName(PageKind kind) { return NamesOf(kind).name; }
+
+const char* PageCaption(PageKind kind) { return NamesOf(kind).caption; }
+
+std::optional<PageKind> FindPage(std::string_view nameOrCaption)
+{
+    for (const SPageNames& page : kPageNames)
+        if (nameOrCaption == page.name || nameOrCaption == page.caption)
+            return page.kind;
+    return std::nullopt;
+}
+
 void SetThingPageNation(SPageLogic& thingPage, std::optional<int32_t> nationId)
 {
     if (auto* page = dynamic_cast<SThingPage*>(&thingPage))

@@ -42,6 +42,11 @@ std::string SNationPage::CellText(int row, int column)
     }
 }
 
+SColumnSource SNationPage::ColumnSource(int column) const
+{
+    return {column != 1, EColumnEdit::Computed};  // the ruler by name; ids and counts
+}
+
 std::string NationDisplayName(const SSaveData& data, const SNationRec& nation)
 {
     const int32_t ruler = nation.Word(kNationWordRuler);

@@ -11,6 +11,7 @@ public:
 
     void BuildItemList() override;
     std::string CellText(int row, int column) override;
+    SColumnSource ColumnSource(int column) const override;
 };
 
 // What the editor calls a nation: its ruler's name, or "国家n" (n its id) when it has no ruler. GBK.

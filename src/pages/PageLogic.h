@@ -7,6 +7,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct SSaveData;
@@ -17,6 +18,22 @@ struct SColumn {
 };
 
 enum class PageKind { Nations, Cities, Generals, Teams, Fields, Things };
+
+// Where a column's cells come from, for a spreadsheet: numbers or text, and whether a changed
+// cell can be written back into the file, and into which field.
+enum class EColumnEdit {
+    Computed,     // ids, counts, names looked up by id, anything derived from other data
+    StoredName,   // a name taken from the game's text tables: not kept in the record
+    Word,         // a word of the record's block, shown as the number it holds
+    FloatWord,    // a word holding a float (功勋), shown truncated
+    GeneralText,  // a text of a custom-general file's general, shown as stored
+};
+
+struct SColumnSource {
+    bool number = true;  // the cells are numbers (an empty or unknown value may show as text)
+    EColumnEdit edit = EColumnEdit::Computed;
+    int index = 0;  // Word, FloatWord: the word; GeneralText: the index into SGeneralRec::texts
+};
 
 class SPageLogic {
 public:
@@ -40,6 +57,11 @@ public:
 
     // Cell text in GBK; empty for a column the page does not fill or a row out of range.
     virtual std::string CellText(int row, int column) = 0;
+    // What a column's cells are and which field, if any, a changed cell writes.
+    virtual SColumnSource ColumnSource(int) const { return {}; }
+    // The id through which an edit reaches the record shown in a row: none for a row that is no
+    // record, or whose id leads to another record (a damaged file that repeats an id).
+    virtual std::optional<int32_t> RowRecordId(int) const { return std::nullopt; }
     // The set-text request after an in-place edit; only some pages act on it.
     virtual void SetCellText(int row, int column, const std::string& text);
     // The cell read as an integer by the atoi rule.
@@ -90,6 +112,12 @@ private:
 // The page logic for one of the six pages.
 std::unique_ptr<SPageLogic> MakePage(PageKind kind);
 
+// A page's name on the command line ("generals") and its tab's caption ("武将").
+const char* PageName(PageKind kind);
+const char* PageCaption(PageKind kind);
+// The page with this command-line name or caption.
+std::optional<PageKind> FindPage(std::string_view nameOrCaption);
+
 // The item page's host gives it the nation whose treasury it counts (none: no rows).
 void SetThingPageNation(SPageLogic& thingPage, std::optional<int32_t> nationId);
 
@@ -100,3 +128,8 @@ std::string ExportPageText(SPageLogic& page);
 // column titles, the cells as shown (text that a spreadsheet would take for a formula after an
 // apostrophe, GuardSpreadsheetCell), comma-separated and quoted by RFC 4180, CR LF after each row.
 std::string ExportPageCsv(SPageLogic& page);
+
+// The same rows as an .xlsx workbook: one sheet called `sheetName`, the column titles in its
+// frozen first row, numbers as numbers and names as text, columns as wide as their cells. False,
+// with `error` (Chinese), when the workbook cannot be made.
+bool ExportPageXlsx(SPageLogic& page, const std::string& sheetName, std::string& bytes, std::string* error);

@@ -39,11 +39,20 @@ public:
         return rows_[static_cast<size_t>(row)];
     }
 
+    std::optional<int32_t> RowRecordId(int row) const override
+    {
+        const Rec* record = RowRecord(row);
+        if (!record || !table_ || &table_->FindRecord(record->id) != record)
+            return std::nullopt;
+        return record->id;
+    }
+
 protected:
     // Records 1 ... count of the table, in table order; a count beyond the records present is
     // cut to them.
     void BuildRowsFrom(SRecordTable<Rec>* table)
     {
+        table_ = table;
         rows_.clear();
         if (table)
             AppendRecords(*table);
@@ -54,6 +63,8 @@ protected:
     std::vector<Rec*> rows_;
 
 private:
+    const SRecordTable<Rec>* table_ = nullptr;
+
     void AppendRecords(SRecordTable<Rec>& table)
     {
         const int64_t present = static_cast<int64_t>(table.records.size()) - 1;

@@ -57,6 +57,11 @@ std::string STeamPage::CellText(int row, int column)
     }
 }
 
+SColumnSource STeamPage::ColumnSource(int column) const
+{
+    return {column == 0, EColumnEdit::Computed};  // members, place and ruler by name
+}
+
 int32_t STeamPage::SortKey(int row, int column)
 {
     const STeamRec* team = RowRecord(row);

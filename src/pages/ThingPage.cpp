@@ -37,3 +37,8 @@ std::string SThingPage::CellText(int row, int column)
         return {};
     }
 }
+
+SColumnSource SThingPage::ColumnSource(int column) const
+{
+    return {column != 1, EColumnEdit::Computed};  // a look at the treasury only
+}

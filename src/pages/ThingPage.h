@@ -22,6 +22,7 @@ public:
     void RefreshList() override {}
     int RowCount() const override { return static_cast<int>(rows_.size()); }
     std::string CellText(int row, int column) override;
+    SColumnSource ColumnSource(int column) const override;
 
 private:
     std::optional<int32_t> nationId_;

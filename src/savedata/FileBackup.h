@@ -11,5 +11,7 @@
 std::string BackupPath(const std::string& path);
 
 // Writes `original` (the file's bytes as read) to BackupPath(path) through the same safe
-// replacement as saving, replacing an older backup. False with a reason (UTF-8, Chinese).
+// replacement as saving, replacing an older backup (a symbolic link there is replaced itself, not
+// followed), with the permissions and, where this process may, the owner of the file at `path`.
+// False with a reason (UTF-8, Chinese).
 bool WriteBackup(const std::string& path, const SFileBytes& original, std::string* error);

@@ -12,7 +12,8 @@
 struct SReadError;
 struct SFileIdentity;
 
-// Reads the regular file at `path` with one read into `bytes`. False with a reason otherwise.
+// Reads the regular file at `path` with one read into `bytes`. False with a reason otherwise;
+// anything but a regular file (a FIFO, a device, a directory) is refused at once, never waited on.
 // `identity`, when given, receives the size and time of the file read and the hash of `bytes`.
 bool ReadWholeFile(const std::string& path, SFileBytes& bytes, SReadError* error,
                    SFileIdentity* identity = nullptr);
@@ -22,18 +23,38 @@ using SByteSink = std::function<bool(const uint8_t* bytes, size_t length)>;
 // Produces a file's bytes into the sink it is given; false when it (or the sink) failed.
 using SFileContent = std::function<bool(const SByteSink& write)>;
 
+// How WriteFileReplacing treats what it replaces.
+struct SReplaceOptions {
+    // A symbolic link at the path: false writes the file it names (created when the link dangles,
+    // the link kept); true replaces the link itself and leaves what it names alone.
+    bool replaceLink = false;
+    // The file whose permissions (and owner, where this process may) the new file gets. Empty:
+    // those of the file replaced, or a new file's.
+    std::string permissionsOf;
+};
+
 // Writes the bytes `content` produces, piece by piece, to a new temporary file in the directory of
-// `path`, flushes it to disk and renames it over `path`. The temporary file has no name until it is
-// complete (O_TMPFILE), so a process killed meanwhile leaves nothing behind; where the file system
-// cannot do that, a uniquely named file created exclusively serves instead. An existing file keeps
-// its permissions (a symbolic link: the file it names is replaced). On failure the temporary file
-// is removed, `path` is untouched and `error` (UTF-8, Chinese) names what failed. `written`, when
-// given, receives the identity of the new file.
+// the file replaced, flushes it to disk and renames it over that file. Refused, before anything is
+// written: a directory, anything but a regular file (a FIFO, a device), and a file this process
+// may not write. The temporary file has no name until it is complete (O_TMPFILE) where the file
+// system allows it, and is otherwise a uniquely named `.tarnedit-XXXXXX` created exclusively; each
+// save holds a lock on it while it runs and first removes, from the folder it writes into, the
+// temporary files no running save holds. On failure the temporary file is removed, the path is
+// untouched and `error` (UTF-8, Chinese) names what failed. `written`, when given, receives the
+// identity of the new file.
 bool WriteFileReplacing(const std::string& path, const SFileContent& content, std::string* error,
-                        SFileIdentity* written = nullptr);
+                        SFileIdentity* written = nullptr, const SReplaceOptions& options = {});
 // The same with bytes already in memory.
 bool WriteFileReplacing(const std::string& path, const uint8_t* bytes, size_t length, std::string* error,
                         SFileIdentity* written = nullptr);
+
+// Whether WriteFileReplacing would refuse `path` before writing anything (see above): false with
+// the reason in `error`.
+bool CheckReplaceable(const std::string& path, std::string* error, const SReplaceOptions& options = {});
+// Whether `path` (links followed) is an existing file that this process may not write.
+bool IsWriteProtected(const std::string& path);
+// Whether there is a file (of any type) at `path`, links followed.
+bool FileExists(const std::string& path);
 
 // For tests: the steps of WriteFileReplacing, reported to an observer as they are reached, and a
 // switch that makes it use the named temporary file.
@@ -48,3 +69,9 @@ struct SSaveTestHooks {
     bool namedTemporaryOnly = false;
 };
 void SetSaveTestHooks(const SSaveTestHooks& hooks);
+
+// For a library that writes only to a path it is given: `produce` writes a private file in the
+// system's temporary folder, whose bytes then land in `bytes`; the file is removed in any case.
+// False, with `error` (UTF-8, Chinese), when the file cannot be made or read back, or `produce` fails.
+bool ProduceThroughScratchFile(const std::function<bool(const std::string& path)>& produce, std::string& bytes,
+                               std::string* error);

@@ -1,14 +1,11 @@
 #include "savedata/FileIdentity.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstring>
 #include <vector>
 
 #include "savedata/FileIO.h"
+#include "savedata/FilePlatform.h"
 
 namespace {
 
@@ -81,15 +78,16 @@ bool IsSameFile(const std::string& a, const std::string& b)
 {
     if (a == b)
         return true;
-    struct stat first {};
-    struct stat second {};
-    return ::stat(a.c_str(), &first) == 0 && ::stat(b.c_str(), &second) == 0 && first.st_dev == second.st_dev &&
-           first.st_ino == second.st_ino;
+    FilePlatform::SFileInfo first;
+    FilePlatform::SFileInfo second;
+    return FilePlatform::Inspect(a, true, first) == 0 && FilePlatform::Inspect(b, true, second) == 0 &&
+           first.type != FilePlatform::EFileType::Missing && second.type != FilePlatform::EFileType::Missing &&
+           first.device == second.device && first.fileId == second.fileId;
 }
 
 bool IsWritableDirectory(const std::string& directory)
 {
-    struct stat info {};
-    return ::stat(directory.c_str(), &info) == 0 && S_ISDIR(info.st_mode) &&
-           ::faccessat(AT_FDCWD, directory.c_str(), W_OK | X_OK, AT_EACCESS) == 0;
+    FilePlatform::SFileInfo info;
+    return FilePlatform::Inspect(directory, true, info) == 0 && info.type == FilePlatform::EFileType::Directory &&
+           FilePlatform::CheckWritable(directory) == 0;
 }

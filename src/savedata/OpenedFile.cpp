@@ -1,24 +1,22 @@
 #include "savedata/OpenedFile.h"
 
-#include <sys/stat.h>
-
 #include "savedata/FileBackup.h"
 #include "savedata/FileIO.h"
 
 void SOpenedFile::Opened(const std::string& path, SFileBytes bytes, const SFileIdentity& identity)
 {
     path_ = path;
+    openedPath_ = path;
     original_ = std::move(bytes);
-    backupPending_ = true;
     identity_ = identity;
 }
 
 void SOpenedFile::Forget()
 {
     path_.clear();
+    openedPath_.clear();
     original_.clear();
     original_.shrink_to_fit();
-    backupPending_ = false;
     identity_ = {};
 }
 
@@ -32,19 +30,20 @@ EDiskState SOpenedFile::DiskState(SFileIdentity* now) const
     return current == identity_ ? EDiskState::Unchanged : EDiskState::Changed;
 }
 
-bool SOpenedFile::Save(const std::string& path, const std::vector<uint8_t>& image, std::string* error)
+bool SOpenedFile::Save(const std::string& path, const SFileContent& content, std::string* error)
 {
-    const bool overOpenedFile = backupPending_ && IsTracking(path);
-    struct stat info {};
-    if (overOpenedFile && ::stat(path.c_str(), &info) == 0 && !WriteBackup(path, original_, error))
+    if (!CheckReplaceable(path, error))
+        return false;
+    const bool overOpenedFile = !openedPath_.empty() && IsSameFile(openedPath_, path);
+    if (overOpenedFile && FileExists(path) && !WriteBackup(path, original_, error))
         return false;
     SFileIdentity written;
-    if (!WriteFileReplacing(path, image.data(), image.size(), error, &written))
+    if (!WriteFileReplacing(path, content, error, &written))
         return false;
-    if (overOpenedFile || !IsTracking(path)) {
+    if (overOpenedFile) {
+        openedPath_.clear();
         original_.clear();
         original_.shrink_to_fit();
-        backupPending_ = false;
     }
     path_ = path;
     identity_ = written;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "savedata/FileIO.h"
 #include "savedata/FileIdentity.h"
 #include "savedata/LargeMemory.h"
 
@@ -30,14 +31,16 @@ public:
     // Compares the file on disk with what was read or last written; `now` receives what is there.
     EDiskState DiskState(SFileIdentity* now = nullptr) const;
 
-    // Writes `image` to `path` safely (WriteFileReplacing). The first save of the session over the
-    // opened file, while it exists, first writes its bytes as opened to BackupPath(path); when that
-    // fails nothing is saved and `error` says why. Afterwards `path` is the file tracked.
-    bool Save(const std::string& path, const std::vector<uint8_t>& image, std::string* error);
+    // Writes what `content` produces to `path` safely (WriteFileReplacing). The first save over
+    // the file as opened, while it exists, first writes its bytes as opened to BackupPath(path),
+    // whatever was saved elsewhere before; when that fails nothing is saved and `error` says why.
+    // A path that WriteFileReplacing would refuse is refused before the backup. Afterwards `path`
+    // is the file tracked.
+    bool Save(const std::string& path, const SFileContent& content, std::string* error);
 
 private:
-    std::string path_;
-    SFileBytes original_;  // the bytes as opened, until the backup is written
-    bool backupPending_ = false;
+    std::string path_;        // the file tracked: as opened, or last saved
+    std::string openedPath_;  // the file as opened, until its backup is written
+    SFileBytes original_;     // its bytes as opened, until then
     SFileIdentity identity_;
 };

@@ -20,6 +20,7 @@
 #include "edits/WriteCityValues.h"
 #include "lists/CPageFilterBar.h"
 #include "lists/GridCommands.h"
+#include "pages/TableSheet.h"
 #include "savedata/Accessors.h"
 #include "savedata/SaveReader.h"
 
@@ -542,22 +543,28 @@ private slots:
         QVERIFY(ReadFileBytes(editor.DemoPath()) == saved);
     }
 
-    // 输出 writes what tarnedit-cli export writes for the same page, sort and filter.
+    // 输出 writes what tarnedit-cli export writes for the same page, sort and filter; a name ending
+    // in .csv or .xlsx gives the spreadsheet of --csv or --xlsx.
     void exportEqualsTheCommandLine_data()
     {
         QTest::addColumn<int>("pageId");
         QTest::addColumn<QString>("pageName");
         QTest::addColumn<int>("click");  // -1: none
         QTest::addColumn<QString>("filter");
-        QTest::newRow("cities by population") << kCityPage << QStringLiteral("cities") << 3 << QString();
-        QTest::newRow("generals by 武力") << kGeneralPage << QStringLiteral("generals") << 4 << QString();
-        QTest::newRow("nations") << 1111 << QStringLiteral("nations") << -1 << QString();
-        QTest::newRow("corps") << 1115 << QStringLiteral("corps") << -1 << QString();
-        QTest::newRow("items (no rows)") << 1116 << QStringLiteral("items") << -1 << QString();
+        QTest::addColumn<QString>("format");  // "": the text export
+        QTest::newRow("cities by population") << kCityPage << QStringLiteral("cities") << 3 << QString() << QString();
+        QTest::newRow("generals by 武力") << kGeneralPage << QStringLiteral("generals") << 4 << QString() << QString();
+        QTest::newRow("nations") << 1111 << QStringLiteral("nations") << -1 << QString() << QString();
+        QTest::newRow("corps") << 1115 << QStringLiteral("corps") << -1 << QString() << QString();
+        QTest::newRow("items (no rows)") << 1116 << QStringLiteral("items") << -1 << QString() << QString();
         QTest::newRow("generals by 武力, filtered") << kGeneralPage << QStringLiteral("generals") << 4
-                                                   << QStringLiteral("1 8");
+                                                   << QStringLiteral("1 8") << QString();
         QTest::newRow("cities, filtered to none") << kCityPage << QStringLiteral("cities") << -1
-                                                 << QStringLiteral("无此城");
+                                                 << QStringLiteral("无此城") << QString();
+        QTest::newRow("cities by population, CSV") << kCityPage << QStringLiteral("cities") << 3 << QString()
+                                                   << QStringLiteral("csv");
+        QTest::newRow("generals by 武力, filtered, workbook")
+            << kGeneralPage << QStringLiteral("generals") << 4 << QStringLiteral("1 8") << QStringLiteral("xlsx");
     }
 
     void exportEqualsTheCommandLine()
@@ -566,6 +573,7 @@ private slots:
         QFETCH(QString, pageName);
         QFETCH(int, click);
         QFETCH(QString, filter);
+        QFETCH(QString, format);
         SDemoEditor editor;
         QVERIFY(editor.StartOnDemo());
         CListCtrlEx& page = editor.SelectOn(pageId, {});
@@ -586,7 +594,11 @@ private slots:
         }
         const QString cliOut = editor.Path(QStringLiteral("cli.txt"));
         args << QStringLiteral("-o") << cliOut;
-        const QString guiOut = editor.Path(QStringLiteral("shown"));  // no extension is added
+        QString guiOut = editor.Path(QStringLiteral("shown"));  // no extension is added
+        if (!format.isEmpty()) {
+            args << QStringLiteral("--") + format;
+            guiOut += QStringLiteral(".") + format;
+        }
 
         editor.chosenPaths = {guiOut};
         editor.Choose(ID_EXPORT);
@@ -595,8 +607,22 @@ private slots:
         QVERIFY(editor.prompts.empty());
         QCOMPARE(QProcess::execute(QStringLiteral(TARNEDIT_BIN_DIR "/tarnedit-cli"), args), 0);
         QVERIFY(QFile::exists(guiOut));
-        QVERIFY(ReadFileBytes(guiOut) == ReadFileBytes(cliOut));
-        QCOMPARE(ReadFileBytes(guiOut).empty(), page.GetItemCount() == 0);
+        if (format == QLatin1String("xlsx")) {
+            // A workbook holds the time it was made: the cells are compared.
+            STableSheet gui, cli;
+            std::string error;
+            const fixtures::Bytes guiBytes = ReadFileBytes(guiOut), cliBytes = ReadFileBytes(cliOut);
+            QVERIFY(ReadTableSheet(guiBytes.data(), guiBytes.size(), gui, error));
+            QVERIFY(ReadTableSheet(cliBytes.data(), cliBytes.size(), cli, error));
+            QCOMPARE(gui.name, std::string("武将"));
+            QCOMPARE(gui.titles, cli.titles);
+            QCOMPARE(gui.rows.size(), size_t(page.GetItemCount()));
+            for (size_t r = 0; r < gui.rows.size(); ++r)
+                QVERIFY(gui.rows[r].cells == cli.rows[r].cells);
+        } else {
+            QVERIFY(ReadFileBytes(guiOut) == ReadFileBytes(cliOut));
+            QCOMPARE(ReadFileBytes(guiOut).empty(), page.GetItemCount() == 0);
+        }
         QVERIFY(!editor.Frame().isWindowModified());
     }
 
@@ -628,13 +654,20 @@ private slots:
         QVERIFY(QDir(onADirectory).entryList(QDir::Files | QDir::Hidden).isEmpty());
     }
 
-    void exportDialogAsksForATextFileName()
+    void exportDialogAsksForATextFileNameFirst()
     {
         const SFileDialogSpec spec = ExportDialogSpec();
         const std::unique_ptr<QFileDialog> dialog = CreateFileDialog(nullptr, spec);
-        QCOMPARE(dialog->nameFilters(), QStringList{QStringLiteral("文本文件(*.TXT)")});
+        QCOMPARE(dialog->nameFilters(), (QStringList{QStringLiteral("文本文件(*.TXT)"), QStringLiteral("CSV 文件(*.csv)"),
+                                                     QStringLiteral("Excel 工作簿(*.xlsx)")}));
         QCOMPARE(dialog->acceptMode(), QFileDialog::AcceptSave);
         QVERIFY(dialog->defaultSuffix().isEmpty());
+        // A spreadsheet's type adds its extension to a name typed without one; the text file none.
+        for (const auto& [filter, suffix] : {std::pair{2, "xlsx"}, {1, "csv"}, {0, ""}}) {
+            dialog->selectNameFilter(dialog->nameFilters().at(filter));
+            emit dialog->filterSelected(dialog->nameFilters().at(filter));
+            QCOMPARE(dialog->defaultSuffix(), QString::fromLatin1(suffix));
+        }
         QVERIFY(!dialog->testOption(QFileDialog::DontConfirmOverwrite));
         QVERIFY(spec.suggestedPath.isEmpty());
     }

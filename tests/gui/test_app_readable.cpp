@@ -161,12 +161,14 @@ private slots:
         }));
     }
 
-    // The main window and the four edit dialogs: no button, box, list, grid or tab without a name.
+    // The main window with its history panel and the four edit dialogs: no button, box, list, grid
+    // or tab without a name.
     void everyControlHasAName()
     {
         SDemoEditor editor;
         QVERIFY(editor.StartOnDemo());
         QVERIFY(QTest::qWaitForWindowExposed(&editor.Frame()));
+        editor.Choose(ID_VIEW_HISTORY);  // with the history panel open
         for (int page = 0; page < CTarnEditView::kPageCount; ++page) {
             editor.Tabs().SetCurrentIndex(page);
             const QStringList unnamed = UnnamedControls(editor.Frame());

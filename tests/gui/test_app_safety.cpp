@@ -2,6 +2,8 @@
 // open file, the question before saving over it, the backup of the file as opened, a file dropped
 // on the window, and the game's folder when no tables lie beside the program.
 
+#include <sys/stat.h>
+
 #include <QMimeData>
 #include <QUrl>
 
@@ -192,6 +194,35 @@ private slots:
         QVERIFY2(harness.prompts[0].text.contains(QStringLiteral("备份")), qPrintable(harness.prompts[0].text));
         QVERIFY(harness.Doc().IsModified());
         QVERIFY(ReadFileBytes(save) != SerializeSave(harness.Doc().Data()));
+    }
+
+    // A FIFO is never waited on: not when it is opened, not when the file opened became one and
+    // the window is activated, not at Ctrl+S with unsaved edits.
+    void fifoIsRefusedAtOnce()
+    {
+        SAppHarness harness;
+        const QString fifo = harness.Path(QStringLiteral("fifo.sav"));
+        const QString save = harness.WriteFile(QStringLiteral("small.sav"), fixtures::SmallSaveBytes());
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        QVERIFY(harness.Start(save));
+        QVERIFY(!harness.app->OpenDocumentFile(fifo));
+        QCOMPARE(harness.prompts.size(), size_t(1));
+        QCOMPARE(harness.prompts[0].kind, PromptKind::Error);
+        QVERIFY2(harness.prompts[0].text.contains(QStringLiteral("不是普通文件")), qPrintable(harness.prompts[0].text));
+        QCOMPARE(harness.Doc().GetPathName(), QDir::toNativeSeparators(save));
+
+        EditFirstCity(harness.Doc());
+        QVERIFY(QFile::remove(save));
+        QCOMPARE(mkfifo(QFile::encodeName(save).constData(), 0644), 0);
+        ComeBack(harness.Frame());
+        QCOMPARE(harness.prompts.size(), size_t(1));
+        harness.Choose(ID_FILE_SAVE);
+        QCOMPARE(harness.prompts.size(), size_t(2));
+        QCOMPARE(harness.prompts[1].kind, PromptKind::Error);
+        QVERIFY2(harness.prompts[1].text.contains(QStringLiteral("不是普通文件")), qPrintable(harness.prompts[1].text));
+        QVERIFY(harness.Doc().IsModified());
+        QVERIFY(QFileInfo(save).exists() && !QFileInfo(save).isFile());
+        QVERIFY(!QFile::exists(save + QStringLiteral(".bak")));
     }
 
     void droppedFileIsOpened()

@@ -1,6 +1,9 @@
 // Saving and unsaved edits: the * in the title, 保存 / 不保存 / 取消 before the document is closed
-// or replaced, Save and Save As, and a save that fails.
+// or replaced, Save and Save As, a save that fails, and a file the user may not write.
 
+#include <cstdio>
+
+#include "../unit/NonRootUser.h"
 #include "AppTestSupport.h"
 
 
@@ -159,9 +162,61 @@ private slots:
         QVERIFY(QFileInfo(save).isDir());
     }
 
+    // A file the user may not write is not replaced (renaming over it would need only the
+    // folder's permission): 另存为 is offered instead, and no backup is made.
+    void writeProtectedFileOffersSaveAs_data()
+    {
+        QTest::addColumn<int>("answer");
+        QTest::newRow("另存为") << int(QMessageBox::Save);
+        QTest::newRow("取消") << int(QMessageBox::Cancel);
+    }
+
+    void writeProtectedFileOffersSaveAs()
+    {
+        QFETCH(int, answer);
+        SAppHarness harness;
+        const QString save = harness.WriteFile(QStringLiteral("small.sav"), fixtures::SmallSaveBytes());
+        const QString copy = harness.Path(QStringLiteral("copy.sav"));
+        QVERIFY(QFile::setPermissions(save, QFileDevice::ReadOwner | QFileDevice::ReadGroup | QFileDevice::ReadOther));
+        QVERIFY(harness.Start(save));
+        EditFirstCity(harness.Doc());
+
+        harness.answers = {static_cast<QMessageBox::StandardButton>(answer)};
+        harness.chosenPaths = {copy};
+        harness.Choose(ID_FILE_SAVE);
+        QCOMPARE(harness.prompts.size(), size_t(1));
+        QCOMPARE(harness.prompts[0].kind, PromptKind::WriteProtectedFile);
+        QVERIFY2(harness.prompts[0].text.contains(QStringLiteral("只读")), qPrintable(harness.prompts[0].text));
+        QCOMPARE(harness.prompts[0].detail, QDir::toNativeSeparators(save));
+        QVERIFY(ReadFileBytes(save) == fixtures::SmallSaveBytes());
+        QVERIFY(!QFile::exists(save + QStringLiteral(".bak")));
+        if (answer == QMessageBox::Save) {
+            QCOMPARE(harness.dialogs, std::vector<bool>{true});
+            QVERIFY(ReadFileBytes(copy) == SerializeSave(harness.Doc().Data()));
+            QCOMPARE(harness.Doc().GetPathName(), QDir::toNativeSeparators(copy));
+            QVERIFY(!harness.Doc().IsModified());
+        } else {
+            QVERIFY(harness.dialogs.empty());
+            QVERIFY(harness.Doc().IsModified());
+        }
+    }
+
 private:
     QTemporaryDir profileDir;
 };
 
-QTEST_MAIN(TestAppSaving)
+// Run as a user whom permissions bind when started as root (root may write any file).
+int main(int argc, char** argv)
+{
+    if (!LeaveRoot()) {
+        std::fprintf(stderr, "test_app_saving: cannot leave root\n");
+        return 1;
+    }
+    QApplication app(argc, argv);
+    app.setAttribute(Qt::AA_Use96Dpi, true);
+    TestAppSaving test;
+    QTEST_SET_MAIN_SOURCE_PATH
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "test_app_saving.moc"

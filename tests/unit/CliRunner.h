@@ -3,7 +3,6 @@
 // collects its exit status, stdout and stderr.
 
 #include <fcntl.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -13,6 +12,8 @@
 #include <iterator>
 #include <string>
 #include <vector>
+
+#include "NonRootUser.h"
 
 extern char** environ;
 
@@ -62,8 +63,10 @@ public:
     // tarnedit-cli ARGS, exactly as given.
     SCliResult RunRaw(const std::vector<std::string>& args) const { return RunProgram("tarnedit-cli", args); }
 
-    // Any program of build/bin.
-    SCliResult RunProgram(const std::string& name, const std::vector<std::string>& args) const
+    // Any program of build/bin. asUser: as nobody when the tests run as root (whom no permission
+    // stops), with the sandbox given to nobody. A program still running after 30 seconds is
+    // killed: status -1.
+    SCliResult RunProgram(const std::string& name, const std::vector<std::string>& args, bool asUser = false) const
     {
         const std::string program = std::string(TARNEDIT_BIN_DIR) + "/" + name;
         std::vector<std::string> all{program};
@@ -75,29 +78,41 @@ public:
 
         const std::string outPath = Path(".stdout").string();
         const std::string errPath = Path(".stderr").string();
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        posix_spawn_file_actions_addopen(&actions, 2, errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const bool dropRoot = asUser && ::geteuid() == 0;
+        if (dropRoot && ::chown(dir_.c_str(), kNobody, kNoGroup) != 0)
+            return {};
         SCliResult result;
-        pid_t pid = 0;
-        if (posix_spawn(&pid, program.c_str(), &actions, nullptr, argv.data(), environ) == 0) {
-            int status = 0;
-            if (::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-                result.status = WEXITSTATUS(status);
+        const pid_t pid = ::fork();
+        if (pid == 0) {
+            // Only calls that are safe between fork and exec.
+            const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+            if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0)
+                ::_exit(126);
+            ::alarm(30);
+            if (asUser && !LeaveRoot())
+                ::_exit(126);
+            ::execve(program.c_str(), argv.data(), environ);
+            ::_exit(127);
         }
-        posix_spawn_file_actions_destroy(&actions);
+        int status = 0;
+        if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
+            result.status = WEXITSTATUS(status);
         result.out = ReadFileText(outPath);
         result.err = ReadFileText(errPath);
         return result;
     }
 
+    // Whether nobody may run the programs of build/bin from where they are (not when the build
+    // lies in a folder only root may enter).
+    bool UserMayRunPrograms() const { return RunProgram("tarnedit-cli", {"--version"}, true).status == 0; }
+
     // tarnedit-cli --tables <empty table dir> ARGS.
-    SCliResult Run(const std::vector<std::string>& args) const
+    SCliResult Run(const std::vector<std::string>& args, bool asUser = false) const
     {
         std::vector<std::string> all{"--tables", TablesDir().string()};
         all.insert(all.end(), args.begin(), args.end());
-        return RunRaw(all);
+        return RunProgram("tarnedit-cli", all, asUser);
     }
 
 private:

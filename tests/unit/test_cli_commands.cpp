@@ -1,6 +1,10 @@
 // tarnedit-cli info, roundtrip and verify, and the exit statuses shared by every command.
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <cstdio>
+#include <functional>
 
 #include "CliRunner.h"
 #include "SaveFixtures.h"
@@ -140,6 +144,75 @@ TEST(CliRoundtrip, AnUnwritableOutExits2)
     EXPECT_EQ(result.status, 2);
     EXPECT_EQ(LineCount(result.err), 1);
     EXPECT_NE(result.err.find("out.sav"), std::string::npos) << result.err;
+}
+
+// What the tool reads and replaces: only regular files, never a file the user may not write, never
+// through a backup that is a link. Every command meets the same rules (they share one core).
+TEST(CliFiles, OnlyRegularFilesAreReadAndOnlyWhatIsAskedIsReplaced)
+{
+    const Bytes save = fixtures::SmallSaveBytes();
+    const std::string saveText(save.begin(), save.end());
+    const struct {
+        const char* what;
+        std::vector<std::string> args;  // a name ending in .sav stands for the file in the sandbox
+        bool asUser;
+        int status;
+        const char* message;  // found in the one line on stderr
+        std::function<void(const SCliSandbox&)> check;
+    } cases[] = {
+        {"set on a file the user may not write", {"set", "ro.sav", "generals", "all", "武力=123"}, true, 2, "只读", {}},
+        {"export into a file the user may not write", {"export", "game.sav", "generals", "-o", "ro.sav"}, true, 2,
+         "只读", {}},
+        {"info of a FIFO", {"info", "fifo.sav"}, false, 2, "not a regular file", {}},
+        {"verify of a FIFO", {"verify", "fifo.sav"}, false, 2, "not a regular file", {}},
+        {"set on a FIFO", {"set", "fifo.sav", "generals", "all", "武力=123"}, false, 2, "not a regular file", {}},
+        {"export of a FIFO", {"export", "fifo.sav", "generals"}, false, 2, "not a regular file", {}},
+        {"diff with a FIFO", {"diff", "game.sav", "fifo.sav"}, false, 2, "not a regular file", {}},
+        {"roundtrip from a FIFO", {"roundtrip", "fifo.sav", "out.sav"}, false, 2, "not a regular file", {}},
+        {"roundtrip into a FIFO", {"roundtrip", "game.sav", "fifo.sav"}, false, 2, "不是普通文件", {}},
+        {"set beside a .bak that is a link", {"set", "linked.sav", "generals", "all", "武力=123"}, false, 0, "",
+         [&](const SCliSandbox& box) {
+             EXPECT_EQ(ReadFileText(box.Path("other.sav")), "other");
+             EXPECT_FALSE(std::filesystem::is_symlink(box.Path("linked.sav.bak")));
+             EXPECT_TRUE(ReadFileText(box.Path("linked.sav.bak")) == saveText);
+         }},
+        {"roundtrip into a dangling link", {"roundtrip", "game.sav", "dangling.sav"}, false, 0, "",
+         [&](const SCliSandbox& box) {
+             EXPECT_TRUE(std::filesystem::is_symlink(box.Path("dangling.sav")));
+             EXPECT_TRUE(ReadFileText(box.Path("missing.sav")) == saveText);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        SCliSandbox box;
+        if (c.asUser && !box.UserMayRunPrograms()) {
+            std::printf("skipped \"%s\": nobody may not run the programs of this build\n", c.what);
+            continue;
+        }
+        for (const char* name : {"game.sav", "ro.sav", "linked.sav"})
+            WriteFileBytes(box.Path(name), save);
+        std::filesystem::permissions(box.Path("ro.sav"), std::filesystem::perms(0444));
+        WriteFileBytes(box.Path("other.sav"), std::string("other"));
+        std::filesystem::create_symlink("other.sav", box.Path("linked.sav.bak"));
+        std::filesystem::create_symlink("missing.sav", box.Path("dangling.sav"));
+        ASSERT_EQ(mkfifo(box.Path("fifo.sav").c_str(), 0644), 0);
+
+        std::vector<std::string> args;
+        for (const std::string& arg : c.args)
+            args.push_back(arg.ends_with(".sav") ? box.Path(arg).string() : arg);
+        const SCliResult result = box.Run(args, c.asUser);
+        EXPECT_EQ(result.status, c.status) << result.err;
+        if (c.status != 0) {
+            EXPECT_EQ(LineCount(result.err), 1) << result.err;
+            EXPECT_NE(result.err.find(c.message), std::string::npos) << result.err;
+            EXPECT_TRUE(ReadFileText(box.Path("ro.sav")) == saveText);
+            EXPECT_EQ(std::filesystem::status(box.Path("fifo.sav")).type(), std::filesystem::file_type::fifo);
+            EXPECT_FALSE(std::filesystem::exists(box.Path("ro.sav.bak")));
+            EXPECT_FALSE(std::filesystem::exists(box.Path("out.sav")));
+        }
+        if (c.check)
+            c.check(box);
+    }
 }
 
 TEST(CliVerify, IdenticalOrTheFirstDifferingOffset)

@@ -179,6 +179,21 @@ TEST(Edits, SetFieldsWritesTheWordsOfEveryRecordOfItsKindAndRevertsExactly)
     EXPECT_EQ(SetFieldsText(BlockKind::General, 2), "修改 2 名武将");
 }
 
+TEST(Edits, SetFieldsGivesEachRecordItsOwnValues)
+{
+    SDemoFile demo("generals.sav");
+    SSaveData& data = demo.data;
+    const int32_t strength3 = data.generalTable.FindRecord(3).Word(0);
+    SSetFields edit(BlockKind::General,
+                    {{5, {{0, 90}, {1, 80}}, {}}, {3, {}, {{2, Utf8ToGbk("孔明")}}}, {999, {{0, 1}}, {}}}, "表格修改 3 项");
+    ExpectExactRevert(data, edit);
+    EXPECT_EQ(data.generalTable.FindRecord(5).Word(0), 90);
+    EXPECT_EQ(data.generalTable.FindRecord(5).Word(1), 80);
+    EXPECT_EQ(data.generalTable.FindRecord(3).Word(0), strength3);
+    EXPECT_EQ(data.generalTable.FindRecord(3).texts[2], Utf8ToGbk("孔明"));
+    EXPECT_EQ(edit.Text(), "表格修改 3 项");
+}
+
 TEST(Edits, SetFieldsWritesTextsOfACustomGeneralFile)
 {
     SDemoFile demo("generals.sav");

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <dirent.h>
+#include <sys/file.h>
 #include <fcntl.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -13,8 +14,10 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
+#include <functional>
 #include <iterator>
 
+#include "NonRootUser.h"
 #include "SaveFixtures.h"
 #include "savedata/FileBackup.h"
 #include "savedata/FileIO.h"
@@ -85,6 +88,69 @@ struct FileSafetyTest : ::testing::Test {
 
 using Strings = std::vector<std::string>;
 
+SFileContent Image(const Bytes& bytes)
+{
+    return [&bytes](const SByteSink& write) { return write(bytes.data(), bytes.size()); };
+}
+
+// Runs `body` in a child process and returns what it reports: empty when all went well. The child
+// is killed after 10 seconds, so that a call that hangs fails instead of stopping the tests.
+// asUser: the child drops root's privileges first (root may write any file).
+std::string InChild(bool asUser, const std::function<std::string()>& body)
+{
+    int channel[2];
+    if (pipe(channel) != 0)
+        return "no pipe";
+    const pid_t child = fork();
+    if (child < 0)
+        return "no fork";
+    if (child == 0) {
+        close(channel[0]);
+        alarm(10);
+        std::string report;
+        if (asUser && !LeaveRoot())
+            report = "cannot drop root's privileges";
+        else
+            report = body();
+        (void)!write(channel[1], report.data(), report.size());
+        _exit(0);
+    }
+    close(channel[1]);
+    std::string report;
+    char buffer[512];
+    for (ssize_t got; (got = read(channel[0], buffer, sizeof buffer)) > 0;)
+        report.append(buffer, static_cast<size_t>(got));
+    close(channel[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    if (WIFSIGNALED(status))
+        return report + (WTERMSIG(status) == SIGALRM ? "hung" : "killed by a signal");
+    return report;
+}
+
+// Collects what went wrong in a child, for InChild's report.
+struct SChildChecks {
+    std::string failures;
+    void operator()(bool holds, const std::string& what)
+    {
+        if (!holds)
+            failures += what + "\n";
+    }
+};
+
+bool IsLink(const std::string& path)
+{
+    struct stat info {};
+    return lstat(path.c_str(), &info) == 0 && S_ISLNK(info.st_mode);
+}
+
+struct stat StatOf(const std::string& path)
+{
+    struct stat info {};
+    stat(path.c_str(), &info);
+    return info;
+}
+
 TEST_F(FileSafetyTest, FirstSaveKeepsTheFileAsOpenedAndLaterSavesLeaveTheBackup)
 {
     const std::string path = Path("game.sav");
@@ -94,12 +160,12 @@ TEST_F(FileSafetyTest, FirstSaveKeepsTheFileAsOpenedAndLaterSavesLeaveTheBackup)
     Put(path, newer);  // the game wrote meanwhile; the backup is still the file as opened
 
     std::string error;
-    ASSERT_TRUE(file.Save(path, newer, &error)) << error;
+    ASSERT_TRUE(file.Save(path, Image(newer), &error)) << error;
     EXPECT_EQ(Contents(BackupPath(path)), older);
     EXPECT_EQ(Contents(path), newer);
 
     Put(BackupPath(path), Bytes{'m', 'a', 'r', 'k'});
-    ASSERT_TRUE(file.Save(path, older, &error)) << error;
+    ASSERT_TRUE(file.Save(path, Image(older), &error)) << error;
     EXPECT_EQ(Contents(BackupPath(path)), (Bytes{'m', 'a', 'r', 'k'}));
     EXPECT_EQ(Contents(path), older);
     EXPECT_EQ(Names(), (Strings{"game.sav", "game.sav.bak"}));
@@ -113,17 +179,17 @@ TEST_F(FileSafetyTest, SavesToOtherFilesOrOverAMissingFileMakeNoBackup)
     Put(other, older);
     SOpenedFile file;
     Open(file, path);
-    ASSERT_TRUE(file.Save(other, newer, nullptr));
-    ASSERT_TRUE(file.Save(other, newer, nullptr));
+    ASSERT_TRUE(file.Save(other, Image(newer), nullptr));
+    ASSERT_TRUE(file.Save(other, Image(newer), nullptr));
     EXPECT_EQ(Names(), (Strings{"game.sav", "other.sav"}));
 
     Open(file, path);
     unlink(path.c_str());
-    ASSERT_TRUE(file.Save(path, newer, nullptr));
+    ASSERT_TRUE(file.Save(path, Image(newer), nullptr));
     EXPECT_EQ(Names(), (Strings{"game.sav", "other.sav"}));
 
     SOpenedFile untitled;
-    ASSERT_TRUE(untitled.Save(Path("new.sav"), newer, nullptr));
+    ASSERT_TRUE(untitled.Save(Path("new.sav"), Image(newer), nullptr));
     EXPECT_EQ(Names(), (Strings{"game.sav", "new.sav", "other.sav"}));
 }
 
@@ -136,7 +202,7 @@ TEST_F(FileSafetyTest, BackupThatCannotBeWrittenStopsTheSave)
     ASSERT_EQ(mkdir(BackupPath(path).c_str(), 0755), 0);
 
     std::string error;
-    EXPECT_FALSE(file.Save(path, newer, &error));
+    EXPECT_FALSE(file.Save(path, Image(newer), &error));
     EXPECT_NE(error.find("备份文件"), std::string::npos) << error;
     EXPECT_NE(error.find("目录"), std::string::npos) << error;
     EXPECT_EQ(Contents(path), older);
@@ -144,7 +210,7 @@ TEST_F(FileSafetyTest, BackupThatCannotBeWrittenStopsTheSave)
 
     // Once the way is clear the next save still keeps the file as opened.
     rmdir(BackupPath(path).c_str());
-    ASSERT_TRUE(file.Save(path, newer, &error)) << error;
+    ASSERT_TRUE(file.Save(path, Image(newer), &error)) << error;
     EXPECT_EQ(Contents(BackupPath(path)), older);
 }
 
@@ -186,7 +252,10 @@ TEST_F(FileSafetyTest, SaveKilledAtAnyStepLeavesTheOldOrTheNewFile)
             if (!namedOnly) {
                 EXPECT_EQ(Names(), Strings{"game.sav"});
             }
-            std::system(("rm -f '" + dir + "'/.tarnedit-*").c_str());
+            // Whatever the killed save left, the next save into the folder removes.
+            ASSERT_TRUE(WriteFileReplacing(Path("next.sav"), older.data(), older.size(), nullptr));
+            EXPECT_EQ(Names(), (Strings{"game.sav", "next.sav"}));
+            unlink(Path("next.sav").c_str());
         }
     }
 }
@@ -266,7 +335,7 @@ TEST_F(FileSafetyTest, SaveIntoAReadOnlyFolderFailsWithTheReason)
 {
     const std::string path = Path("game.sav");
     Put(path, older);
-    chmod(path.c_str(), 0644);
+    chmod(path.c_str(), 0666);  // the file may be written; the folder is what stops the save
     ASSERT_EQ(chmod(dir.c_str(), 0555), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
@@ -341,13 +410,167 @@ TEST_F(FileSafetyTest, OwnSaveIsNotMistakenForAnotherProgramsChange)
     Put(path, older);
     SOpenedFile file;
     Open(file, path);
-    ASSERT_TRUE(file.Save(path, newer, nullptr));
+    ASSERT_TRUE(file.Save(path, Image(newer), nullptr));
     EXPECT_EQ(file.DiskState(), EDiskState::Unchanged);
-    ASSERT_TRUE(file.Save(Path("copy.sav"), older, nullptr));
+    ASSERT_TRUE(file.Save(Path("copy.sav"), Image(older), nullptr));
     EXPECT_EQ(file.Path(), Path("copy.sav"));
     EXPECT_EQ(file.DiskState(), EDiskState::Unchanged);
     Put(Path("copy.sav"), newer);
     EXPECT_EQ(file.DiskState(), EDiskState::Changed);
+}
+
+// Each case was a way a save, its backup or a read surprised a player. Its body runs in a child
+// process (that fails when it hangs), as a user other than root where permissions matter, and
+// reports what went wrong.
+TEST_F(FileSafetyTest, FilesAreOnlyReadAndReplacedAsThePlayerExpects)
+{
+    const struct {
+        const char* name;
+        bool asUser;
+        std::function<std::string(FileSafetyTest&)> body;
+    } cases[] = {
+        {"save as elsewhere, then over the file as opened: the backup is still made", false,
+         [](FileSafetyTest& t) {
+             SChildChecks check;
+             Put(t.Path("a.sav"), t.older);
+             SOpenedFile file;
+             t.Open(file, t.Path("a.sav"));
+             check(file.Save(t.Path("b.sav"), Image(t.newer), nullptr), "save as b.sav");
+             check(file.Save(t.Path("a.sav"), Image(t.newer), nullptr), "save as a.sav");
+             check(Contents(BackupPath(t.Path("a.sav"))) == t.older, "a.sav.bak holds a.sav as opened");
+             check(!FileExists(BackupPath(t.Path("b.sav"))), "no b.sav.bak");
+             return check.failures;
+         }},
+        {"a file the user may not write is not replaced, and no backup is made for it", true,
+         [](FileSafetyTest& t) {
+             SChildChecks check;
+             const std::string path = t.Path("ro.sav");
+             Put(path, t.older);
+             chmod(path.c_str(), 0444);
+             SOpenedFile file;
+             t.Open(file, path);
+             std::string error;
+             check(IsWriteProtected(path), "seen as write-protected");
+             check(!file.Save(path, Image(t.newer), &error), "the save is refused");
+             check(error.find("只读") != std::string::npos, "the reason: " + error);
+             check(!WriteFileReplacing(path, t.newer.data(), t.newer.size(), &error), "refused without backup too");
+             check(Contents(path) == t.older, "the file is as it was");
+             check(t.Names() == Strings{"ro.sav"}, "no backup, no temporary file");
+             return check.failures;
+         }},
+        {"a .bak that is a link is replaced itself, never written through", false,
+         [](FileSafetyTest& t) {
+             SChildChecks check;
+             Put(t.Path("y.sav"), t.older);
+             Put(t.Path("other.sav"), Bytes{'o', 't', 'h', 'e', 'r'});
+             symlink("other.sav", BackupPath(t.Path("y.sav")).c_str());
+             SOpenedFile file;
+             t.Open(file, t.Path("y.sav"));
+             check(file.Save(t.Path("y.sav"), Image(t.newer), nullptr), "the save succeeds");
+             check(Contents(t.Path("other.sav")) == Bytes{'o', 't', 'h', 'e', 'r'}, "other.sav is untouched");
+             check(!IsLink(BackupPath(t.Path("y.sav"))), "y.sav.bak is a file now");
+             check(Contents(BackupPath(t.Path("y.sav"))) == t.older, "y.sav.bak holds y.sav as opened");
+             return check.failures;
+         }},
+        {"a .bak that is a FIFO stops the save; nothing waits on it", false,
+         [](FileSafetyTest& t) {
+             SChildChecks check;
+             Put(t.Path("y.sav"), t.older);
+             mkfifo(BackupPath(t.Path("y.sav")).c_str(), 0644);
+             SOpenedFile file;
+             t.Open(file, t.Path("y.sav"));
+             std::string error;
+             check(!file.Save(t.Path("y.sav"), Image(t.newer), &error), "the save is refused");
+             check(error.find("不是普通文件") != std::string::npos, "the reason: " + error);
+             check(Contents(t.Path("y.sav")) == t.older, "y.sav is as it was");
+             return check.failures;
+         }},
+        {"only regular files are read: a FIFO is refused at once, at open and at save", false,
+         [](FileSafetyTest& t) {
+             SChildChecks check;
+             const std::string path = t.Path("f.sav");
+             mkfifo(path.c_str(), 0644);
+             SFileBytes bytes;
+             SReadError error;
+             check(!ReadWholeFile(path, bytes, &error), "the read fails");
+             check(error.message.find("not a regular file") != std::string::npos, "the reason: " + error.message);
+             check(error.messageZh.find("不是普通文件") != std::string::npos, "the reason: " + error.messageZh);
+             check(!ReadFileIdentity(path).exists, "no identity");
+
+             // The file opened became a FIFO: the check of the disk and the save do not wait.
+             Put(t.Path("g.sav"), t.older);
+             SOpenedFile file;
+             t.Open(file, t.Path("g.sav"));
+             unlink(t.Path("g.sav").c_str());
+             mkfifo(t.Path("g.sav").c_str(), 0644);
+             check(file.DiskState() == EDiskState::Missing, "the file counts as gone");
+             std::string saveError;
+             check(!file.Save(t.Path("g.sav"), Image(t.newer), &saveError), "the save is refused");
+             check(saveError.find("不是普通文件") != std::string::npos, "the reason: " + saveError);
+             check(t.Names() == Strings{"f.sav", "g.sav"}, "no backup, nothing replaced");
+             return check.failures;
+         }},
+        {"the backup keeps the save's permissions and owner", false,
+         [](FileSafetyTest& t) {
+             SChildChecks check;
+             const std::string path = t.Path("p.sav");
+             Put(path, t.older);
+             chmod(path.c_str(), 0600);
+             const bool root = geteuid() == 0;
+             if (root)
+                 check(chown(path.c_str(), kNobody, kNoGroup) == 0, "chown");
+             SOpenedFile file;
+             t.Open(file, path);
+             check(file.Save(path, Image(t.newer), nullptr), "the save succeeds");
+             const struct stat backup = StatOf(BackupPath(path));
+             check((backup.st_mode & 07777) == 0600, "the backup's mode is 0600");
+             if (root)
+                 check(backup.st_uid == kNobody && backup.st_gid == kNoGroup, "the backup's owner is the save's");
+             return check.failures;
+         }},
+        {"a save removes the temporary files no running save holds, and nothing else", false,
+         [](FileSafetyTest& t) {
+             SChildChecks check;
+             Put(t.Path(".tarnedit-Stale1"), t.older);
+             Put(t.Path(".tarnedit-Held22"), t.older);
+             Put(t.Path(".tarnedit-notes.txt"), t.older);
+             symlink("game.sav", t.Path(".tarnedit-Link33").c_str());
+             // A save still running (here: this process) holds the lock on its temporary file.
+             const int held = open(t.Path(".tarnedit-Held22").c_str(), O_RDONLY);
+             check(flock(held, LOCK_EX) == 0, "lock");
+             check(WriteFileReplacing(t.Path("game.sav"), t.newer.data(), t.newer.size(), nullptr), "the save");
+             check(t.Names() == Strings{".tarnedit-Held22", ".tarnedit-Link33", ".tarnedit-notes.txt", "game.sav"},
+                   "only the stale temporary file is gone");
+             close(held);
+             return check.failures;
+         }},
+        {"a link whose target is missing stays a link; its target is created beside it", false,
+         [](FileSafetyTest& t) {
+             SChildChecks check;
+             mkdir(t.Path("sub").c_str(), 0755);
+             symlink("missing.sav", t.Path("dangling.sav").c_str());
+             symlink("t.sav", t.Path("sub/link.sav").c_str());      // relative to sub/
+             symlink("sub/link.sav", t.Path("chain.sav").c_str());  // a link to that link
+             symlink("loop.sav", t.Path("loop.sav").c_str());
+             check(WriteFileReplacing(t.Path("dangling.sav"), t.newer.data(), t.newer.size(), nullptr), "save 1");
+             check(IsLink(t.Path("dangling.sav")) && Contents(t.Path("missing.sav")) == t.newer, "missing.sav made");
+             check(WriteFileReplacing(t.Path("chain.sav"), t.older.data(), t.older.size(), nullptr), "save 2");
+             check(IsLink(t.Path("chain.sav")) && IsLink(t.Path("sub/link.sav")), "both links kept");
+             check(Contents(t.Path("sub/t.sav")) == t.older && !FileExists(t.Path("t.sav")), "sub/t.sav made");
+             std::string error;
+             check(!WriteFileReplacing(t.Path("loop.sav"), t.older.data(), t.older.size(), &error), "loop refused");
+             check(IsLink(t.Path("loop.sav")) && !error.empty(), "the loop is kept, with a reason: " + error);
+             return check.failures;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.asUser && geteuid() == 0) {
+            ASSERT_EQ(chown(dir.c_str(), kNobody, kNoGroup), 0);
+        }
+        EXPECT_EQ(InChild(c.asUser, [&] { return c.body(*this); }), "");
+        std::system(("rm -rf '" + dir + "'/* '" + dir + "'/.tarnedit-*").c_str());
+    }
 }
 
 }  // namespace

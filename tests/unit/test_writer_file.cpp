@@ -124,7 +124,7 @@ TEST_F(WriterFileTest, DirectoryThatIsAFileFails)
     Put(notADirectory, "x");
     std::string error;
     EXPECT_FALSE(WriteSave(data, notADirectory + "/game.sav", &error));
-    EXPECT_NE(error.find("临时文件"), std::string::npos) << error;
+    EXPECT_NE(error.find("不是目录"), std::string::npos) << error;
     EXPECT_EQ(Contents(notADirectory), (Bytes{'x'}));
 }
 
