@@ -10,6 +10,7 @@
 #include "app/CRecentFileList.h"
 #include "app/CTarnEditDoc.h"
 #include "app/CTarnEditView.h"
+#include "app/QtTranslations.h"
 #include "app/UserPrompts.h"
 #include "savedata/FileIdentity.h"
 
@@ -57,6 +58,7 @@ CTarnEditApp::CTarnEditApp(const QString& tablesDirectory, QObject* parent, cons
       nameTables_(LocalPath(tablesDirectory_))
 {
     InitResources();
+    InstallQtTranslations();
     g_traditional = false;
     g_fileKind = FILE_KIND_SAVE;
     instance_ = this;

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "editors/RememberedDialogSize.h"
 #include "lists/CListCtrlEx.h"
 #include "lists/DialogFont.h"
 #include "savedata/FieldNames.h"
@@ -14,7 +15,8 @@ namespace {
 
 constexpr const char* kRowLabels[CCityEditDialog::kRowCount] = {"人口", "民心", "金钱", "防御", "开发", "预备兵"};
 constexpr int kGridRowHeight = 20;
-// The grid of 108 × 92 dialog units and the buttons of 50 × 14, in pixels of the dialog font.
+// The grid of 108 × 92 dialog units and the buttons of 50 × 14, in pixels of the dialog font: the
+// dialog's size at first; the grid grows with it.
 constexpr int kGridWidth = 162;
 constexpr int kGridHeight = 150;
 constexpr int kButtonWidth = 75;
@@ -37,7 +39,7 @@ CCityEditDialog::CCityEditDialog(QWidget* parent) : QDialog(parent)
 
     grid_ = new CListCtrlEx(this);
     grid_->setObjectName(QString::number(kGridId));
-    grid_->setFixedSize(kGridWidth, kGridHeight);
+    grid_->setMinimumSize(kGridWidth, kGridHeight);
 
     QPushButton* ok = MakeButton("确定", 1, this);
     QPushButton* cancel = MakeButton("取消", 2, this);
@@ -54,9 +56,8 @@ CCityEditDialog::CCityEditDialog(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 10);
     layout->setSpacing(6);
-    layout->addWidget(grid_);
+    layout->addWidget(grid_, 1);
     layout->addLayout(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
 
     grid_->AddColumn("属性", 55);
     grid_->AddColumn("数值", 77);
@@ -67,7 +68,14 @@ CCityEditDialog::CCityEditDialog(QWidget* parent) : QDialog(parent)
     }
     grid_->CreateInPlaceEdit();
     grid_->verticalHeader()->setDefaultSectionSize(kGridRowHeight);
+    grid_->FitColumnToText(0);
     connect(grid_, &CListCtrlEx::cellEdited, this, &CCityEditDialog::OnCellEdited);
+
+    // The keys go to the values from the start: a digit opens the first row's box.
+    grid_->setCurrentIndex(grid_->model()->index(0, 0));
+    grid_->setFocus();
+    resize(minimumSizeHint());
+    UseRememberedSize(*this, QStringLiteral("CityEdit"));
 }
 
 void CCityEditDialog::showEvent(QShowEvent* event)

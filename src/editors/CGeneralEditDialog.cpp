@@ -9,14 +9,17 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include <bit>
 
 #include "editors/CCheckListBox.h"
+#include "editors/RememberedDialogSize.h"
 #include "edits/ApplyGeneralEdits.h"
 #include "lists/CListCtrlEx.h"
 #include "lists/CTabListCtrl.h"
+#include "lists/ComboFit.h"
 #include "lists/DialogFont.h"
 #include "lists/ValueBox.h"
 #include "pages/GeneralPage.h"
@@ -87,7 +90,11 @@ const std::string& TableEntry(const std::vector<std::string>& table, int id)
     return id >= 0 && static_cast<size_t>(id) < table.size() ? table[static_cast<size_t>(id)] : empty;
 }
 
-// A drop-down list that does not grow to its longest entry (some hold hundreds of names).
+// A combo wider than this leaves its longest entries to its popup list.
+constexpr int kWidestCombo = 240;
+
+// A drop-down list whose size hint does not follow its entries (some hold hundreds of names): it
+// is fitted to them once they are in.
 QComboBox* NewCombo(QWidget* parent, int id)
 {
     auto* combo = new QComboBox(parent);
@@ -125,9 +132,19 @@ CGeneralEditDialog::CGeneralEditDialog(SSaveData& data, const SGeneralRec& editC
         FillItemCombos();
     else if (editsNames_)
         CreateNameEdits();
+    for (QComboBox* combo : findChildren<QComboBox*>())
+        FitComboToEntries(*combo, kWidestCombo);
     LoadEditCopy();
     SetTitle();
     ConnectMarking();
+
+    // 415 x 271 dialog units of the platform's dialog font, or what the player chose last.
+    resize(QSize(622, 440).expandedTo(sizeHint()));
+    UseRememberedSize(*this, QStringLiteral("GeneralEdit"));
+    // The keys go to the values from the start, not to a skill list where Space would tick a
+    // skill for every selected general.
+    attributes_->setCurrentIndex(attributes_->model()->index(0, 0));
+    attributes_->setFocus();
 }
 
 CGeneralEditDialog::~CGeneralEditDialog() = default;
@@ -142,10 +159,13 @@ SNameTables& CGeneralEditDialog::Tables() const
 
 void CGeneralEditDialog::BuildControls()
 {
-    auto label = [this](const char* text, int id = -1) {
+    // A label names its control for the keyboard and for assistive technology.
+    auto label = [this](const char* text, QWidget* control, int id = -1) {
         auto* l = new QLabel(QString::fromUtf8(text), this);
         if (id >= 0)
             l->setObjectName(Id(id));
+        l->setBuddy(control);
+        control->setAccessibleName(l->text());
         return l;
     };
 
@@ -165,16 +185,16 @@ void CGeneralEditDialog::BuildControls()
     isEvent_->setLayoutDirection(Qt::RightToLeft);  // text on the left of the box
     model_ = NewCombo(this, IDC_MODEL);
     eventModel_ = NewCombo(this, IDC_EVENT_MODEL);
-    left->addWidget(label("性别"), 0, 0);
+    left->addWidget(label("性别", sex_), 0, 0);
     left->addWidget(sex_, 0, 1);
-    left->addWidget(label("种族"), 1, 0);
+    left->addWidget(label("种族", race_), 1, 0);
     left->addWidget(race_, 1, 1);
-    left->addWidget(label("头像"), 2, 0);
+    left->addWidget(label("头像", portrait_), 2, 0);
     left->addWidget(portrait_, 2, 1);
     left->addWidget(isEvent_, 3, 0, 1, 2, Qt::AlignLeft | Qt::AlignAbsolute);
-    left->addWidget(label("武将造型"), 4, 0);
+    left->addWidget(label("武将造型", model_), 4, 0);
     left->addWidget(model_, 4, 1);
-    left->addWidget(label("Event造型"), 5, 0);
+    left->addWidget(label("Event造型", eventModel_), 5, 0);
     left->addWidget(eventModel_, 5, 1);
     left->setRowStretch(6, 1);
 
@@ -185,16 +205,17 @@ void CGeneralEditDialog::BuildControls()
     title_ = NewCombo(this, IDC_TITLE);
     soldierType_ = NewCombo(this, IDC_SOLDIER_TYPE);
     superAttack_ = NewCombo(this, IDC_SUPER_ATTACK);
-    middle->addWidget(label("官职"), 0, 0);
+    middle->addWidget(label("官职", title_), 0, 0);
     middle->addWidget(title_, 0, 1);
-    middle->addWidget(label("当前兵种"), 1, 0);
+    middle->addWidget(label("当前兵种", soldierType_), 1, 0);
     middle->addWidget(soldierType_, 1, 1);
-    middle->addWidget(label("专有必杀"), 2, 0);
+    middle->addWidget(label("专有必杀", superAttack_), 2, 0);
     middle->addWidget(superAttack_, 2, 1);
     static const char* const kItemLabels[3] = {"武器", "坐骑", "道具"};
     for (int slot = 0; slot < 3; ++slot) {
-        itemLabels_[static_cast<size_t>(slot)] = label(kItemLabels[slot], IDC_WEAPON_LABEL + slot);
         itemCombos_[static_cast<size_t>(slot)] = NewCombo(this, IDC_WEAPON + slot);
+        itemLabels_[static_cast<size_t>(slot)] =
+            label(kItemLabels[slot], itemCombos_[static_cast<size_t>(slot)], IDC_WEAPON_LABEL + slot);
         middle->addWidget(itemLabels_[static_cast<size_t>(slot)], 3 + slot, 0);
         middle->addWidget(itemCombos_[static_cast<size_t>(slot)], 3 + slot, 1);
     }
@@ -226,14 +247,12 @@ void CGeneralEditDialog::BuildControls()
     buttons->addWidget(cancel);
     buttons->addStretch(1);
 
+    // Room the player gives the dialog goes to the grids first, then to the skill lists.
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 10, 10, 8);
-    layout->addLayout(top);
+    layout->addLayout(top, 2);
     layout->addWidget(tabs_, 1);
     layout->addLayout(buttons);
-
-    // 415 x 271 dialog units of the platform's dialog font.
-    resize(QSize(622, 440).expandedTo(sizeHint()));
 }
 
 void CGeneralEditDialog::BuildGrids()
@@ -249,34 +268,43 @@ void CGeneralEditDialog::BuildGrids()
         grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         grid->CreateInPlaceEdit();
-        const int frame = 2 * grid->frameWidth();
-        grid->setFixedWidth(width0 + width1 + frame + grid->verticalScrollBar()->sizeHint().width());
         grid->setMinimumHeight(171);
         return grid;
+    };
+    // As wide as the columns, once the labels are in and column 0 fits the longest.
+    auto fixWidth = [](CListCtrlEx* grid) {
+        grid->FitColumnToText(0);
+        const int frame = 2 * grid->frameWidth();
+        grid->setFixedWidth(grid->columnWidth(0) + grid->columnWidth(1) + frame +
+                            grid->verticalScrollBar()->sizeHint().width());
     };
     attributes_ = makeGrid(IDC_ATTRIBUTES, "属性", 65, "数值", 75);
     for (const SAttributeRow& row : kAttributeTable) {
         const int index = attributes_->InsertRow(-1, Utf8ToGbk(row.label));
         attributes_->SetValueRange(index, BlockWordRange(BlockKind::General, row.word));
     }
+    fixWidth(attributes_);
 
     soldiers_ = makeGrid(IDC_SOLDIER_GRID, "兵种", 70, "经验", 70);
     for (int type = 1; type <= kSoldierTypes; ++type) {
         const int index = soldiers_->InsertRow(-1, TableEntry(Tables().soldierTxt, type));
         soldiers_->SetValueRange(index, BlockWordRange(BlockKind::General, kSoldierExperienceWord + index));
     }
+    fixWidth(soldiers_);
 }
 
 void CGeneralEditDialog::BuildSkillPages()
 {
     tabs_ = new CTabListCtrl(this);
     tabs_->setObjectName(Id(IDC_SKILL_TABS));
+    tabs_->TabBar()->setAccessibleName(QStringLiteral("技能"));
     tabs_->setMinimumSize(600, 202);
     tabs_->SetNoColumnSetup(true);
     for (int i = 0; i < kSkillPages; ++i) {
         const SSkillPage& spec = kSkillPageTable[i];
         auto* page = new CCheckListBox(tabs_);
         page->setObjectName(Id(spec.id));
+        page->setAccessibleName(QString::fromUtf8(spec.title));
         page->hide();
         const std::vector<std::string>& names = Tables().*spec.names;
         for (int id = 1; id <= spec.lastId; ++id)
@@ -343,7 +371,10 @@ void CGeneralEditDialog::CreateNameEdits()
         // The same place as the combo it stands in for.
         middleLayout_->addWidget(edit, 3 + i, 1);
         combo->hide();
-        itemLabels_[static_cast<size_t>(i)]->setText(QString::fromUtf8(kNameLabels[i]));
+        QLabel* label = itemLabels_[static_cast<size_t>(i)];
+        label->setText(QString::fromUtf8(kNameLabels[i]));
+        label->setBuddy(edit);
+        edit->setAccessibleName(label->text());
         nameEdits_[static_cast<size_t>(i)] = edit;
     }
 }

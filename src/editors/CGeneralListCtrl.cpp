@@ -42,10 +42,16 @@ void CGeneralListCtrl::OnCommand(int commandId)
     CListCtrlEx::OnCommand(commandId);
 }
 
-void CGeneralListCtrl::AddGeneral()
+bool CGeneralListCtrl::CanAddGeneral() const
 {
     const SSaveData* data = BoundData();
-    if (!data || data->fileKind != FILE_KIND_GENERALS || data->generalTable.count >= SAddGeneral::kMaxGenerals)
+    return data && data->fileKind == FILE_KIND_GENERALS && data->generalTable.count < SAddGeneral::kMaxGenerals;
+}
+
+void CGeneralListCtrl::AddGeneral()
+{
+    if (!CanAddGeneral() || !RunEdit(std::make_unique<SAddGeneral>()))
         return;
-    RunEdit(std::make_unique<SAddGeneral>());
+    const SGeneralTable& generals = BoundData()->generalTable;
+    ShowRecords({generals.records[static_cast<size_t>(generals.count)].id});
 }

@@ -15,8 +15,10 @@ public:
     explicit CGeneralListCtrl(QWidget* parent = nullptr);
     void EditSelected() override;
     void OnCommand(int commandId) override;
-    // 增加: a blank general appended to a custom-general file (up to 99).
+    // 增加: a blank general appended to a custom-general file (up to 99), selected and scrolled
+    // into view.
     void AddGeneral();
+    bool CanAddGeneral() const;
 
 signals:
     // The edit dialog is about to run modally (tests and the benchmark reach it here).

@@ -9,6 +9,7 @@
 
 #include "editors/DialogButtons.h"
 #include "lists/CThingListCtrl.h"
+#include "lists/ComboFit.h"
 #include "lists/DialogFont.h"
 #include "pages/NationPage.h"
 #include "savedata/Accessors.h"
@@ -31,6 +32,7 @@ CNationEditDialog::CNationEditDialog(SSaveData& data, QWidget* parent) : QDialog
     rulerCombo_->setMinimumContentsLength(8);
     rulerCombo_->setMaxVisibleItems(20);
     rulerLabel->setBuddy(rulerCombo_);
+    rulerCombo_->setAccessibleName(rulerLabel->text());
     auto* rulerRow = new QHBoxLayout;
     rulerRow->addWidget(rulerLabel);
     rulerRow->addWidget(rulerCombo_);
@@ -73,6 +75,7 @@ void CNationEditDialog::OnInitDialog()
     }
     if (std::find(members_.begin(), members_.end(), currentRuler_) == members_.end())
         rulerCombo_->setCurrentIndex(-1);
+    FitComboToEntries(*rulerCombo_);
 
     // The grid is the item page on this nation; its counts are for looking only.
     itemGrid_->SetNation(nationId_);

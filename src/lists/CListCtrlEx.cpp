@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMouseEvent>
@@ -21,6 +22,9 @@
 #include "tables/NameTables.h"
 
 namespace {
+
+// The column of the values in a dialog's own (stored-text) grid: the one the keyboard edits.
+constexpr int kValueColumn = 1;
 
 // A press this close to the left edge of a selected row keeps the selection, so that a
 // multi-row selection can be dragged or opened without being reduced to one row.
@@ -117,7 +121,27 @@ void CListCtrlEx::SetupColumns()
     m_model->SetHeaders(titles);
     for (int i = 0; i < count; ++i)
         horizontalHeader()->resizeSection(i, m_columns[static_cast<size_t>(i)].width);
+    // A grid without a label of its own is known by its columns.
+    if (accessibleName().isEmpty())
+        setAccessibleName(titles.join(QStringLiteral("、")));
     BindData(g_pSaveData);
+}
+
+void CListCtrlEx::FitColumnToText(int column)
+{
+    if (column < 0 || column >= GetColumnCount())
+        return;
+    QStyleOptionViewItem option;
+    initViewItemOption(&option);
+    int widest = horizontalHeader()->sectionSizeHint(column);
+    for (int row = 0; row < GetItemCount(); ++row) {
+        const QModelIndex index = m_model->index(row, column);
+        widest = std::max(widest, itemDelegateForIndex(index)->sizeHint(option, index).width());
+    }
+    if (showGrid())
+        ++widest;
+    if (widest > columnWidth(column))
+        setColumnWidth(column, widest);
 }
 
 void CListCtrlEx::BindData(SSaveData* data)
@@ -259,6 +283,22 @@ void CListCtrlEx::SelectRows(const std::vector<int>& rows)
         i = j + 1;
     }
     selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int CListCtrlEx::ShowRecords(const std::vector<int32_t>& ids)
+{
+    std::vector<int32_t> wanted(ids);
+    std::sort(wanted.begin(), wanted.end());
+    std::vector<int> rows;
+    for (int row = 0; row < GetItemCount(); ++row)
+        if (std::binary_search(wanted.begin(), wanted.end(), GetItemInt(row, 0)))
+            rows.push_back(row);
+    if (rows.empty())
+        return 0;
+    selectionModel()->setCurrentIndex(m_model->index(rows.front(), 0), QItemSelectionModel::NoUpdate);
+    SelectRows(rows);
+    scrollTo(m_model->index(rows.front(), 0));
+    return static_cast<int>(rows.size());
 }
 
 void CListCtrlEx::ClearSelection()
@@ -496,14 +536,16 @@ void CListCtrlEx::CreateInPlaceEdit()
     MakeDigitsOnly(*m_editBox);
     m_editBox->hide();
     m_editBox->installEventFilter(this);
-    // Enter commits before a dialog's default button reads the cells.
-    connect(m_editBox, &QLineEdit::returnPressed, this, [this] { EndInPlaceEdit(); });
 }
 
 bool CListCtrlEx::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == m_editBox && event->type() == QEvent::FocusOut)
-        EndInPlaceEdit();
+    if (watched == m_editBox) {
+        if (event->type() == QEvent::FocusOut)
+            EndInPlaceEdit();
+        else if (event->type() == QEvent::KeyPress && HandleInPlaceEditKey(*static_cast<QKeyEvent*>(event)))
+            return true;
+    }
     return QTableView::eventFilter(watched, event);
 }
 
@@ -526,22 +568,86 @@ void CListCtrlEx::OnClick(int row, int column, Qt::KeyboardModifiers modifiers)
 {
     if (!m_editBox || (modifiers & Qt::ControlModifier))
         return;
+    OpenInPlaceEdit(row, column);
+}
+
+void CListCtrlEx::OpenInPlaceEdit(int row, int column, const QString* typed)
+{
     if (!EndInPlaceEdit())
         return;
     m_editColumn = column;
-    if (column <= 0 || row < 0) {
+    if (column <= 0 || row < 0 || row >= GetItemCount()) {
         m_editBox->hide();
         return;
     }
     m_anchorRow = row;
     const QModelIndex cell = m_model->index(row, column);
     scrollTo(cell);
-    m_editBox->setText(FromGbk(ItemText(row, column)));
+    m_editBox->setText(typed ? *typed : FromGbk(ItemText(row, column)));
+    // Read out as the label of its row.
+    m_editBox->setAccessibleName(FromGbk(ItemText(row, 0)));
     m_editBox->setGeometry(visualRect(cell));
     m_editBox->show();
     m_editBox->raise();
-    m_editBox->setFocus(Qt::MouseFocusReason);
-    m_editBox->selectAll();
+    m_editBox->setFocus(Qt::OtherFocusReason);
+    if (typed)
+        m_editBox->deselect();
+    else
+        m_editBox->selectAll();
+}
+
+void CListCtrlEx::keyPressEvent(QKeyEvent* event)
+{
+    if (m_editBox && !m_page && OpenInPlaceEditByKey(*event)) {
+        event->accept();
+        return;
+    }
+    QTableView::keyPressEvent(event);
+}
+
+bool CListCtrlEx::OpenInPlaceEditByKey(const QKeyEvent& event)
+{
+    const int row = currentIndex().row();
+    const Qt::KeyboardModifiers modifiers = event.modifiers() & ~Qt::KeypadModifier;
+    if (row < 0 || modifiers != Qt::NoModifier)
+        return false;
+    if (event.key() == Qt::Key_F2) {
+        OpenInPlaceEdit(row, kValueColumn);
+        return true;
+    }
+    const QString typed = event.text();
+    if (typed.size() != 1 || typed.front() < QLatin1Char('0') || typed.front() > QLatin1Char('9'))
+        return false;
+    OpenInPlaceEdit(row, kValueColumn, &typed);
+    return true;
+}
+
+bool CListCtrlEx::HandleInPlaceEditKey(const QKeyEvent& event)
+{
+    int step = 0;
+    switch (event.key()) {
+    case Qt::Key_Escape: CancelInPlaceEdit(); return true;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Down: step = 1; break;
+    case Qt::Key_Up: step = -1; break;
+    default: return false;
+    }
+    const int next = m_anchorRow + step;
+    // A refused value stays in its box, and the refusal is told at once.
+    if (!CommitInPlaceEdit())
+        return true;
+    if (next >= 0 && next < GetItemCount())
+        setCurrentIndex(m_model->index(next, 0));
+    return true;
+}
+
+void CListCtrlEx::CancelInPlaceEdit()
+{
+    if (!m_editBox || m_editBox->isHidden())
+        return;
+    m_editBox->setText(FromGbk(ItemText(m_anchorRow, m_editColumn)));
+    EndInPlaceEdit();
 }
 
 bool CListCtrlEx::EndInPlaceEdit()

@@ -43,11 +43,18 @@ public:
     // Turns the column table into header columns (centred, with their widths) and takes the
     // bindings: the SSaveData that g_pSaveData designates.
     void SetupColumns();
+    // Widens a column, never narrows it, so that its title and the text of every row show whole.
+    void FitColumnToText(int column);
     // Binds the page to another SSaveData (the picking grid of the import dialog).
     void BindData(SSaveData* data);
     SSaveData* BoundData() const { return m_data; }
 
-    // Creates the hidden digits-only edit box (id 1111) that opens on a click in column >= 1.
+    // Creates the hidden digits-only edit box (id 1111) that opens on a click in column >= 1. In a
+    // stored-text grid (a dialog's values in column 1) the keyboard opens it too, as in a
+    // spreadsheet: a digit on the current row opens it holding that digit, F2 with the value
+    // selected. In the box Enter (or Down) commits and moves to the next row, Up to the one
+    // before, Escape closes it and keeps the cell. Enter with no box open is left to the host
+    // (a dialog's default button).
     void CreateInPlaceEdit();
     bool HasInPlaceEdit() const { return m_editBox != nullptr; }
     QLineEdit* InPlaceEdit() const { return m_editBox; }
@@ -62,6 +69,8 @@ public:
     bool EndInPlaceEdit();
     // For a dialog host's 确定: EndInPlaceEdit, telling a refusal at once; false when refused.
     bool CommitInPlaceEdit();
+    // Hides the edit box and keeps the cell as it was.
+    void CancelInPlaceEdit();
 
     // Cells: GBK bytes. On an owner-data grid SetItemText is the page's set-text request.
     std::string ItemText(int row, int column) const;
@@ -95,6 +104,9 @@ public:
     std::vector<int> GetSelectedRows() const;
     bool IsRowSelected(int row) const;
     void SelectRows(const std::vector<int>& rows);  // selects exactly these rows
+    // Selects the rows shown whose record id (column 0) is one of `ids`, and scrolls the first of
+    // them into view as the current row. Returns how many rows it selected.
+    int ShowRecords(const std::vector<int32_t>& ids);
     // No row selected and none current (a new file): an open in-place box closes unchanged.
     void ClearSelection();
 
@@ -149,6 +161,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
     // A click (the release of a press that got default processing, without a drag across rows) on
@@ -159,6 +172,13 @@ protected:
 
 private:
     void Init();
+    // Opens the edit box on cell (row, column) with the cell's text selected, or holding only
+    // `typed` when given. Column 0 is never edited in place.
+    void OpenInPlaceEdit(int row, int column, const QString* typed = nullptr);
+    // A digit or F2 on the current row opens the edit box; false for any other key.
+    bool OpenInPlaceEditByKey(const QKeyEvent& event);
+    // Enter, Escape and the arrows in the open box; false for the keys the box handles itself.
+    bool HandleInPlaceEditKey(const QKeyEvent& event);
     // Shows the refusal left by EndInPlaceEdit, if the box still holds it, and gives the box back
     // its focus.
     void TellRefusal();

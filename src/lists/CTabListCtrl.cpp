@@ -1,8 +1,11 @@
 #include "lists/CTabListCtrl.h"
 
+#include <QShortcut>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
 #include <QTabBar>
+
+#include <algorithm>
 
 #include "lists/CListCtrlEx.h"
 #include "lists/DialogFont.h"
@@ -30,6 +33,22 @@ CTabListCtrl::CTabListCtrl(QWidget* parent) : QWidget(parent)
         OnSelChange();
         emit currentPageChanged(index);
     });
+
+    const struct {
+        QList<QKeySequence> keys;
+        int step;
+    } pageKeys[] = {
+        {{QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)}, 1},
+        {{QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab),
+          QKeySequence(Qt::CTRL | Qt::Key_PageUp)},
+         -1},
+    };
+    for (const auto& entry : pageKeys) {
+        auto* shortcut = new QShortcut(this);
+        shortcut->setKeys(entry.keys);
+        shortcut->setContext(Qt::WidgetWithChildrenShortcut);
+        connect(shortcut, &QShortcut::activated, this, [this, step = entry.step] { StepCurrentIndex(step); });
+    }
 }
 
 int CTabListCtrl::ControlId() const { return objectName().toInt(); }
@@ -68,6 +87,15 @@ QWidget* CTabListCtrl::PageAt(int index) const
 int CTabListCtrl::CurrentIndex() const { return m_tabBar->currentIndex(); }
 
 void CTabListCtrl::SetCurrentIndex(int index) { m_tabBar->setCurrentIndex(index); }
+
+void CTabListCtrl::StepCurrentIndex(int step)
+{
+    const int count = m_tabBar->count();
+    if (count < 2)
+        return;
+    const int current = std::max(m_tabBar->currentIndex(), 0);
+    SetCurrentIndex(((current + step) % count + count) % count);
+}
 
 void CTabListCtrl::SetPageBar(int index, QWidget* bar)
 {

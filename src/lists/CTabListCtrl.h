@@ -2,7 +2,8 @@
 // A row of tabs with one page per tab, the pages lying inside the container below the tabs.
 // Selecting a tab shows its page and hides the others. The main view holds its six grids in
 // one; the general edit dialog holds its seven check-list pages in another. objectName "1000"
-// by default.
+// by default. As in Qt's tab widgets, Ctrl+Tab / Ctrl+PgDn and Ctrl+Shift+Tab / Ctrl+PgUp select
+// the next and the previous tab, around the row, wherever the focus is inside the container.
 
 #include <QWidget>
 
@@ -31,6 +32,8 @@ public:
     int CurrentIndex() const;
     // Selects a tab as a click on it does (raising the selection change).
     void SetCurrentIndex(int index);
+    // Selects the tab `step` places on (negative: back), going round the row.
+    void StepCurrentIndex(int step);
     QTabBar* TabBar() const { return m_tabBar; }
 
     // A bar above page `index` (the item page's nation chooser): it takes the top of the page

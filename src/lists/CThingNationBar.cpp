@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "lists/CThingListCtrl.h"
+#include "lists/ComboFit.h"
 #include "lists/DialogFont.h"
 #include "pages/NationPage.h"
 #include "savedata/SaveData.h"
@@ -28,10 +29,9 @@ CThingNationBar::CThingNationBar(CThingListCtrl& page, QWidget* parent) : QWidge
     combo_ = new QComboBox(this);
     combo_->setObjectName(QStringLiteral("thingNation"));
     combo_->setPlaceholderText(QStringLiteral("选择国家，查看其国库"));
-    combo_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
-    combo_->setMinimumContentsLength(12);
     combo_->setMaxVisibleItems(20);
     label->setBuddy(combo_);
+    combo_->setAccessibleName(label->text());
     layout->addWidget(label);
     layout->addWidget(combo_);
     layout->addStretch(1);
@@ -53,6 +53,7 @@ void CThingNationBar::Reload()
     }
     combo_->setCurrentIndex(-1);
     combo_->setEnabled(combo_->count() > 0);
+    FitComboToEntries(*combo_);
     page_.SetNation(std::nullopt);
     page_.BuildItemList();
     page_.RefreshList();
@@ -68,6 +69,7 @@ void CThingNationBar::RefreshNames()
         if (index != 0)
             combo_->setItemText(i, FromGbk(NationDisplayName(*data, data->nationTable.records[index])));
     }
+    FitComboToEntries(*combo_);
 }
 
 void CThingNationBar::OnChosen(int index)

@@ -9,6 +9,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
+#include <QTemporaryDir>
 #include <QTimer>
 
 #include <bit>
@@ -16,7 +17,9 @@
 #include <numeric>
 
 #include "../unit/SaveFixtures.h"
+#include "DialogTestSupport.h"
 #include "GridTestSupport.h"
+#include "ScratchProfile.h"
 #include "editors/CCheckListBox.h"
 #include "editors/CGeneralEditDialog.h"
 #include "editors/CGeneralListCtrl.h"
@@ -197,6 +200,8 @@ class TestListsGeneralEdit : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() { UseScratchProfile(profileDir.path()); }
+
     void StrengthAloneReachesThreeGeneralsWithTheBoxStillOpen()
     {
         SGeneralWorld w;
@@ -219,7 +224,7 @@ private slots:
         }
     }
 
-    void EnterInAnInPlaceBoxCommitsItAndClosesTheDialog()
+    void EnterInAnInPlaceBoxCommitsAndMovesOnASecondEnterIsOk()
     {
         SGeneralWorld w;
         SGeneralRec expected = w.General(12);
@@ -227,10 +232,48 @@ private slots:
             CListCtrlEx& soldiers = Grid(d, Dialog::IDC_SOLDIER_GRID);
             TypeIntoCell(soldiers, 40, "777");
             QTest::keyClick(soldiers.InPlaceEdit(), Qt::Key_Return);
+            QVERIFY(soldiers.InPlaceEdit()->isHidden() && d.isVisible());
+            QCOMPARE(soldiers.currentIndex().row(), 41);
+            QTest::keyClick(&soldiers, Qt::Key_Return);
         });
         expected.SetWord(28 + 40, 777);
         QVERIFY(w.General(12).buffer == expected.buffer);
         QCOMPARE(WindowTitleOfOne(w), QStringLiteral("未知%1").arg(w.General(12).Word(205)));
+    }
+
+    // Ctrl+Tab / Ctrl+PgDn and back walk the seven skill tabs while the focus is among them; digits
+    // on the soldier grid's current row reach its value and mark it as a mouse edit does.
+    void SkillTabsAndSoldierGridFromTheKeyboard()
+    {
+        SGeneralWorld w;
+        SGeneralRec expected = w.General(11);
+        w.Edit({0}, [&](Dialog& d) {
+            QVERIFY(Activate(d));
+            CTabListCtrl& tabs = Tabs(d);
+            for (int i = 0; i < 40 && !tabs.isAncestorOf(QApplication::focusWidget()); ++i)
+                PressKey(Qt::Key_Tab);
+            QVERIFY(tabs.isAncestorOf(QApplication::focusWidget()));
+            for (int step = 1; step <= Dialog::kSkillPages; ++step) {
+                PressKey(Qt::Key_Tab, Qt::ControlModifier);
+                QCOMPARE(tabs.CurrentIndex(), step % Dialog::kSkillPages);
+            }
+            PressKey(Qt::Key_PageUp, Qt::ControlModifier);
+            QCOMPARE(tabs.CurrentIndex(), 6);
+            PressKey(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+            QCOMPARE(tabs.CurrentIndex(), 5);
+            PressKey(Qt::Key_PageDown, Qt::ControlModifier);
+            QCOMPARE(tabs.CurrentIndex(), 6);
+            QVERIFY(tabs.isAncestorOf(QApplication::focusWidget()));
+
+            CListCtrlEx& soldiers = Grid(d, Dialog::IDC_SOLDIER_GRID);
+            soldiers.setFocus();
+            soldiers.setCurrentIndex(soldiers.model()->index(40, 0));
+            TypeText(QStringLiteral("505"));
+            PressKey(Qt::Key_Return);
+            PressKey(Qt::Key_Return);
+        });
+        expected.SetWord(28 + 40, 505);
+        QVERIFY(w.General(11).buffer == expected.buffer);
     }
 
     void OneSkillCheckedForFiveGeneralsSetsThatBitAlone()
@@ -704,6 +747,8 @@ private:
         });
         return title;
     }
+
+    QTemporaryDir profileDir;
 };
 
 QTEST_MAIN(TestListsGeneralEdit)

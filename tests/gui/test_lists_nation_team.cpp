@@ -2,6 +2,7 @@
 // treasury shown read-only, the team lists' double-click limits, 确定 and 取消.
 
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -187,6 +188,69 @@ private slots:
         teams.DoubleClickRowOf(103);
         QCOMPARE(t.MembersOf(103), (std::vector<int32_t>{20, 21, 22, 23, 12}));
         QCOMPARE(t.f.data.generalTable.FindRecord(24).Word(246), 0);
+    }
+
+    // 加入 (Alt+A) and 移出 (Alt+R) move the selected entry as a double-click does, within 1 to 5
+    // members, say why when they cannot, and the labels count; Enter is still 确定.
+    void teamMembersMovedByKeyboard()
+    {
+        SNationTeamFixture t;
+        SShownPage<CTeamListCtrl> teams(1114);
+        bool seen = false;
+        WhenModal<CTeamEditDialog>(
+            [&](CTeamEditDialog& dialog) {
+                QVERIFY(Activate(dialog));
+                QListWidget& members = *dialog.MemberList();
+                QListWidget& candidates = *dialog.CandidateList();
+                QPushButton& join = *dialog.JoinButton();
+                QPushButton& leave = *dialog.LeaveButton();
+                const auto labels = [&] {
+                    QStringList texts;
+                    for (const QLabel* label : dialog.findChildren<QLabel*>())
+                        texts << label->text();
+                    texts.sort();
+                    return texts;
+                };
+                QCOMPARE(join.text(), QStringLiteral("加入(&A)"));
+                QCOMPARE(leave.text(), QStringLiteral("移出(&R)"));
+                QCOMPARE(labels(), (QStringList{QStringLiteral("可加入的武将 2"), QStringLiteral("队伍成员 1/5")}));
+                QVERIFY(!leave.isEnabled());  // the last member stays
+                QVERIFY(leave.toolTip().contains(QStringLiteral("至少")));
+                PressKey(Qt::Key_R, Qt::AltModifier);
+                QCOMPARE(members.count(), 1);
+
+                PressKey(Qt::Key_A, Qt::AltModifier);  // 典韦, the candidate selected from the start
+                QTRY_COMPARE(EntryTexts(members), (QStringList{QStringLiteral("张辽"), QStringLiteral("典韦")}));
+                PressKey(Qt::Key_A, Qt::AltModifier);  // 乐进, selected in his place
+                QTRY_COMPARE(members.count(), 3);
+                QCOMPARE(labels(), (QStringList{QStringLiteral("可加入的武将 0"), QStringLiteral("队伍成员 3/5")}));
+                QVERIFY(!join.isEnabled());
+                QCOMPARE(join.toolTip(), QStringLiteral("没有可加入的武将"));
+                PressKey(Qt::Key_R, Qt::AltModifier);  // the entry just moved in goes back
+                QTRY_COMPARE(EntryTexts(candidates), QStringList{QStringLiteral("乐进")});
+                PressKey(Qt::Key_Return);
+                QVERIFY(!dialog.isVisible());
+            },
+            &seen);
+        teams.DoubleClickRowOf(101);
+        QVERIFY(seen);
+        QCOMPARE(t.MembersOf(101), (std::vector<int32_t>{12, 15}));
+
+        // A full team: 加入 is off and says why, until a member leaves.
+        WhenModal<CTeamEditDialog>([&](CTeamEditDialog& dialog) {
+            QVERIFY(Activate(dialog));
+            QCOMPARE(dialog.MemberList()->count(), 5);
+            QVERIFY(!dialog.JoinButton()->isEnabled());
+            QVERIFY(dialog.JoinButton()->toolTip().contains(QStringLiteral("5 名成员")));
+            PressKey(Qt::Key_A, Qt::AltModifier);
+            QCOMPARE(dialog.MemberList()->count(), 5);
+            PressKey(Qt::Key_R, Qt::AltModifier);
+            QTRY_COMPARE(dialog.MemberList()->count(), 4);
+            QVERIFY(dialog.JoinButton()->isEnabled());
+            dialog.reject();
+        });
+        teams.DoubleClickRowOf(103);
+        QCOMPARE(t.MembersOf(103), (std::vector<int32_t>{20, 21, 22, 23, 24}));
     }
 
     void cancelAndEscapeWriteNothing()
