@@ -1,5 +1,7 @@
 #include "app/CEditCommand.h"
 
+#include <utility>
+
 #include "app/CTarnEditDoc.h"
 #include "edits/EditOperation.h"
 
@@ -13,14 +15,23 @@ CEditCommand::~CEditCommand() = default;
 
 void CEditCommand::redo()
 {
-    if (applied_)
+    const bool again = std::exchange(applied_, true);
+    if (again)
         operation_->Apply(document_.Data());
-    applied_ = true;
     emit document_.DataChanged(operation_->ChangesRows());
+    // The edit itself was made on the rows the user sees; a redo may be far from them.
+    if (again)
+        ShowRecords();
 }
 
 void CEditCommand::undo()
 {
     operation_->Revert(document_.Data());
     emit document_.DataChanged(operation_->ChangesRows());
+    ShowRecords();
+}
+
+void CEditCommand::ShowRecords()
+{
+    emit document_.StepRecordsChanged(operation_->EditedKind(), operation_->EditedIds(document_.Data()));
 }

@@ -17,6 +17,9 @@ public:
     void undo() override;
 
 private:
+    // Tells the document which records the step changed, so that the view shows them.
+    void ShowRecords();
+
     CTarnEditDoc& document_;
     std::unique_ptr<SEditOperation> operation_;
     bool applied_ = false;

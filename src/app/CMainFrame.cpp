@@ -86,6 +86,7 @@ CMainFrame::CMainFrame(CTarnEditDoc& document, CRecentFileList& recentFiles, QWi
     connect(&recentFiles_, &CRecentFileList::Changed, this, &CMainFrame::RebuildRecentFileMenu);
     connect(view_, &CTarnEditView::CommandStateChanged, this, &CMainFrame::UpdateCommandUI);
     connect(&document_, &CTarnEditDoc::DataChanged, view_, &CTarnEditView::OnDataChanged);
+    connect(&document_, &CTarnEditDoc::StepRecordsChanged, view_, &CTarnEditView::ShowRecords);
     qApp->installEventFilter(this);
 
     UpdateTitle();
@@ -137,17 +138,17 @@ void CMainFrame::CreateMenus()
     editMenu->addSeparator();
     editMenu->addAction(MakeAction(ID_EDIT_COPY, QStringLiteral("复制(&C)\tCtrl+C")));
     editMenu->addAction(MakeAction(ID_EDIT_PASTE, QStringLiteral("粘贴(&P)\tCtrl+V")));
-    editMenu->addAction(MakeAction(ID_IMPORT_GENERALS, QStringLiteral("导入新武将")));
+    editMenu->addAction(MakeAction(ID_IMPORT_GENERALS, QStringLiteral("导入新武将(&I)")));
     editMenu->addSeparator();
     editMenu->addAction(MakeAction(ID_VIEW_HISTORY, QStringLiteral("历史记录(&H)")));
 
     QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("视图(&V)"));
     viewMenu->addAction(MakeAction(ID_VIEW_TOOLBAR, QStringLiteral("工具栏(&T)")));
     viewMenu->addAction(MakeAction(ID_VIEW_STATUS_BAR, QStringLiteral("状态栏(&S)")));
-    viewMenu->addAction(MakeAction(ID_TRADITIONAL, QStringLiteral("繁体版")));
-    viewMenu->addAction(MakeAction(ID_EXPORT, QStringLiteral("输出(O)")));
+    viewMenu->addAction(MakeAction(ID_TRADITIONAL, QStringLiteral("繁体版(&F)")));
+    viewMenu->addAction(MakeAction(ID_EXPORT, QStringLiteral("输出(&O)\tCtrl+Shift+E")));
     viewMenu->addSeparator();
-    viewMenu->addAction(MakeAction(ID_GAME_FOLDER, QStringLiteral("游戏目录...")));
+    viewMenu->addAction(MakeAction(ID_GAME_FOLDER, QStringLiteral("游戏目录(&G)...")));
 
     QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
     helpMenu->addAction(MakeAction(ID_APP_ABOUT, QStringLiteral("关于 TarnEdit(&A)...")));
@@ -167,6 +168,7 @@ void CMainFrame::CreateAccelerators()
     MakeAction(ID_NEXT_PANE, QStringLiteral("下一窗格"));
     MakeAction(ID_PREV_PANE, QStringLiteral("上一窗格"));
     MakeAction(ID_MODIFY, QStringLiteral("修改"));
+    MakeAction(ID_ADD_GENERAL, QStringLiteral("增加"));
 
     const struct {
         int id;
@@ -178,6 +180,8 @@ void CMainFrame::CreateAccelerators()
         {ID_EDIT_UNDO, {QKeySequence(Qt::ALT | Qt::Key_Backspace), QKeySequence(Qt::CTRL | Qt::Key_Z)}},
         {ID_EDIT_REDO, {QKeySequence(Qt::CTRL | Qt::Key_Y), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z)}},
         {ID_MODIFY, {QKeySequence(Qt::CTRL | Qt::Key_E)}},
+        {ID_ADD_GENERAL, {QKeySequence(Qt::CTRL | Qt::Key_N)}},
+        {ID_EXPORT, {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_E)}},
         {ID_FILE_OPEN, {QKeySequence(Qt::CTRL | Qt::Key_O)}},
         {ID_FILE_SAVE, {QKeySequence(Qt::CTRL | Qt::Key_S)}},
         {ID_NEXT_PANE, {QKeySequence(Qt::Key_F6)}},
@@ -212,6 +216,7 @@ void CMainFrame::CreateHistoryPanel()
     auto* steps = new QUndoView(&document_.UndoStack(), history_);
     steps->setObjectName(QStringLiteral("historySteps"));
     steps->setEmptyLabel(QStringLiteral("<打开时>"));
+    steps->setAccessibleName(history_->windowTitle());
     // The state last opened or saved.
     steps->setCleanIcon(AppIcons::CommandIcon(ID_FILE_SAVE));
     history_->setWidget(steps);

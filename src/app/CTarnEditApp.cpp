@@ -11,6 +11,7 @@
 #include "app/CTarnEditDoc.h"
 #include "app/CTarnEditView.h"
 #include "app/LocalPath.h"
+#include "app/QtTranslations.h"
 #include "app/UserPrompts.h"
 #include "savedata/FileIdentity.h"
 
@@ -59,6 +60,7 @@ CTarnEditApp::CTarnEditApp(const QString& tablesDirectory, QObject* parent, cons
       nameTables_(LocalPath(tablesDirectory_))
 {
     InitResources();
+    InstallQtTranslations();
     g_traditional = false;
     g_fileKind = FILE_KIND_SAVE;
     instance_ = this;

@@ -7,7 +7,9 @@
 #include <QString>
 #include <QUndoStack>
 #include <memory>
+#include <vector>
 
+#include "savedata/FieldNames.h"
 #include "savedata/OpenedFile.h"
 #include "savedata/SaveData.h"
 
@@ -70,6 +72,9 @@ signals:
     void PathUsed(const QString& path);
     // An edit was applied, undone or redone; rowsChanged when records were added or removed.
     void DataChanged(bool rowsChanged);
+    // After an undo or a redo (once DataChanged was sent): the records of this kind that the step
+    // changed and the data still holds, to be shown to the user.
+    void StepRecordsChanged(BlockKind kind, const std::vector<int32_t>& ids);
 
 private:
     void SetPathName(const QString& path);

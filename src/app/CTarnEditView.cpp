@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QShortcut>
+#include <QTabBar>
 #include <QVBoxLayout>
 
 #include "app/AppIds.h"
@@ -11,26 +12,26 @@
 #include "app/CTarnEditApp.h"
 #include "app/LocalPath.h"
 #include "app/UserPrompts.h"
-#include "editors/CGeneralListCtrl.h"
-#include "editors/CInputGeneralDialog.h"
-#include "editors/CTableImportDialog.h"
-#include "edits/SetFields.h"
 #include "edits/ImportGenerals.h"
 #include "edits/PasteGenerals.h"
+#include "edits/SetFields.h"
 #include "edits/WriteCityValues.h"
-#include "lists/CCityListCtrl.h"
-#include "lists/CFieldListCtrl.h"
-#include "lists/CNationListCtrl.h"
-#include "lists/CPageFilterBar.h"
-#include "lists/CTabListCtrl.h"
-#include "lists/CTeamListCtrl.h"
-#include "lists/CThingListCtrl.h"
-#include "lists/CThingNationBar.h"
 #include "pages/TableChanges.h"
 #include "pages/ThingPage.h"
 #include "savedata/Accessors.h"
 #include "savedata/FileIO.h"
 #include "savedata/SaveReader.h"
+#include "widgets/controls/CPageFilterBar.h"
+#include "widgets/controls/CTabListCtrl.h"
+#include "widgets/dialogs/CInputGeneralDialog.h"
+#include "widgets/dialogs/CTableImportDialog.h"
+#include "widgets/grids/CCityListCtrl.h"
+#include "widgets/grids/CFieldListCtrl.h"
+#include "widgets/grids/CGeneralListCtrl.h"
+#include "widgets/grids/CNationListCtrl.h"
+#include "widgets/grids/CTeamListCtrl.h"
+#include "widgets/grids/CThingListCtrl.h"
+#include "widgets/grids/CThingNationBar.h"
 
 CTarnEditView::CTarnEditView(QWidget* parent) : QWidget(parent)
 {
@@ -38,6 +39,7 @@ CTarnEditView::CTarnEditView(QWidget* parent) : QWidget(parent)
 
     tabs_ = new CTabListCtrl(this);
     tabs_->setObjectName(QString::number(IDC_TAB_CONTAINER));
+    tabs_->TabBar()->setAccessibleName(QStringLiteral("页面"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(tabs_);
@@ -67,8 +69,10 @@ void CTarnEditView::CreatePages()
     for (int i = 0; i < kPageCount; ++i) {
         CListCtrlEx* page = pages_[static_cast<size_t>(i)];
         page->setObjectName(QString::number(kFirstPageId + i));
+        const QString caption = QString::fromUtf8(PageCaption(static_cast<PageKind>(i)));
+        page->setAccessibleName(caption);
         page->hide();
-        tabs_->AddPage(page, QString::fromUtf8(PageCaption(static_cast<PageKind>(i))));
+        tabs_->AddPage(page, caption);
         connect(page->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &CTarnEditView::CommandStateChanged);
         connect(page->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -153,7 +157,33 @@ void CTarnEditView::resizeEvent(QResizeEvent* event)
     page->setFocus();
 }
 
+void CTarnEditView::ShowRecords(BlockKind kind, const std::vector<int32_t>& ids)
+{
+    int index = kNationPage;
+    switch (kind) {
+    case BlockKind::Nation: index = kNationPage; break;
+    case BlockKind::City: index = kCityPage; break;
+    case BlockKind::General: index = kGeneralPage; break;
+    case BlockKind::Team: index = kTeamPage; break;
+    case BlockKind::Field: index = kFieldPage; break;
+    }
+    tabs_->SetCurrentIndex(index);
+    Page(index).ShowRecords(ids);
+}
+
 bool CTarnEditView::CanModify() const { return tabs_->GetCurrentPage() != nullptr; }
+
+bool CTarnEditView::CanAddGeneral() const
+{
+    return tabs_->CurrentIndex() == kGeneralPage &&
+           static_cast<const CGeneralListCtrl&>(Page(kGeneralPage)).CanAddGeneral();
+}
+
+void CTarnEditView::OnAddGeneral()
+{
+    if (CanAddGeneral())
+        static_cast<CGeneralListCtrl&>(Page(kGeneralPage)).AddGeneral();
+}
 
 void CTarnEditView::OnModify()
 {
@@ -341,5 +371,6 @@ void CTarnEditView::RegisterCommands(CMainFrame& frame)
     frame.SetCommandHandler(ID_IMPORT_TABLE, [this] { OnImportTable(); });
     frame.SetCommandHandler(ID_EDIT_COPY, [this] { OnCopy(); }, [this] { return CanCopy(); });
     frame.SetCommandHandler(ID_EDIT_PASTE, [this] { OnPaste(); }, [this] { return CanPaste(); });
+    frame.SetCommandHandler(ID_ADD_GENERAL, [this] { OnAddGeneral(); }, [this] { return CanAddGeneral(); });
     frame.SetCommandHandler(ID_IMPORT_GENERALS, [this] { OnImportGenerals(); }, [this] { return CanImportGenerals(); });
 }

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "savedata/FieldNames.h"
 #include "savedata/SaveData.h"
 
 class CListCtrlEx;
@@ -45,8 +46,13 @@ public:
     // After an edit, its undo or its redo: every page shows the data again (rebuilt when records
     // were added or removed, else redrawn).
     void OnDataChanged(bool rowsChanged);
+    // After an undo or a redo: the page of that kind of record, with those records selected and
+    // the first of them scrolled into view.
+    void ShowRecords(BlockKind kind, const std::vector<int32_t>& ids);
     // 修改 (32772) from the keyboard: the current page's EditSelected.
     void OnModify();
+    // 增加 (32787, Ctrl+N) on the general page of a custom-general file.
+    void OnAddGeneral();
     // 导入新武将 (32789): asks for a save or custom-general file, lets the user pick its generals and
     // appends them to the open custom-general file as one undo step; tells how many of those
     // picked did not fit.
@@ -91,6 +97,7 @@ private:
     bool CanCopy() const;
     bool CanPaste() const;
     bool CanImportGenerals() const { return g_fileKind == FILE_KIND_GENERALS; }
+    bool CanAddGeneral() const;
     // The nation chosen above the item page, if any.
     std::optional<int32_t> ThingPageNation() const;
     // The current page's selected record ids (column 0), in row order.

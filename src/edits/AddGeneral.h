@@ -10,6 +10,7 @@ public:
 
     std::string Text() const override { return "增加武将"; }
     bool ChangesRows() const override { return true; }
+    BlockKind EditedKind() const override { return BlockKind::General; }
 
 protected:
     void KeepBefore(const SSaveData& data, SDataSnapshot& before) const override;

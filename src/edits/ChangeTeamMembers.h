@@ -21,6 +21,7 @@ public:
     SChangeTeamMembers(int32_t teamId, std::vector<int32_t> members);
 
     std::string Text() const override { return "修改队伍成员"; }
+    BlockKind EditedKind() const override { return BlockKind::Team; }
 
 protected:
     void KeepBefore(const SSaveData& data, SDataSnapshot& before) const override;

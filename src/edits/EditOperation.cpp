@@ -6,3 +6,29 @@ void SEditOperation::Apply(SSaveData& data)
     KeepBefore(data, before_);
     Write(data);
 }
+
+namespace {
+
+template <class Rec>
+std::vector<int32_t> IdsHeld(const SDataSnapshot& before, const SRecordTable<Rec>& table)
+{
+    std::vector<int32_t> ids;
+    for (const auto& [index, record] : before.KeptRecords<Rec>())
+        if (static_cast<int64_t>(index) <= table.count && index < table.records.size())
+            ids.push_back(table.records[index].id);
+    return ids;
+}
+
+}  // namespace
+
+std::vector<int32_t> SEditOperation::EditedIds(const SSaveData& data) const
+{
+    switch (EditedKind()) {
+    case BlockKind::Nation: return IdsHeld(before_, data.nationTable);
+    case BlockKind::City: return IdsHeld(before_, data.cityTable);
+    case BlockKind::General: return IdsHeld(before_, data.generalTable);
+    case BlockKind::Team: return IdsHeld(before_, data.teamTable);
+    case BlockKind::Field: return IdsHeld(before_, data.fieldTable);
+    }
+    return {};
+}

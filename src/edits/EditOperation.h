@@ -3,9 +3,12 @@
 // these: it applies itself to SSaveData and reverts exactly, so that apply then revert gives back
 // the same bytes, and apply, revert, apply the same bytes as one apply.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "edits/DataSnapshot.h"
+#include "savedata/FieldNames.h"
 
 struct SSaveData;
 
@@ -27,6 +30,11 @@ public:
     // True when the edit adds or removes records, so that row lists must be rebuilt; otherwise
     // a redraw shows it.
     virtual bool ChangesRows() const { return false; }
+    // The kind of record the edit is about (a team edit also moves generals: it is about teams).
+    virtual BlockKind EditedKind() const = 0;
+    // The ids of the records of that kind the last Apply touched, as far as the data holds them
+    // now (after undoing 增加 the new general is gone), in the order they were touched.
+    std::vector<int32_t> EditedIds(const SSaveData& data) const;
 
 protected:
     // Records what Write will change into `before`.

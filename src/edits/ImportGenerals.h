@@ -47,6 +47,7 @@ public:
 
     std::string Text() const override { return "导入 " + std::to_string(Count()) + " 名武将"; }
     bool ChangesRows() const override { return true; }
+    BlockKind EditedKind() const override { return BlockKind::General; }
 
 protected:
     void KeepBefore(const SSaveData& data, SDataSnapshot& before) const override;

@@ -15,6 +15,7 @@ public:
     SPasteGenerals(SGeneralRec mask, SGeneralRec source, std::vector<int32_t> generalIds, std::string text);
 
     std::string Text() const override { return text_; }
+    BlockKind EditedKind() const override { return BlockKind::General; }
 
 protected:
     void KeepBefore(const SSaveData& data, SDataSnapshot& before) const override;

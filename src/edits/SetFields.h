@@ -38,6 +38,7 @@ public:
 
     std::string Text() const override { return text_; }
     BlockKind Kind() const { return kind_; }
+    BlockKind EditedKind() const override { return kind_; }
 
 protected:
     void KeepBefore(const SSaveData& data, SDataSnapshot& before) const override;

@@ -18,6 +18,7 @@ public:
                                                  int chosenIndex);
 
     std::string Text() const override { return "更换君主"; }
+    BlockKind EditedKind() const override { return BlockKind::Nation; }
 
 protected:
     void KeepBefore(const SSaveData& data, SDataSnapshot& before) const override;

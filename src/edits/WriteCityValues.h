@@ -23,6 +23,7 @@ public:
     static std::array<int32_t, 6> ReadValues(const SCityRec& city);
 
     std::string Text() const override { return text_; }
+    BlockKind EditedKind() const override { return BlockKind::City; }
 
 protected:
     void KeepBefore(const SSaveData& data, SDataSnapshot& before) const override;

@@ -14,7 +14,7 @@
 #include <memory>
 
 #include "../unit/SaveFixtures.h"
-#include "ScratchRegistry.h"
+#include "ScratchProfile.h"
 #include "app/AppIds.h"
 #include "app/CMainFrame.h"
 #include "app/CTarnEditApp.h"
@@ -22,17 +22,8 @@
 #include "app/CTarnEditView.h"
 #include "app/UserPrompts.h"
 #include "edits/WriteCityValues.h"
-#include "lists/CListCtrlEx.h"
-#include "lists/CTabListCtrl.h"
-
-// Keeps the user's real profile out of reach; call once from initTestCase.
-inline void UseScratchProfile(const QString& directory)
-{
-    QStandardPaths::setTestModeEnabled(true);
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, directory);
-    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, directory);
-    UseScratchUserRegistry();
-}
+#include "widgets/controls/CListCtrlEx.h"
+#include "widgets/controls/CTabListCtrl.h"
 
 // The bytes of a file, empty when it cannot be read.
 inline fixtures::Bytes ReadFileBytes(const QString& path)

@@ -1,9 +1,17 @@
 #pragma once
-// The whole editor on its own copy of the demo save, with the demo's tables.
+// The whole editor on its own copy of the demo save (tarnedit-mkdemo's world), for the tests that
+// drive the main window on realistic data.
 
 #include "AppTestSupport.h"
 #include "DemoSupport.h"
 
+// The pages and the city value the tests use most: their control ids, 金钱's grid row and word.
+constexpr int kCityPage = 1112;
+constexpr int kGeneralPage = 1113;
+constexpr int kMoneyRow = 2;
+constexpr int kMoneyWord = 136;
+
+// The editor on its own copy of the demo save, with the demo's tables.
 class SDemoEditor : public SAppHarness {
 public:
     bool StartOnDemo()
@@ -31,3 +39,12 @@ public:
     fixtures::Bytes Image() const { return SerializeSave(Doc().Data()); }
     const SCityRec& City(int32_t id) const { return Doc().Data().cityTable.FindRecord(id); }
 };
+
+// The record ids (column 0) of these rows of a page.
+inline std::vector<int32_t> IdsOfRows(const CListCtrlEx& page, const std::vector<int>& rows)
+{
+    std::vector<int32_t> ids;
+    for (int row : rows)
+        ids.push_back(page.GetItemInt(row, 0));
+    return ids;
+}

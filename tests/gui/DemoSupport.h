@@ -23,11 +23,9 @@ inline QString DemoWorld()
     return made ? dir.path() : QString();
 }
 
-// The main window with `top` drawn over it at `at`, under a caption bar when `caption` is given.
-inline QPixmap PictureOverFrame(QWidget& frame, QWidget& top, QPoint at, const QString& caption)
+// Draws `top` at `at`, under a caption bar when `caption` is given.
+inline void DrawCaptioned(QPainter& painter, QWidget& top, QPoint at, const QString& caption)
 {
-    QPixmap picture = frame.grab();
-    QPainter painter(&picture);
     const QPixmap popup = top.grab();
     int captionHeight = 0;
     if (!caption.isEmpty()) {
@@ -41,6 +39,23 @@ inline QPixmap PictureOverFrame(QWidget& frame, QWidget& top, QPoint at, const Q
         painter.drawRect(QRect(at.x() - 1, at.y() + captionHeight, popup.width() + 1, popup.height() + 1));
     }
     painter.drawPixmap(at + QPoint(0, captionHeight), popup);
-    painter.end();
+}
+
+// The main window with `top` drawn over it at `at`, under a caption bar when `caption` is given.
+inline QPixmap PictureOverFrame(QWidget& frame, QWidget& top, QPoint at, const QString& caption)
+{
+    QPixmap picture = frame.grab();
+    QPainter painter(&picture);
+    DrawCaptioned(painter, top, at, caption);
+    return picture;
+}
+
+// A window alone under its caption bar.
+inline QPixmap PictureWithCaption(QWidget& top, const QString& caption)
+{
+    QPixmap picture(top.width() + 2, top.height() + top.fontMetrics().height() + 12);
+    picture.fill(Qt::white);
+    QPainter painter(&picture);
+    DrawCaptioned(painter, top, QPoint(1, 1), caption);
     return picture;
 }

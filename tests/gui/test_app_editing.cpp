@@ -12,49 +12,19 @@
 
 #include <functional>
 
-#include "AppTestSupport.h"
 #include "DemoEditor.h"
-#include "DemoSupport.h"
+#include "DialogTestSupport.h"
 #include "GridTestSupport.h"
-#include "editors/CCityEditDialog.h"
 #include "edits/PasteGenerals.h"
 #include "edits/WriteCityValues.h"
-#include "lists/CPageFilterBar.h"
-#include "lists/GridCommands.h"
 #include "pages/TableSheet.h"
 #include "savedata/Accessors.h"
 #include "savedata/SaveReader.h"
+#include "widgets/controls/CPageFilterBar.h"
+#include "widgets/controls/GridCommands.h"
+#include "widgets/dialogs/CCityEditDialog.h"
 
 namespace {
-
-constexpr int kCityPage = 1112;
-constexpr int kGeneralPage = 1113;
-constexpr int kMoneyRow = 2;  // 金钱
-constexpr int kMoneyWord = 136;
-
-// Runs `open` (which should bring up 城市修改) and `act` on the dialog once it shows; a dialog left
-// open by `act` is cancelled. Returns whether the dialog showed.
-bool WithCityDialog(const std::function<void()>& open, const std::function<void(CCityEditDialog&)>& act)
-{
-    bool shown = false;
-    QTimer poll;
-    poll.setInterval(10);
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-        auto* dialog = qobject_cast<CCityEditDialog*>(QApplication::activeModalWidget());
-        if (!dialog || shown)
-            return;
-        shown = true;
-        poll.stop();
-        if (QTest::qWaitForWindowExposed(dialog))
-            act(*dialog);
-        if (dialog->isVisible())
-            dialog->reject();
-    });
-    poll.start();
-    open();
-    poll.stop();
-    return shown;
-}
 
 QPushButton& Button(CCityEditDialog& dialog, int id)
 {
@@ -70,14 +40,6 @@ QLineEdit& TypeValue(CCityEditDialog& dialog, int row, const QString& text)
     box.selectAll();
     QTest::keyClicks(&box, text);
     return box;
-}
-
-std::vector<int32_t> IdsOfRows(const CListCtrlEx& page, const std::vector<int>& rows)
-{
-    std::vector<int32_t> ids;
-    for (int row : rows)
-        ids.push_back(page.GetItemInt(row, 0));
-    return ids;
 }
 
 }  // namespace
@@ -100,7 +62,7 @@ private slots:
         const SCityRec& first = editor.City(ids[0]);
         QVERIFY(first.Word(kMoneyWord) != 54321);
 
-        const bool shown = WithCityDialog([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
+        const bool shown = WithModal<CCityEditDialog>([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
             QCOMPARE(dialog.objectName(), QStringLiteral("131"));
             QCOMPARE(dialog.windowTitle(), QStringLiteral("城市修改"));
             CListCtrlEx& grid = dialog.Grid();
@@ -174,7 +136,7 @@ private slots:
         const std::vector<int32_t> ids = IdsOfRows(page, {1, 3});
         const auto citiesBefore = editor.Doc().Data().cityTable.records;
 
-        const bool edited = WithCityDialog([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
+        const bool edited = WithModal<CCityEditDialog>([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
             TypeValue(dialog, kMoneyRow, QStringLiteral("77777"));
             QTest::mouseClick(&Button(dialog, 1), Qt::LeftButton);
         });
@@ -243,7 +205,7 @@ private slots:
             }
         };
         int32_t shownMoney = -1;
-        const bool shown = WithCityDialog(open, [&](CCityEditDialog& dialog) {
+        const bool shown = WithModal<CCityEditDialog>(open, [&](CCityEditDialog& dialog) {
             shownMoney = dialog.Grid().GetItemInt(kMoneyRow, 1);
             TypeValue(dialog, kMoneyRow, QStringLiteral("777"));
             QTest::mouseClick(&Button(dialog, 1), Qt::LeftButton);
@@ -279,7 +241,7 @@ private slots:
         const fixtures::Bytes before = editor.Image();
 
         bool marked = true;
-        const bool shown = WithCityDialog([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
+        const bool shown = WithModal<CCityEditDialog>([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
             CListCtrlEx& grid = dialog.Grid();
             TypeValue(dialog, kMoneyRow, typeSameNumber ? QString::number(money) : QStringLiteral("99"));
             TypeValue(dialog, 4, typeSameNumber ? QString::number(grid.GetItemInt(4, 1)) : QStringLiteral("5"));
@@ -301,7 +263,8 @@ private slots:
         QVERIFY(!editor.Frame().isWindowModified());
     }
 
-    // A value typed and 确定 pressed while the box is still open counts, by click or by Enter.
+    // A value typed and 确定 clicked while the box is still open counts; from the keyboard, Enter
+    // commits the box and moves on, and a second Enter is 确定.
     void valueInTheOpenBoxCountsOnOk_data()
     {
         QTest::addColumn<bool>("byEnter");
@@ -309,7 +272,7 @@ private slots:
         QTest::newRow("click 确定") << false << true;
         // As on desktops whose buttons take no focus on a click: the box never loses it.
         QTest::newRow("click 确定, box keeps the focus") << false << false;
-        QTest::newRow("Enter") << true << true;
+        QTest::newRow("Enter, Enter") << true << true;
     }
 
     void valueInTheOpenBoxCountsOnOk()
@@ -321,14 +284,16 @@ private slots:
         CListCtrlEx& page = editor.SelectOn(kCityPage, {5, 6});
         const std::vector<int32_t> ids = IdsOfRows(page, {5, 6});
 
-        const bool shown = WithCityDialog([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
+        const bool shown = WithModal<CCityEditDialog>([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
             QLineEdit& box = TypeValue(dialog, kMoneyRow, QStringLiteral("5000"));
             QVERIFY(box.isVisible());
             if (!buttonTakesFocus)
                 Button(dialog, 1).setFocusPolicy(Qt::TabFocus);
-            if (byEnter)
+            if (byEnter) {
                 QTest::keyClick(&box, Qt::Key_Return);
-            else
+                QVERIFY(box.isHidden() && dialog.isVisible());
+                QTest::keyClick(&dialog.Grid(), Qt::Key_Return);
+            } else
                 QTest::mouseClick(&Button(dialog, 1), Qt::LeftButton);
             QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
         });
@@ -353,7 +318,7 @@ private slots:
         const fixtures::Bytes before = editor.Image();
 
         QStringList told;
-        const bool shown = WithCityDialog([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
+        const bool shown = WithModal<CCityEditDialog>([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
             QLineEdit& box = TypeValue(dialog, kMoneyRow, QStringLiteral("99999999999"));
             if (!buttonTakesFocus)
                 Button(dialog, 1).setFocusPolicy(Qt::TabFocus);
@@ -546,7 +511,7 @@ private slots:
         QVERIFY(editor.StartOnDemo());
         CListCtrlEx& page = editor.SelectOn(kCityPage, {0});
         const auto setMoney = [&](const QString& value) {
-            return WithCityDialog([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
+            return WithModal<CCityEditDialog>([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
                 if (!value.isEmpty())
                     TypeValue(dialog, kMoneyRow, value);
                 QTest::mouseClick(&Button(dialog, 1), Qt::LeftButton);
@@ -723,7 +688,7 @@ private slots:
             QVERIFY(PictureOverFrame(frame, top, at, caption).save(QDir(dir).filePath(name)));
         };
 
-        const bool shown = WithCityDialog([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
+        const bool shown = WithModal<CCityEditDialog>([&] { editor.Choose(ID_MODIFY); }, [&](CCityEditDialog& dialog) {
             TypeValue(dialog, kMoneyRow, QStringLiteral("54321"));
             Click(dialog.Grid(), CellPoint(dialog.Grid(), 0, 0));
             QApplication::processEvents();

@@ -1,0 +1,17 @@
+#pragma once
+// Keeps the user's real profile (remembered folders and dialog sizes) out of the tests' reach.
+
+#include <QSettings>
+#include <QStandardPaths>
+#include <QString>
+
+#include "ScratchRegistry.h"
+
+// Call once from initTestCase: the profile lies in `directory`.
+inline void UseScratchProfile(const QString& directory)
+{
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, directory);
+    QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, directory);
+    UseScratchUserRegistry();
+}
