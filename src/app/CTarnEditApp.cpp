@@ -117,7 +117,9 @@ void CTarnEditApp::RegisterCommands()
             recentFiles_->Remove(path);
         OpenDocumentFile(path);
     });
-    frame.View()->RegisterCommands(frame);
+    for (const CTarnEditView::SCommand& command : frame.View()->Commands())
+        frame.SetCommandHandler(command.id, command.run, command.enabled);
+    frame.View()->SetTablesDirectory([this] { return tablesDirectory_; });
 }
 
 void CTarnEditApp::OnFileOpen()

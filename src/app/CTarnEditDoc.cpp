@@ -6,7 +6,6 @@
 
 #include "app/AppStrings.h"
 #include "app/CEditCommand.h"
-#include "app/CTarnEditView.h"
 #include "app/UserPrompts.h"
 #include "edits/EditOperation.h"
 #include "savedata/FileIO.h"
@@ -86,7 +85,7 @@ bool CTarnEditDoc::OnOpenDocument(const QString& path)
     ResetUndo();
     openedFile_.Opened(LocalPath(absolute), std::move(bytes), identity);
     SetPathName(path);
-    RefreshPages();
+    emit Opened();
     emit PathUsed(pathName_);
     return true;
 }
@@ -159,14 +158,4 @@ void CTarnEditDoc::CheckFileOnDisk()
         ShowChangedFileKeptEdits(messageParent_, pathName_);
     }
     checkingFile_ = false;
-}
-
-void CTarnEditDoc::RefreshPages()
-{
-    if (!view_)
-        return;
-    for (int page : {CTarnEditView::kTeamPage, CTarnEditView::kNationPage, CTarnEditView::kCityPage,
-                     CTarnEditView::kGeneralPage, CTarnEditView::kThingPage, CTarnEditView::kFieldPage})
-        view_->RefreshPage(page);
-    view_->OnInitialUpdate();
 }
