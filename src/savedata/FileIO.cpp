@@ -51,7 +51,7 @@ int ResolveLinks(const std::string& path, std::string& target)
         std::string next;
         if (ReadLink(target, next) != 0)
             return 0;  // not a link (or nothing there): this is the file
-        target = IsAbsolutePath(next) ? next : DirectoryOf(target) + "/" + next;
+        target = IsAbsolutePath(next) ? next : DirectoryOf(target).append("/").append(next);
     }
     return ELOOP;
 }

@@ -144,11 +144,11 @@ void CListCtrlEx::FitColumnToText(int column)
         setColumnWidth(column, widest);
 }
 
-void CListCtrlEx::BindData(SSaveData* data)
+void CListCtrlEx::BindData(SSaveData* saveData)
 {
-    m_data = data;
+    m_data = saveData;
     if (m_page)
-        m_page->Bind(data);
+        m_page->Bind(saveData);
 }
 
 int CListCtrlEx::ControlId() const { return objectName().toInt(); }

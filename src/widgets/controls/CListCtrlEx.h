@@ -46,7 +46,7 @@ public:
     // Widens a column, never narrows it, so that its title and the text of every row show whole.
     void FitColumnToText(int column);
     // Binds the page to another SSaveData (the picking grid of the import dialog).
-    void BindData(SSaveData* data);
+    void BindData(SSaveData* saveData);
     SSaveData* BoundData() const { return m_data; }
 
     // Creates the hidden digits-only edit box (id 1111) that opens on a click in column >= 1. In a

@@ -21,7 +21,7 @@ QString FromGbk(const std::string& gbk) { return QString::fromStdString(GbkToUtf
 
 }  // namespace
 
-CNationEditDialog::CNationEditDialog(SSaveData& data, QWidget* parent) : QDialog(parent), data_(data)
+CNationEditDialog::CNationEditDialog(SSaveData& saveData, QWidget* parent) : QDialog(parent), data_(saveData)
 {
     setObjectName(QString::number(IDD));
     setFont(DialogFont(font()));

@@ -10,13 +10,13 @@ CTeamListCtrl::CTeamListCtrl(QWidget* parent) : CListCtrlEx(MakePage(PageKind::T
 void CTeamListCtrl::EditSelected()
 {
     const std::vector<int> selected = GetSelectedRows();
-    SSaveData* data = BoundData();
-    if (selected.empty() || !data)
+    SSaveData* saveData = BoundData();
+    if (selected.empty() || !saveData)
         return;
     // Only the first selected team is edited.
-    const STeamRec& team = data->teamTable.FindRecord(GetItemInt(selected.front(), 0));
+    const STeamRec& team = saveData->teamTable.FindRecord(GetItemInt(selected.front(), 0));
 
-    CTeamEditDialog dialog(*data, window());
+    CTeamEditDialog dialog(*saveData, window());
     STeamRec& copy = dialog.Team();
     copy.id = team.id;
     std::copy_n(team.data, 14 * 4, copy.data);
