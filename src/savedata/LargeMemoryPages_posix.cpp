@@ -13,7 +13,8 @@ void* MapPages(size_t length)
     if (mapped == MAP_FAILED)
         throw std::bad_alloc();
     auto* first = static_cast<uint8_t*>(mapped);
-    auto* aligned = reinterpret_cast<uint8_t*>((reinterpret_cast<uintptr_t>(first) + kHugePage - 1) / kHugePage * kHugePage);
+    const auto address = reinterpret_cast<uintptr_t>(first);
+    uint8_t* aligned = first + ((address + kHugePage - 1) / kHugePage * kHugePage - address);
     if (aligned > first)
         ::munmap(first, static_cast<size_t>(aligned - first));
     const size_t after = static_cast<size_t>(first + length + kHugePage - (aligned + length));
