@@ -8,6 +8,7 @@
 #include "DemoCatalog.h"
 #include "DemoRandom.h"
 #include "DemoWorld.h"
+#include "savedata/NationLayout.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveFormat.h"
 #include "tables/NameTables.h"
@@ -244,8 +245,8 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
     NumberRecords(nations, size.nations);
     for (int i = 1; i <= size.nations; ++i) {
         SNationRec& nation = nations.records[static_cast<size_t>(i)];
-        nation.SetWord(5, random.Range(1, 16));      // colour
-        nation.SetWord(6, random.Range(100, 5000));  // fame
+        nation.SetWord(nationword::kColour, random.Range(1, 16));
+        nation.SetWord(nationword::kFame, random.Range(100, 5000));
     }
 
     auto& cities = data.cityTable;
@@ -360,7 +361,7 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
             for (int t : corps.FindRecord(k).lists[0])
                 if (!ruler && teams.FindRecord(t).memberCount > 0)
                     ruler = teams.FindRecord(t).members[0];
-        nation.SetWord(4, ruler);
+        SetNationRuler(nation, ruler);
         if (ruler)
             generals.FindRecord(ruler).SetWord(18, 100);
     }

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 
+#include "savedata/NationLayout.h"
 #include "savedata/SaveFormat.h"
 #include "tables/NameTables.h"
 
@@ -251,7 +252,7 @@ int32_t GetRulerOf(const SSaveData& data, int32_t id, int32_t ownerKind)
     // Each step moves towards the nation (general -> team -> city or army corps -> nation), so the
     // chain is at most four steps long whatever the file holds.
     switch (ownerKind) {
-    case OWNER_NATION: return data.nationTable.FindRecord(id).Word(4);
+    case OWNER_NATION: return NationRuler(data.nationTable.FindRecord(id));
     case OWNER_CITY: return GetRulerOf(data, data.cityTable.FindRecord(id).Word(0), OWNER_NATION);
     case OWNER_GENERAL: {
         const SGeneralRec& general = data.generalTable.FindRecord(id);

@@ -1,16 +1,9 @@
 #include "savedata/FieldNames.h"
 
+#include "savedata/NationLayout.h"
 #include "savedata/SaveData.h"
 
 namespace {
-
-struct SWordName {
-    int word;
-    const char* name;
-    SValueRange values = kInt32Values;
-};
-
-constexpr SWordName kNationWords[] = {{4, "君主"}};
 
 constexpr SWordName kCityWords[] = {
     {0, "国家"}, {134, "人口"}, {135, "民心"}, {136, "金钱"}, {137, "防御"}, {138, "开发"}, {140, "预备兵"},
@@ -49,7 +42,7 @@ const SWordName* Find(const SWordName (&table)[N], int word)
 const SWordName* FindNamed(BlockKind kind, int word)
 {
     switch (kind) {
-    case BlockKind::Nation: return Find(kNationWords, word);
+    case BlockKind::Nation: return Find(kNationWordNames, word);
     case BlockKind::City: return Find(kCityWords, word);
     case BlockKind::General: return Find(kGeneralWords, word);
     case BlockKind::Team: return Find(kTeamWords, word);
