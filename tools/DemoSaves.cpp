@@ -8,6 +8,7 @@
 #include "DemoCatalog.h"
 #include "DemoRandom.h"
 #include "DemoWorld.h"
+#include "savedata/CityLayout.h"
 #include "savedata/NationLayout.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveFormat.h"
@@ -255,17 +256,17 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
     for (int i = 1; i <= size.cities; ++i) {
         SCityRec& city = cities.records[static_cast<size_t>(i)];
         const int owner = i <= size.nations ? i : (random.Chance(88) ? random.Range(1, size.nations) : 0);
-        city.SetWord(0, owner);
+        city.SetWord(cityword::kNation, owner);
         if (owner)
             nations.FindRecord(owner).cities.push_back(i);
-        city.SetWord(134, 1000 * random.Range(30, 900));  // 人口
-        city.SetWord(135, random.Range(30, 100));         // 民心
-        city.SetWord(136, 100 * random.Range(10, 800));   // 金钱
-        city.SetWord(137, random.Range(100, 999));        // 防御
-        city.SetWord(138, random.Range(100, 999));        // 开发
-        city.SetWord(139, random.Range(0, 50));
-        city.SetWord(140, 100 * random.Range(0, 300));  // 预备兵
-        city.SetWord(2, random.Range(0, 3));             // terrain
+        city.SetWord(cityword::kPopulation, 1000 * random.Range(30, 900));
+        city.SetWord(cityword::kSupport, random.Range(30, 100));
+        city.SetWord(cityword::kMoney, 100 * random.Range(10, 800));
+        city.SetWord(cityword::kDefence, random.Range(100, 999));
+        city.SetWord(cityword::kDevelopment, random.Range(100, 999));
+        city.SetWord(cityword::kUnshown, random.Range(0, 50));
+        city.SetWord(cityword::kReserve, 100 * random.Range(0, 300));
+        city.SetWord(cityword::kTerrain, random.Range(0, 3));
     }
 
     auto& corps = data.fieldTable;

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 
+#include "savedata/CityLayout.h"
 #include "savedata/NationLayout.h"
 #include "savedata/SaveFormat.h"
 #include "tables/NameTables.h"
@@ -253,7 +254,7 @@ int32_t GetRulerOf(const SSaveData& data, int32_t id, int32_t ownerKind)
     // chain is at most four steps long whatever the file holds.
     switch (ownerKind) {
     case OWNER_NATION: return NationRuler(data.nationTable.FindRecord(id));
-    case OWNER_CITY: return GetRulerOf(data, data.cityTable.FindRecord(id).Word(0), OWNER_NATION);
+    case OWNER_CITY: return GetRulerOf(data, CityNation(data.cityTable.FindRecord(id)), OWNER_NATION);
     case OWNER_GENERAL: {
         const SGeneralRec& general = data.generalTable.FindRecord(id);
         if (general.Word(kGeneralWordStatus) != kTeamMemberStatus)

@@ -1,13 +1,10 @@
 #include "savedata/FieldNames.h"
 
+#include "savedata/CityLayout.h"
 #include "savedata/NationLayout.h"
 #include "savedata/SaveData.h"
 
 namespace {
-
-constexpr SWordName kCityWords[] = {
-    {0, "国家"}, {134, "人口"}, {135, "民心"}, {136, "金钱"}, {137, "防御"}, {138, "开发"}, {140, "预备兵"},
-};
 
 // 功勋 is a float; 头像 is shown and kept unsigned.
 constexpr SWordName kGeneralWords[] = {
@@ -43,7 +40,7 @@ const SWordName* FindNamed(BlockKind kind, int word)
 {
     switch (kind) {
     case BlockKind::Nation: return Find(kNationWordNames, word);
-    case BlockKind::City: return Find(kCityWords, word);
+    case BlockKind::City: return Find(kCityWordNames, word);
     case BlockKind::General: return Find(kGeneralWords, word);
     case BlockKind::Team: return Find(kTeamWords, word);
     case BlockKind::Field: return Find(kFieldWords, word);
