@@ -12,6 +12,7 @@
 #include "savedata/NationLayout.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveFormat.h"
+#include "savedata/TeamLayout.h"
 #include "tables/NameTables.h"
 
 namespace {
@@ -307,9 +308,9 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
     for (int i = 1; i <= size.teams; ++i) {
         STeamRec& team = teams.records[static_cast<size_t>(i)];
         const auto [place, kind] = places[static_cast<size_t>(i - 1)];
-        team.SetWord(0, place);
-        team.SetWord(1, kind);
-        team.SetWord(2, random.Range(0, 30));  // morale of the march
+        team.SetWord(teamword::kPlace, place);
+        team.SetWord(teamword::kPlaceKind, kind);
+        team.SetWord(teamword::kMarchMorale, random.Range(0, 30));
         if (kind == 1)
             cities.FindRecord(place).lists[0].push_back(i);
         else

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "savedata/SaveData.h"
+#include "savedata/TeamLayout.h"
 
 namespace {
 
@@ -147,4 +148,14 @@ void SChangeTeamMembers::Write(SSaveData& data) const
         record.SetWord(kGeneralWordPlace, team.id);
         record.SetWord(kGeneralWordStatus, kStatusTeamMember);
     }
+}
+
+STeamRec TeamEditCopy(const STeamRec& team)
+{
+    STeamRec copy;
+    copy.id = team.id;
+    std::copy_n(team.data, 4 * teamword::kEditedWords, copy.data);
+    copy.memberCount = team.memberCount;
+    copy.members = team.members;
+    return copy;
 }

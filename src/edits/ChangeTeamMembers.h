@@ -43,3 +43,7 @@ private:
     int32_t teamId_;
     std::vector<int32_t> members_;
 };
+
+// What the team dialog is handed of a team: its id, its leading words and its members; the rest
+// of the block stays blank.
+STeamRec TeamEditCopy(const STeamRec& team);

@@ -1,7 +1,5 @@
 #include "lists/CTeamListCtrl.h"
 
-#include <algorithm>
-
 #include "editors/CTeamEditDialog.h"
 #include "edits/ChangeTeamMembers.h"
 
@@ -17,11 +15,7 @@ void CTeamListCtrl::EditSelected()
     const STeamRec& team = data->teamTable.FindRecord(GetItemInt(selected.front(), 0));
 
     CTeamEditDialog dialog(*data, window());
-    STeamRec& copy = dialog.Team();
-    copy.id = team.id;
-    std::copy_n(team.data, 14 * 4, copy.data);
-    copy.memberCount = team.memberCount;
-    copy.members = team.members;
+    dialog.Team() = TeamEditCopy(team);
     if (dialog.DoModal() == QDialog::Accepted)
         RunEdit(std::make_unique<SChangeTeamMembers>(team.id, dialog.Members()));
     RedrawAllItems();

@@ -7,6 +7,7 @@
 #include "savedata/CityLayout.h"
 #include "savedata/NationLayout.h"
 #include "savedata/SaveFormat.h"
+#include "savedata/TeamLayout.h"
 #include "tables/NameTables.h"
 
 namespace {
@@ -264,10 +265,10 @@ int32_t GetRulerOf(const SSaveData& data, int32_t id, int32_t ownerKind)
     case OWNER_TEAM: {
         const STeamRec& team = data.teamTable.FindRecord(id);
         // Place kind 1 leads to the city, 0 to the army corps; 64 bits keep 3 x w1 from overflowing.
-        const int64_t placeKind = 5 - 3 * static_cast<int64_t>(team.Word(1));
+        const int64_t placeKind = 5 - 3 * static_cast<int64_t>(TeamPlaceKind(team));
         if (placeKind != OWNER_CITY && placeKind != OWNER_FIELD)
             return 0;
-        return GetRulerOf(data, team.Word(0), static_cast<int32_t>(placeKind));
+        return GetRulerOf(data, TeamPlace(team), static_cast<int32_t>(placeKind));
     }
     case OWNER_FIELD: return GetRulerOf(data, data.fieldTable.FindRecord(id).Word(0), OWNER_NATION);
     default: return 0;

@@ -3,6 +3,7 @@
 #include "savedata/CityLayout.h"
 #include "savedata/NationLayout.h"
 #include "savedata/SaveData.h"
+#include "savedata/TeamLayout.h"
 
 namespace {
 
@@ -15,8 +16,6 @@ constexpr SWordName kGeneralWords[] = {
     {185, "官爵"},   {196, "胜场"},     {197, "败场"},   {202, "头像", kUInt32Values}, {203, "造型"},
     {205, "姓名编号"}, {213, "初始体力"}, {214, "初始技力"}, {245, "位置"},   {246, "状态"},
 };
-
-constexpr SWordName kTeamWords[] = {{0, "位置"}, {1, "位置类型"}};
 
 constexpr SWordName kFieldWords[] = {{0, "国家"}};
 
@@ -42,7 +41,7 @@ const SWordName* FindNamed(BlockKind kind, int word)
     case BlockKind::Nation: return Find(kNationWordNames, word);
     case BlockKind::City: return Find(kCityWordNames, word);
     case BlockKind::General: return Find(kGeneralWords, word);
-    case BlockKind::Team: return Find(kTeamWords, word);
+    case BlockKind::Team: return Find(kTeamWordNames, word);
     case BlockKind::Field: return Find(kFieldWords, word);
     }
     return nullptr;
