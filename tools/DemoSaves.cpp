@@ -9,6 +9,7 @@
 #include "DemoRandom.h"
 #include "DemoWorld.h"
 #include "savedata/CityLayout.h"
+#include "savedata/FieldLayout.h"
 #include "savedata/NationLayout.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveFormat.h"
@@ -275,8 +276,8 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
     NumberRecords(corps, size.corps);
     for (int i = 1; i <= size.corps; ++i) {
         const int owner = random.Range(1, size.nations);
-        corps.records[static_cast<size_t>(i)].SetWord(0, owner);
-        corps.records[static_cast<size_t>(i)].SetWord(3, random.Range(1, size.cities));  // target city
+        corps.records[static_cast<size_t>(i)].SetWord(fieldword::kNation, owner);
+        corps.records[static_cast<size_t>(i)].SetWord(fieldword::kTargetCity, random.Range(1, size.cities));
         nations.FindRecord(owner).fields.push_back(i);
     }
 

@@ -5,6 +5,7 @@
 #include <climits>
 
 #include "savedata/CityLayout.h"
+#include "savedata/FieldLayout.h"
 #include "savedata/NationLayout.h"
 #include "savedata/SaveFormat.h"
 #include "savedata/TeamLayout.h"
@@ -270,7 +271,7 @@ int32_t GetRulerOf(const SSaveData& data, int32_t id, int32_t ownerKind)
             return 0;
         return GetRulerOf(data, TeamPlace(team), static_cast<int32_t>(placeKind));
     }
-    case OWNER_FIELD: return GetRulerOf(data, data.fieldTable.FindRecord(id).Word(0), OWNER_NATION);
+    case OWNER_FIELD: return GetRulerOf(data, FieldNation(data.fieldTable.FindRecord(id)), OWNER_NATION);
     default: return 0;
     }
 }

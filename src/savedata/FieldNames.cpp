@@ -1,6 +1,7 @@
 #include "savedata/FieldNames.h"
 
 #include "savedata/CityLayout.h"
+#include "savedata/FieldLayout.h"
 #include "savedata/NationLayout.h"
 #include "savedata/SaveData.h"
 #include "savedata/TeamLayout.h"
@@ -16,8 +17,6 @@ constexpr SWordName kGeneralWords[] = {
     {185, "官爵"},   {196, "胜场"},     {197, "败场"},   {202, "头像", kUInt32Values}, {203, "造型"},
     {205, "姓名编号"}, {213, "初始体力"}, {214, "初始技力"}, {245, "位置"},   {246, "状态"},
 };
-
-constexpr SWordName kFieldWords[] = {{0, "国家"}};
 
 // Experience with soldier type t lives in word 27 + t, t = 1 to 98.
 constexpr int kFirstSoldierExperienceWord = 28;
@@ -42,7 +41,7 @@ const SWordName* FindNamed(BlockKind kind, int word)
     case BlockKind::City: return Find(kCityWordNames, word);
     case BlockKind::General: return Find(kGeneralWords, word);
     case BlockKind::Team: return Find(kTeamWordNames, word);
-    case BlockKind::Field: return Find(kFieldWords, word);
+    case BlockKind::Field: return Find(kFieldWordNames, word);
     }
     return nullptr;
 }
