@@ -10,6 +10,7 @@
 #include "DemoWorld.h"
 #include "savedata/CityLayout.h"
 #include "savedata/FieldLayout.h"
+#include "savedata/GeneralLayout.h"
 #include "savedata/NationLayout.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveFormat.h"
@@ -24,21 +25,11 @@ using saveformat::kGeneralsHeadLength;
 using saveformat::kNationCountOffset;
 constexpr int kPrefixRecords = 8;
 
-// General status words (246) and owner kinds of item instances as the demo uses them.
-constexpr int32_t kStatusInTeam = 4;
-constexpr int32_t kStatusUnemployed = 0;
-constexpr int32_t kStatusCaptive = 5;
+namespace gw = generalword;
+
+// Owner kinds of item instances as the demo uses them.
 constexpr int16_t kOwnerNation = 1;
 constexpr int16_t kOwnerGeneral = 2;
-
-// Byte starts of the general's ability bit sets.
-constexpr int kSoldierBits = 504;
-constexpr int kFormationBits = 520;
-constexpr int kBFMagicBits = 524;
-constexpr int kSFMagicBits = 620;
-constexpr int kGenSkillBits = 652;
-constexpr int kArmySkillBits = 668;
-constexpr int kArmyGroupSkillBits = 684;
 
 // Records 1 to count of a freshly reset table come into use, each with its index as id.
 template <class Table>
@@ -51,7 +42,7 @@ void NumberRecords(Table& table, int count)
     }
 }
 
-void SetBit(SGeneralRec& general, int start, int bit) { general.data[start + bit / 8] |= static_cast<uint8_t>(1u << (bit % 8)); }
+void SetBit(SGeneralRec& general, int firstWord, int bit) { SetAbilityBit(general, firstWord, bit, true); }
 
 void SetFloatWord(SItem& record, int word, float value)
 {
@@ -121,61 +112,62 @@ void FillGeneral(SGeneralRec& general, SDemoRandom& random, bool female)
     }
     const int hp = 80 + 2 * strength + random.Range(0, 60);
     const int sp = 40 + 2 * intelligence + random.Range(0, 40);
-    general.SetWord(0, strength);
-    general.SetWord(1, intelligence);
-    general.SetWord(2, hp - random.Range(0, hp / 5));
-    general.SetWord(3, hp);
-    general.SetWord(4, sp - random.Range(0, sp / 5));
-    general.SetWord(5, sp);
-    general.SetWord(6, random.Range(1, 100));   // 义理
-    general.SetWord(7, random.Range(0, 149));   // 相性
-    general.SetWord(8, random.Range(60, 100));  // 士气
+    general.SetWord(gw::kStrength, strength);
+    general.SetWord(gw::kIntelligence, intelligence);
+    general.SetWord(gw::kHp, hp - random.Range(0, hp / 5));
+    general.SetWord(gw::kMaxHp, hp);
+    general.SetWord(gw::kSp, sp - random.Range(0, sp / 5));
+    general.SetWord(gw::kMaxSp, sp);
+    general.SetWord(gw::kRighteousness, random.Range(1, 100));
+    general.SetWord(gw::kAffinity, random.Range(0, 149));
+    general.SetWord(gw::kMorale, random.Range(60, 100));
     const bool event = random.Chance(5);
-    general.SetWord(9, event ? 1 : 0);
-    general.SetWord(12, female ? 0 : 1);
-    general.SetWord(13, random.Chance(92) ? 0 : random.Range(1, 4));
-    general.SetWord(18, random.Range(45, 100));  // 忠诚
-    SetFloatWord(general, 20, static_cast<float>(random.Range(0, 40000)) + 0.5f * static_cast<float>(random.Range(0, 1)));
-    general.SetWord(21, random.Range(0, LevelThreshold(60)));  // 经验
+    general.SetWord(gw::kIsEvent, event ? 1 : 0);
+    general.SetWord(gw::kSex, female ? 0 : 1);
+    general.SetWord(gw::kRace, random.Chance(92) ? 0 : random.Range(1, 4));
+    general.SetWord(gw::kLoyalty, random.Range(45, 100));
+    SetFloatWord(general, gw::kMerit,
+                 static_cast<float>(random.Range(0, 40000)) + 0.5f * static_cast<float>(random.Range(0, 1)));
+    general.SetWord(gw::kExperience, random.Range(0, LevelThreshold(60)));
 
     const int soldier = random.Range(1, kDemoSoldierTypes);
-    general.SetWord(25, soldier);
-    general.SetWord(26, 100 * random.Range(3, 60));
+    general.SetWord(gw::kSoldierType, soldier);
+    general.SetWord(gw::kSoldierCount, 100 * random.Range(3, 60));
     std::vector<int> learned{soldier};
     for (int i = random.Range(1, 4); i > 0; --i)
         learned.push_back(random.Range(1, kDemoSoldierTypes));
     for (int t : learned) {
-        general.SetWord(27 + t, random.Range(100, 9999));
-        SetBit(general, kSoldierBits, t);
+        general.SetWord(gw::SoldierExperience(t), random.Range(100, 9999));
+        SetBit(general, abilitybits::kSoldierTypes, t);
     }
     for (int i = random.Range(1, 3); i > 0; --i)
-        SetBit(general, kFormationBits, random.Range(1, kDemoFormations));
+        SetBit(general, abilitybits::kFormations, random.Range(1, kDemoFormations));
     for (int i = random.Range(0, 4); i > 0; --i)
-        SetBit(general, kBFMagicBits, random.Range(1, kDemoBFMagics));
+        SetBit(general, abilitybits::kBFMagic, random.Range(1, kDemoBFMagics));
     if (intelligence >= 70)
         for (int i = random.Range(1, 5); i > 0; --i)
-            SetBit(general, kSFMagicBits, random.Range(1, kDemoSFMagics));
+            SetBit(general, abilitybits::kSFMagic, random.Range(1, kDemoSFMagics));
     for (int i = random.Range(0, 2); i > 0; --i)
-        SetBit(general, kGenSkillBits, random.Range(1, kDemoGenSkills));
+        SetBit(general, abilitybits::kGenSkills, random.Range(1, kDemoGenSkills));
     for (int i = random.Range(0, 2); i > 0; --i)
-        SetBit(general, kArmySkillBits, random.Range(1, kDemoArmySkills));
+        SetBit(general, abilitybits::kArmySkills, random.Range(1, kDemoArmySkills));
     if (strength + intelligence >= 160)
-        SetBit(general, kArmyGroupSkillBits, random.Range(1, kDemoArmyGroupSkills));
+        SetBit(general, abilitybits::kArmyGroupSkills, random.Range(1, kDemoArmyGroupSkills));
 
-    for (int word = 176; word <= 180; ++word)  // 剑 扇 刀 枪 弓
+    for (int word = gw::kSword; word <= gw::kBow; ++word)
         general.SetWord(word, random.Chance(35) ? random.Range(40, 100) : random.Range(0, 30));
     if (random.Chance(12))
-        general.SetWord(181, random.Range(1, kDemoSuperAtks));
+        general.SetWord(gw::kSuperAttack, random.Range(1, kDemoSuperAtks));
     if (random.Chance(30))
-        general.SetWord(185, random.Range(1, kDemoTitles));
+        general.SetWord(gw::kTitle, random.Range(1, kDemoTitles));
     const int battles = random.Range(0, 120);
     const int won = random.Range(0, battles);
-    general.SetWord(196, won);
-    general.SetWord(197, battles - won);
-    general.SetWord(202, random.Range(1, 800));
-    general.SetWord(203, event ? random.Range(1, kDemoEventModels) : random.Range(1, kDemoModels));
-    general.SetWord(213, hp);
-    general.SetWord(214, sp);
+    general.SetWord(gw::kWins, won);
+    general.SetWord(gw::kLosses, battles - won);
+    general.SetWord(gw::kPortrait, random.Range(1, 800));
+    general.SetWord(gw::kModel, event ? random.Range(1, kDemoEventModels) : random.Range(1, kDemoModels));
+    general.SetWord(gw::kInitialHp, hp);
+    general.SetWord(gw::kInitialSp, sp);
 }
 
 struct SKindsByCategory {
@@ -289,7 +281,7 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
         SGeneralRec& general = generals.records[static_cast<size_t>(i)];
         const bool custom = i >= firstCustom;
         FillGeneral(general, random, !custom && names[static_cast<size_t>(i - 1)].female);
-        general.SetWord(205, custom ? kCustomNameIdBase + (i - firstCustom) : i);
+        general.SetWord(gw::kNameId, custom ? kCustomNameIdBase + (i - firstCustom) : i);
     }
 
     // Teams: every corps gets one to four, the cities the rest (each city one first); the order
@@ -325,8 +317,7 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
         (random.Chance(12) ? idle : serving).push_back(g);
     auto join = [&](STeamRec& team, int g) {
         team.members[static_cast<size_t>(team.memberCount++)] = g;
-        generals.FindRecord(g).SetWord(245, team.id);
-        generals.FindRecord(g).SetWord(246, kStatusInTeam);
+        SetGeneralPlace(generals.FindRecord(g), team.id, generalstatus::kTeamMember);
     };
     size_t next = 0;
     for (int i = 1; i <= size.teams && next < serving.size(); ++i)
@@ -343,13 +334,13 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
         if (captive && random.Chance(25)) {
             const int k = random.Range(1, size.corps);
             corps.FindRecord(k).lists[1].push_back(g);
-            general.SetWord(245, k);
+            general.SetWord(gw::kPlace, k);
         } else {
             const int c = random.Range(1, size.cities);
             cities.FindRecord(c).lists[captive ? 1 : 2].push_back(g);
-            general.SetWord(245, c);
+            general.SetWord(gw::kPlace, c);
         }
-        general.SetWord(246, captive ? kStatusCaptive : kStatusUnemployed);
+        general.SetWord(gw::kStatus, captive ? generalstatus::kCaptive : generalstatus::kFree);
     }
 
     // A nation's ruler leads the first team of its first city (or corps) that has members.
@@ -366,7 +357,7 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
                     ruler = teams.FindRecord(t).members[0];
         SetNationRuler(nation, ruler);
         if (ruler)
-            generals.FindRecord(ruler).SetWord(18, 100);
+            generals.FindRecord(ruler).SetWord(gw::kLoyalty, 100);
     }
 
     // Items: serving generals carry up to one weapon, mount and tool; the treasuries hold the rest.
@@ -421,8 +412,8 @@ void BuildCustomGeneralFile(SSaveData& data, int count, uint64_t seed)
         SGeneralRec& general = generals.records[static_cast<size_t>(i)];
         const SPersonName& name = names[static_cast<size_t>(i - 1)];
         FillGeneral(general, random, name.female);
-        general.texts[0] = Utf8ToGbk(MakeCourtesyName(random.Next()));
-        general.texts[1] = Utf8ToGbk(name.surname);
-        general.texts[2] = Utf8ToGbk(name.Full());
+        general.texts[generaltext::kStyleName] = Utf8ToGbk(MakeCourtesyName(random.Next()));
+        general.texts[generaltext::kBanner] = Utf8ToGbk(name.surname);
+        general.texts[generaltext::kFullName] = Utf8ToGbk(name.Full());
     }
 }

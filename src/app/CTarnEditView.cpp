@@ -48,18 +48,6 @@ CTarnEditView::CTarnEditView(QWidget* parent) : QWidget(parent)
     CreatePages();
 }
 
-void CTarnEditView::FillPasteMask(SGeneralRec& mask)
-{
-    for (int word = 0; word <= 244; ++word) {
-        int32_t value = 1;
-        if (word >= 126 && word <= 171)
-            value = -1;  // the ability bit sets merge bit by bit
-        else if ((word >= 9 && word <= 12) || (word >= 202 && word <= 210))
-            value = 0;  // sex, portrait, model, name id and their unnamed neighbours stay
-        mask.SetWord(word, value);
-    }
-}
-
 void CTarnEditView::CreatePages()
 {
     if (!pagesPending_)

@@ -90,7 +90,6 @@ protected:
 
 private:
     void CreatePages();
-    static void FillPasteMask(SGeneralRec& mask);
 
     bool CanModify() const;
     bool CanExport() const { return true; }

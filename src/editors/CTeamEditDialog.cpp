@@ -9,6 +9,7 @@
 #include <algorithm>
 
 #include "editors/DialogButtons.h"
+#include "edits/ChangeTeamMembers.h"
 #include "lists/DialogFont.h"
 #include "pages/RecordPage.h"
 #include "savedata/Accessors.h"
@@ -17,8 +18,6 @@
 namespace {
 
 constexpr int kMinMembers = 1;
-constexpr int kGeneralWordStatus = 246;
-constexpr int32_t kFirstBusyStatus = 2;  // below: free to join a team
 
 QListWidget* MakeList(QWidget* parent, int id)
 {
@@ -108,13 +107,8 @@ void CTeamEditDialog::OnInitDialog()
         AddEntry(*members_, team_.members[static_cast<size_t>(slot)]);
 
     candidates_->clear();
-    const auto& generals = data_.generalTable;
-    const int32_t generalCount = std::min<int32_t>(generals.count, static_cast<int32_t>(generals.records.size()) - 1);
-    for (int32_t i = 1; i <= generalCount; ++i) {
-        const SGeneralRec& general = generals.records[static_cast<size_t>(i)];
-        if (general.Word(kGeneralWordStatus) < kFirstBusyStatus)
-            AddEntry(*candidates_, general.id);
-    }
+    for (const int32_t generalId : TeamCandidates(data_))
+        AddEntry(*candidates_, generalId);
     // Selected from the start, so that 加入 and 移出 work without first picking an entry.
     members_->setCurrentRow(0);
     candidates_->setCurrentRow(0);

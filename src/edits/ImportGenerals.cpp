@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "savedata/Accessors.h"
+#include "savedata/GeneralLayout.h"
 #include "savedata/SaveFormat.h"
 #include "savedata/SaveReader.h"
 #include "savedata/TextCut.h"
@@ -32,8 +33,9 @@ SImportGenerals::SImportGenerals(const SSaveData& target, const SSaveData& sourc
         if (target.nameTables)
             name = target.nameTables->ToTraditional(name);
         // The file keeps at most 49 bytes of a name, and the banner is the name's first character.
-        general.texts[2] = CutText(name, saveformat::kMaxTextLength);
-        general.texts[1] = CutText(general.texts[2], 2);
+        std::string& fullName = general.texts[generaltext::kFullName];
+        fullName = CutText(name, saveformat::kMaxTextLength);
+        general.texts[generaltext::kBanner] = CutText(fullName, 2);
     }
     leftOut_ = ids.size() - generals_.size();
 }

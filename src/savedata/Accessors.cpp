@@ -6,6 +6,7 @@
 
 #include "savedata/CityLayout.h"
 #include "savedata/FieldLayout.h"
+#include "savedata/GeneralLayout.h"
 #include "savedata/NationLayout.h"
 #include "savedata/SaveFormat.h"
 #include "savedata/TeamLayout.h"
@@ -18,13 +19,7 @@ using saveformat::kCustomNameIdBase;
 constexpr int kEquipmentSlots = 3;  // item categories 1 weapon, 2 mount, 3 tool
 constexpr int kFirstItemKind = 1;
 constexpr int kLastItemKind = 999;
-constexpr int kTeamMemberStatus = 4;  // general word 246: member of the team in word 245
-constexpr int kGeneralWordPlace = 245;
-constexpr int kGeneralWordStatus = 246;
-constexpr int kGeneralWordNameId = 205;
-constexpr int kCopiedGeneralWords = 245;  // words 0..244
-constexpr int kFirstAbilityWord = 126;
-constexpr int kLastAbilityWord = 171;
+using generalword::kCopiedWords;
 
 // Stands in for missing name tables, so that every lookup finds empty entries.
 SNameTables& EmptyTables()
@@ -100,7 +95,7 @@ std::string GeneralName(const SSaveData& data, int32_t id)
     const SGeneralRec& general = data.generalTable.FindRecord(id);
     SNameTables& tables = TablesOf(data);
     if (data.fileKind == FILE_KIND_GENERALS) {
-        const std::string& fullName = general.texts[2];
+        const std::string& fullName = general.texts[generaltext::kFullName];
         if (!fullName.empty()) {
             std::string text = tables.ToSimplified(fullName);
             if (!text.empty())
@@ -108,7 +103,7 @@ std::string GeneralName(const SSaveData& data, int32_t id)
         }
         return Unknown(id);
     }
-    const int32_t nameId = general.Word(kGeneralWordNameId);
+    const int32_t nameId = GeneralNameId(general);
     if (nameId >= 0 && nameId < SNameTables::kGeneralNameCapacity) {
         const std::string* name = Entry(tables.generalNameTxt, nameId);
         if (name && !name->empty())
@@ -259,9 +254,9 @@ int32_t GetRulerOf(const SSaveData& data, int32_t id, int32_t ownerKind)
     case OWNER_CITY: return GetRulerOf(data, CityNation(data.cityTable.FindRecord(id)), OWNER_NATION);
     case OWNER_GENERAL: {
         const SGeneralRec& general = data.generalTable.FindRecord(id);
-        if (general.Word(kGeneralWordStatus) != kTeamMemberStatus)
+        if (GeneralStatus(general) != generalstatus::kTeamMember)
             return 0;
-        return GetRulerOf(data, general.Word(kGeneralWordPlace), OWNER_TEAM);
+        return GetRulerOf(data, GeneralPlace(general), OWNER_TEAM);
     }
     case OWNER_TEAM: {
         const STeamRec& team = data.teamTable.FindRecord(id);
@@ -303,22 +298,21 @@ void CountTreasuryItems(SSaveData& data, int32_t nationId)
 void LeaveTeam(SSaveData& data, int32_t generalId)
 {
     SGeneralRec& general = data.generalTable.FindRecord(generalId);
-    const int32_t status = general.Word(kGeneralWordStatus);
-    if (status == 1) {
-        general.SetWord(kGeneralWordStatus, 0);
+    const int32_t status = GeneralStatus(general);
+    if (status == generalstatus::kOne) {
+        general.SetWord(generalword::kStatus, generalstatus::kFree);
         return;
     }
-    if (status != kTeamMemberStatus)
+    if (status != generalstatus::kTeamMember)
         return;
-    STeamRec& team = data.teamTable.FindRecord(general.Word(kGeneralWordPlace));
+    STeamRec& team = data.teamTable.FindRecord(GeneralPlace(general));
     const int32_t slot = FindMemberSlot(team, generalId);
     if (slot >= 1) {
         std::copy(team.members.begin() + slot, team.members.end(), team.members.begin() + (slot - 1));
         team.members.back() = 0;
         --team.memberCount;
     }
-    general.SetWord(kGeneralWordPlace, 0);
-    general.SetWord(kGeneralWordStatus, 0);
+    SetGeneralPlace(general, 0, generalstatus::kFree);
 }
 
 int32_t FindMemberSlot(const STeamRec& team, int32_t generalId)
@@ -382,15 +376,15 @@ void GiveEquipmentKind(SGeneralTable& generals, int32_t generalId, int32_t kind,
 
 void CopyGeneral(SGeneralRec& target, const SGeneralRec& source)
 {
-    std::copy_n(source.data, 4 * kCopiedGeneralWords, target.data);
+    std::copy_n(source.data, 4 * kCopiedWords, target.data);
     target.texts = source.texts;
 }
 
 void MergeGeneralBlock(SGeneralRec& target, const SGeneralRec& source, const SGeneralRec& mask)
 {
-    for (int word = 0; word < kCopiedGeneralWords; ++word) {
+    for (int word = 0; word < kCopiedWords; ++word) {
         const auto bits = static_cast<uint32_t>(mask.Word(word));
-        if (word >= kFirstAbilityWord && word <= kLastAbilityWord) {
+        if (word >= generalword::kFirstBitSet && word <= generalword::kLastBitSet) {
             const auto merged = (static_cast<uint32_t>(source.Word(word)) & bits) |
                                 (static_cast<uint32_t>(target.Word(word)) & ~bits);
             target.SetWord(word, static_cast<int32_t>(merged));

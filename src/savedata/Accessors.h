@@ -60,10 +60,11 @@ void GetEquipmentKinds(const SGeneralTable& generals, int32_t generalId, int32_t
 // Nothing for an id without a general record.
 void GiveEquipmentKind(SGeneralTable& generals, int32_t generalId, int32_t kind, const SNameTables* tables = nullptr);
 
-// Words 0..244 and the three texts; not the id, the carried items or words 245..248.
+// The general's values (generalword::kCopiedWords) and the three texts; not the id, the carried
+// items, the place, the status or the last two words.
 void CopyGeneral(SGeneralRec& target, const SGeneralRec& source);
 
-// Word-wise merge by the paste mask (bit-wise for the ability sets, words 126..171).
+// Word-wise merge of the general's values by the paste mask (bit-wise for the ability sets).
 void MergeGeneralBlock(SGeneralRec& target, const SGeneralRec& source, const SGeneralRec& mask);
 
 // Merge plus the equipment kinds of mask.things. Nothing for an id without a general record.
