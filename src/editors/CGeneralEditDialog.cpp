@@ -21,6 +21,7 @@
 #include "lists/CTabListCtrl.h"
 #include "lists/ComboFit.h"
 #include "lists/DialogFont.h"
+#include "lists/GbkString.h"
 #include "lists/ValueBox.h"
 #include "pages/GeneralPage.h"
 #include "savedata/Accessors.h"
@@ -31,7 +32,6 @@
 
 namespace {
 
-QString FromGbk(const std::string& gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
 QString Id(int id) { return QString::number(id); }
 
 namespace gw = generalword;
@@ -51,6 +51,9 @@ constexpr SAttributeRow kAttributeTable[CGeneralEditDialog::kAttributeRows] = {
     {"扇", gw::kFan},              {"刀", gw::kBlade},          {"枪", gw::kSpear},
     {"弓", gw::kBow}};
 constexpr int kMeritRow = 11;
+
+// The three name boxes top down (姓名, 旗号, 字) and the text each edits.
+constexpr size_t kNameBoxText[3] = {generaltext::kFullName, generaltext::kBanner, generaltext::kStyleName};
 
 // The soldier grid's row r shows the experience with soldier type r + 1.
 constexpr int SoldierRowWord(int row) { return gw::SoldierExperience(row + 1); }
@@ -358,9 +361,8 @@ void CGeneralEditDialog::CreateNameEdits()
         QComboBox* combo = itemCombos_[static_cast<size_t>(i)];
         auto* edit = new QLineEdit(this);
         edit->setObjectName(Id(IDC_FULL_NAME + i));
-        // texts[2] 姓名, texts[1] 旗号, texts[0] 字
         QString& shown = shownNames_[static_cast<size_t>(i)];
-        shown = FromGbk(Tables().ToSimplified(editCopy_.texts[static_cast<size_t>(2 - i)]));
+        shown = FromGbk(Tables().ToSimplified(editCopy_.texts[kNameBoxText[i]]));
         edit->setText(shown);
         // The same place as the combo it stands in for.
         middleLayout_->addWidget(edit, 3 + i, 1);
@@ -537,7 +539,7 @@ bool CGeneralEditDialog::CheckNames()
             edit->selectAll();
             return false;
         }
-        changed[static_cast<size_t>(2 - i)] = std::move(check.stored);
+        changed[kNameBoxText[i]] = std::move(check.stored);
     }
     changedTexts_ = std::move(changed);
     return true;
@@ -561,7 +563,7 @@ void CGeneralEditDialog::CollectControls()
     editCopy_.SetWord(gw::kModel, StoredIdOfSelection(isEvent ? eventModel_ : model_));
     if (editsNames_)
         for (int i = 0; i < 3; ++i)
-            editCopy_.texts[static_cast<size_t>(2 - i)] = Utf8ToGbk(nameEdits_[static_cast<size_t>(i)]->text().toStdString());
+            editCopy_.texts[kNameBoxText[i]] = Utf8ToGbk(nameEdits_[static_cast<size_t>(i)]->text().toStdString());
     for (int row = 0; row < kSoldierRows; ++row)
         editCopy_.SetWord(SoldierRowWord(row), soldiers_->GetItemInt(row, 1));
     for (int i = 0; i < kSkillPages; ++i) {

@@ -139,5 +139,5 @@ private:
     std::array<QComboBox*, 3> itemCombos_{};
     std::array<QLabel*, 3> itemLabels_{};
     QGridLayout* middleLayout_ = nullptr;  // title ... tool: label column 0, control column 1
-    std::array<QLineEdit*, 3> nameEdits_{};  // 姓名, 旗号, 字 (texts[2], texts[1], texts[0])
+    std::array<QLineEdit*, 3> nameEdits_{};  // 姓名, 旗号, 字
 };

@@ -11,15 +11,10 @@
 #include "lists/CThingListCtrl.h"
 #include "lists/ComboFit.h"
 #include "lists/DialogFont.h"
+#include "lists/GbkString.h"
 #include "pages/NationPage.h"
 #include "savedata/Accessors.h"
 #include "tables/NameTables.h"
-
-namespace {
-
-QString FromGbk(const std::string& gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
-
-}  // namespace
 
 CNationEditDialog::CNationEditDialog(SSaveData& data, QWidget* parent) : QDialog(parent), data_(data)
 {

@@ -11,6 +11,7 @@
 #include "editors/DialogButtons.h"
 #include "edits/ChangeTeamMembers.h"
 #include "lists/DialogFont.h"
+#include "lists/GbkString.h"
 #include "pages/RecordPage.h"
 #include "savedata/Accessors.h"
 #include "tables/NameTables.h"
@@ -118,7 +119,7 @@ void CTeamEditDialog::OnInitDialog()
 
 void CTeamEditDialog::AddEntry(QListWidget& list, int32_t generalId)
 {
-    auto* item = new QListWidgetItem(QString::fromStdString(GbkToUtf8(GetDisplayName(data_, generalId, NAME_GENERAL))));
+    auto* item = new QListWidgetItem(FromGbk(GetDisplayName(data_, generalId, NAME_GENERAL)));
     item->setData(Qt::UserRole, generalId);
     list.addItem(item);
 }

@@ -16,6 +16,7 @@
 #include "edits/EditOperation.h"
 #include "lists/CListCtrlModel.h"
 #include "lists/DialogFont.h"
+#include "lists/GbkString.h"
 #include "lists/GridCommands.h"
 #include "lists/ValueBox.h"
 #include "savedata/SaveData.h"
@@ -30,7 +31,6 @@ constexpr int kValueColumn = 1;
 // multi-row selection can be dragged or opened without being reduced to one row.
 constexpr int kKeepSelectionMargin = 20;
 
-QString FromGbk(const std::string& gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
 
 // Rows are selected whole, so no single cell draws a focus frame.
 class CRowDelegate : public QStyledItemDelegate {

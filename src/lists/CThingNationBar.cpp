@@ -9,15 +9,10 @@
 #include "lists/CThingListCtrl.h"
 #include "lists/ComboFit.h"
 #include "lists/DialogFont.h"
+#include "lists/GbkString.h"
 #include "pages/NationPage.h"
 #include "savedata/SaveData.h"
 #include "tables/NameTables.h"
-
-namespace {
-
-QString FromGbk(const std::string& gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
-
-}  // namespace
 
 CThingNationBar::CThingNationBar(CThingListCtrl& page, QWidget* parent) : QWidget(parent), page_(page)
 {
