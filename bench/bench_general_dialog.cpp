@@ -25,10 +25,10 @@
 #include "app/AppIds.h"
 #include "app/CMainFrame.h"
 #include "app/CTarnEditApp.h"
-#include "editors/CGeneralEditDialog.h"
-#include "editors/CGeneralListCtrl.h"
-#include "lists/CTabListCtrl.h"
 #include "tables/NameTables.h"
+#include "widgets/controls/CTabListCtrl.h"
+#include "widgets/dialogs/CGeneralEditDialog.h"
+#include "widgets/grids/CGeneralListCtrl.h"
 
 namespace {
 

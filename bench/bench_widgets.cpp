@@ -9,7 +9,7 @@
 #include <memory>
 
 #include "../tests/unit/PagesFixture.h"
-#include "lists/CTeamListCtrl.h"
+#include "widgets/grids/CTeamListCtrl.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include "app/AppIcons.h"
 #include "app/AppIds.h"
-#include "lists/DialogFont.h"
-#include "lists/DialogUnits.h"
+#include "widgets/controls/DialogFont.h"
+#include "widgets/controls/DialogUnits.h"
 
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {

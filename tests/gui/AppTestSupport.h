@@ -22,8 +22,8 @@
 #include "app/CTarnEditView.h"
 #include "app/UserPrompts.h"
 #include "edits/WriteCityValues.h"
-#include "lists/CListCtrlEx.h"
-#include "lists/CTabListCtrl.h"
+#include "widgets/controls/CListCtrlEx.h"
+#include "widgets/controls/CTabListCtrl.h"
 
 // The bytes of a file, empty when it cannot be read.
 inline fixtures::Bytes ReadFileBytes(const QString& path)

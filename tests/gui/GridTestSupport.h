@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "lists/CListCtrlEx.h"
 #include "pages/SortItemList.h"
+#include "widgets/controls/CListCtrlEx.h"
 
 // Row r shows its id in column 0 and id * 10 + c in column c >= 1; ids start as 1 … rows.
 // Column 3 holds a key with ties (id % 3). It records every set-text request.

@@ -6,8 +6,8 @@
 #include <QMenu>
 
 #include "AppTestSupport.h"
-#include "lists/CPageFilterBar.h"
 #include "savedata/SaveReader.h"
+#include "widgets/controls/CPageFilterBar.h"
 
 namespace {
 

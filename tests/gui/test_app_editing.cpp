@@ -15,14 +15,14 @@
 #include "DemoEditor.h"
 #include "DialogTestSupport.h"
 #include "GridTestSupport.h"
-#include "editors/CCityEditDialog.h"
 #include "edits/PasteGenerals.h"
 #include "edits/WriteCityValues.h"
-#include "lists/CPageFilterBar.h"
-#include "lists/GridCommands.h"
 #include "pages/TableSheet.h"
 #include "savedata/Accessors.h"
 #include "savedata/SaveReader.h"
+#include "widgets/controls/CPageFilterBar.h"
+#include "widgets/controls/GridCommands.h"
+#include "widgets/dialogs/CCityEditDialog.h"
 
 namespace {
 

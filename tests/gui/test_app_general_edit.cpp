@@ -8,8 +8,8 @@
 
 #include "AppTestSupport.h"
 #include "GridTestSupport.h"
-#include "editors/CGeneralEditDialog.h"
-#include "lists/GridCommands.h"
+#include "widgets/controls/GridCommands.h"
+#include "widgets/dialogs/CGeneralEditDialog.h"
 
 namespace {
 

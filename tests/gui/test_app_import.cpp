@@ -13,10 +13,10 @@
 #include "AppTestSupport.h"
 #include "DemoSupport.h"
 #include "GridTestSupport.h"
-#include "editors/CGeneralEditDialog.h"
-#include "editors/CGeneralListCtrl.h"
-#include "editors/CInputGeneralDialog.h"
 #include "savedata/SaveReader.h"
+#include "widgets/dialogs/CGeneralEditDialog.h"
+#include "widgets/dialogs/CInputGeneralDialog.h"
+#include "widgets/grids/CGeneralListCtrl.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "DemoEditor.h"
 #include "DialogTestSupport.h"
-#include "editors/CCityEditDialog.h"
-#include "editors/CGeneralEditDialog.h"
 #include "edits/WriteCityValues.h"
+#include "widgets/dialogs/CCityEditDialog.h"
+#include "widgets/dialogs/CGeneralEditDialog.h"
 
 namespace {
 

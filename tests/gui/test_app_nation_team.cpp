@@ -7,10 +7,10 @@
 
 #include "AppTestSupport.h"
 #include "DialogTestSupport.h"
-#include "editors/CNationEditDialog.h"
 #include "pages/NationPage.h"
 #include "savedata/Accessors.h"
 #include "tables/NameTables.h"
+#include "widgets/dialogs/CNationEditDialog.h"
 
 namespace {
 

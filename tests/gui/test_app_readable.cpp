@@ -16,10 +16,10 @@
 #include "AccessibleWalk.h"
 #include "DemoEditor.h"
 #include "DialogTestSupport.h"
-#include "editors/CCheckListBox.h"
-#include "editors/CCityEditDialog.h"
-#include "editors/CGeneralEditDialog.h"
-#include "lists/CTabListCtrl.h"
+#include "widgets/controls/CCheckListBox.h"
+#include "widgets/controls/CTabListCtrl.h"
+#include "widgets/dialogs/CCityEditDialog.h"
+#include "widgets/dialogs/CGeneralEditDialog.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include <QUndoView>
 
 #include "DemoEditor.h"
-#include "editors/CTableImportDialog.h"
+#include "widgets/dialogs/CTableImportDialog.h"
 
 namespace {
 

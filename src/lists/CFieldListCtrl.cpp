@@ -1,3 +1,0 @@
-#include "lists/CFieldListCtrl.h"
-
-CFieldListCtrl::CFieldListCtrl(QWidget* parent) : CListCtrlEx(MakePage(PageKind::Fields), parent) {}

@@ -1,0 +1,3 @@
+#include "widgets/grids/CFieldListCtrl.h"
+
+CFieldListCtrl::CFieldListCtrl(QWidget* parent) : CListCtrlEx(MakePage(PageKind::Fields), parent) {}

@@ -1,0 +1,57 @@
+#include "widgets/grids/CGeneralListCtrl.h"
+
+#include <array>
+
+#include "edits/AddGeneral.h"
+#include "edits/ApplyGeneralEdits.h"
+#include "savedata/Accessors.h"
+#include "widgets/controls/GridCommands.h"
+#include "widgets/dialogs/CGeneralEditDialog.h"
+
+CGeneralListCtrl::CGeneralListCtrl(QWidget* parent) : CListCtrlEx(MakePage(PageKind::Generals), parent) {}
+
+void CGeneralListCtrl::EditSelected()
+{
+    SSaveData* data = BoundData();
+    if (!data)
+        return;
+    // Every selected general, however many: ids read back from column 0, in row order.
+    std::vector<int32_t> selection;
+    for (const int row : GetSelectedRows())
+        selection.push_back(GetItemInt(row, 0));
+    if (selection.empty())
+        return;
+
+    SGeneralRec editCopy;
+    CopyGeneral(editCopy, data->generalTable.FindRecord(selection.front()));
+    std::array<int32_t, 4> equipment{};
+    GetEquipmentKinds(data->generalTable, selection.front(), equipment.data(), data->nameTables);
+
+    CGeneralEditDialog dialog(*data, editCopy, equipment, selection, window());
+    emit editDialogOpening(&dialog);
+    if (dialog.exec() == QDialog::Accepted)
+        RunEdit(std::make_unique<SApplyGeneralEdits>(dialog.Changes(), dialog.EditCopy(), selection,
+                                                     dialog.ChangedTexts()));
+    RedrawAllItems();
+}
+
+void CGeneralListCtrl::OnCommand(int commandId)
+{
+    if (commandId == CMD_ADD)
+        AddGeneral();
+    CListCtrlEx::OnCommand(commandId);
+}
+
+bool CGeneralListCtrl::CanAddGeneral() const
+{
+    const SSaveData* data = BoundData();
+    return data && data->fileKind == FILE_KIND_GENERALS && data->generalTable.count < SAddGeneral::kMaxGenerals;
+}
+
+void CGeneralListCtrl::AddGeneral()
+{
+    if (!CanAddGeneral() || !RunEdit(std::make_unique<SAddGeneral>()))
+        return;
+    const SGeneralTable& generals = BoundData()->generalTable;
+    ShowRecords({generals.records[static_cast<size_t>(generals.count)].id});
+}

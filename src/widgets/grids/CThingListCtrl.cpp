@@ -1,0 +1,35 @@
+#include "widgets/grids/CThingListCtrl.h"
+
+#include <QHelpEvent>
+#include <QToolTip>
+
+namespace {
+
+const char* const kReadOnlyTip = "国库数量仅供查看";
+
+}  // namespace
+
+CThingListCtrl::CThingListCtrl(QWidget* parent) : CListCtrlEx(MakePage(PageKind::Things), parent)
+{
+    setToolTip(QString::fromUtf8(kReadOnlyTip));
+}
+
+void CThingListCtrl::SetNation(std::optional<int32_t> nationId) { SetThingPageNation(*Page(), nationId); }
+
+void CThingListCtrl::RefreshList()
+{
+    Page()->RowsChanged();
+    SetItemCount(Page()->ShownCount());
+    emit shownRowsChanged();
+}
+
+bool CThingListCtrl::viewportEvent(QEvent* event)
+{
+    // The cells have no tooltips of their own; the grid's covers them.
+    if (event->type() == QEvent::ToolTip) {
+        const auto* help = static_cast<QHelpEvent*>(event);
+        QToolTip::showText(help->globalPos(), toolTip(), viewport());
+        return true;
+    }
+    return CListCtrlEx::viewportEvent(event);
+}
