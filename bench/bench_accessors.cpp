@@ -16,7 +16,7 @@ struct SGeneralsFixture {
 
     SGeneralsFixture()
     {
-        data.nameTables = &tables;
+        data.context.nameTables = &tables;
         for (int i = 0; i < SNameTables::kGeneralNameCapacity; ++i)
             tables.generalNameTxt[static_cast<size_t>(i)] = Utf8ToGbk("武将名") + std::to_string(i);
         for (size_t i = 0; i < tables.customGeneralNames.size(); ++i)

@@ -52,8 +52,8 @@ struct SShownPage {
 
     SShownPage()
     {
-        Save();
         page.SetupColumns();
+        page.BindData(&Save().f.data);
         page.RefreshList();
         page.resize(900, 700);
         page.show();

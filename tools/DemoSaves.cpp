@@ -232,7 +232,7 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
     SDemoRandom random(seed);
     const std::vector<SPersonName>& names = DemoPersonNames();
     const SKindsByCategory kinds;
-    data.fileKind = FILE_KIND_SAVE;
+    data.context.fileKind = FILE_KIND_SAVE;
 
     // Nations, and every city owned by one (a few are free).
     auto& nations = data.nationTable;
@@ -397,7 +397,7 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
 void BuildCustomGeneralFile(SSaveData& data, int count, uint64_t seed)
 {
     SDemoRandom random(seed);
-    data.fileKind = FILE_KIND_GENERALS;
+    data.context.fileKind = FILE_KIND_GENERALS;
     data.head.assign(kGeneralsHeadLength, 0);
     const std::string title = Utf8ToGbk("自创武将");
     std::copy(title.begin(), title.end(), data.head.begin() + 16);

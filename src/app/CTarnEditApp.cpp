@@ -60,7 +60,6 @@ CTarnEditApp::CTarnEditApp(const QString& tablesDirectory, QObject* parent, cons
     InitResources();
     InstallQtTranslations();
     g_traditional = false;
-    g_fileKind = FILE_KIND_SAVE;
     instance_ = this;
 }
 

@@ -33,7 +33,7 @@
 #include "widgets/grids/CThingListCtrl.h"
 #include "widgets/grids/CThingNationBar.h"
 
-CTarnEditView::CTarnEditView(QWidget* parent) : QWidget(parent)
+CTarnEditView::CTarnEditView(SSaveData& data, QWidget* parent) : QWidget(parent), data_(data)
 {
     FillPasteMask(pasteMask_);
 
@@ -61,6 +61,7 @@ void CTarnEditView::CreatePages()
         page->setAccessibleName(caption);
         page->hide();
         tabs_->AddPage(page, caption);
+        page->BindData(&data_);
         connect(page->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &CTarnEditView::CommandStateChanged);
         connect(page->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -128,7 +129,7 @@ void CTarnEditView::OnInitialUpdate()
     for (CListCtrlEx* page : pages_)
         page->ClearSelection();
     thingNationBar_->Reload();
-    if (g_fileKind == FILE_KIND_GENERALS)
+    if (data_.context.fileKind == FILE_KIND_GENERALS)
         tabs_->SetCurrentIndex(kGeneralPage);
 }
 
@@ -274,16 +275,16 @@ void CTarnEditView::OnImportTable()
 
 void CTarnEditView::OnCopy()
 {
-    if (!CanCopy() || !g_pSaveData)
+    if (!CanCopy())
         return;
     CListCtrlEx* page = tabs_->GetCurrentPage();
     const int32_t id = page->GetItemInt(page->GetSelectedRows().front(), 0);
     if (tabs_->CurrentIndex() == kCityPage) {
-        const SCityRec& city = g_pSaveData->cityTable.FindRecord(id);
+        const SCityRec& city = data_.cityTable.FindRecord(id);
         for (const int word : kCityValueWords)
             cityClipboard_.SetWord(word, city.Word(word));
     } else {
-        const SGeneralTable& generals = g_pSaveData->generalTable;
+        const SGeneralTable& generals = data_.generalTable;
         CopyGeneral(generalClipboard_, generals.FindRecord(id));
         // The kinds go into the mask's count and slots; a custom-general file leaves them as they were.
         int32_t kinds[4] = {pasteMask_.thingCount, pasteMask_.things[0], pasteMask_.things[1], pasteMask_.things[2]};

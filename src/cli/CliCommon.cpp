@@ -118,7 +118,7 @@ bool LoadSave(SCliContext& context, SSaveData& data, const std::string& path, SF
     SFileBytes& image = bytes ? *bytes : local;
     if (!ReadFile(path, image))
         return false;
-    data.nameTables = &context.Tables();
+    data.context.nameTables = &context.Tables();
     return ReadBytes(data, path, image);
 }
 
@@ -157,7 +157,7 @@ std::string NationIdRanges(const SSaveData& data)
 
 std::string CheckNation(const SSaveData& data, const std::string& path, int32_t nation)
 {
-    if (data.fileKind == FILE_KIND_GENERALS)
+    if (data.context.fileKind == FILE_KIND_GENERALS)
         return "--nation " + std::to_string(nation) + ": " + path + " is a custom-general file and has no nations";
     const std::string ids = NationIdRanges(data);
     if (ids.empty())

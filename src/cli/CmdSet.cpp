@@ -120,7 +120,7 @@ int RunSet(SCliContext& context, const CliArgs& args)
     if (!LoadSave(context, data, request.file, &original))
         return CLI_FILE_ERROR;
     auto isText = [](const SFieldAssignment& field) { return field.isText; };
-    if (data.fileKind != FILE_KIND_GENERALS &&
+    if (data.context.fileKind != FILE_KIND_GENERALS &&
         (std::any_of(request.assignments.begin(), request.assignments.end(), isText) ||
          std::any_of(request.conditions.begin(), request.conditions.end(), isText)))
         return FileError(request.file, "is a save file; 字, 旗号 and 姓名 are kept only in custom-general files");

@@ -10,7 +10,7 @@
 
 SImportSource::SImportSource(const std::string& tablesDirectory) : tables(tablesDirectory)
 {
-    data.nameTables = &tables;
+    data.context.nameTables = &tables;
 }
 
 bool SImportSource::Read(const std::string& path, SReadError* error)
@@ -30,8 +30,8 @@ SImportGenerals::SImportGenerals(const SSaveData& target, const SSaveData& sourc
         SGeneralRec& general = generals_.emplace_back();
         CopyGeneral(general, source.generalTable.records[index]);
         std::string name = GetDisplayName(source, id, NAME_GENERAL);
-        if (target.nameTables)
-            name = target.nameTables->ToTraditional(name);
+        if (target.context.nameTables)
+            name = target.context.nameTables->ToTraditional(name);
         // The file keeps at most 49 bytes of a name, and the banner is the name's first character.
         std::string& fullName = general.texts[generaltext::kFullName];
         fullName = CutText(name, saveformat::kMaxTextLength);

@@ -18,7 +18,7 @@ struct SReadError;
 inline constexpr int32_t kMaxImportTarget = 99;
 
 // The file generals are imported from: its own name tables, loaded from the tables directory by
-// full path, and its data, read in import mode (g_fileKind stays as the open file set it).
+// full path, and its data, read in import mode.
 struct SImportSource {
     explicit SImportSource(const std::string& tablesDirectory);
     SImportSource(const SImportSource&) = delete;

@@ -20,7 +20,7 @@ void SPasteGenerals::KeepBefore(const SSaveData& data, SDataSnapshot& before) co
 void SPasteGenerals::Write(SSaveData& data) const
 {
     for (const int32_t id : generalIds_)
-        PasteGeneral(mask_, source_, data.generalTable, id, data.nameTables);
+        PasteGeneral(mask_, source_, data.generalTable, id, data.context.nameTables);
 }
 
 void FillPasteMask(SGeneralRec& mask)

@@ -51,7 +51,7 @@ SGeneralPage::SGeneralPage()
 void SGeneralPage::BuildItemList()
 {
     BuildRowsFrom(data_ ? &data_->generalTable : nullptr);
-    SetPopupNumber(g_fileKind == FILE_KIND_GENERALS ? kPopupGenerals : kPopupSave);
+    SetPopupNumber(data_ && data_->context.fileKind == FILE_KIND_GENERALS ? kPopupGenerals : kPopupSave);
 }
 
 int32_t SGeneralPage::ValueOf(const SGeneralRec& general, int column) const
@@ -78,7 +78,7 @@ int32_t SGeneralPage::ValueOf(const SGeneralRec& general, int column) const
         return general.Word(gw::kSuperAttack);
     default: {  // 23 ... 25: the kinds in the weapon, mount and tool slots; none in a custom-general file
         int32_t kinds[4] = {0, 0, 0, 0};
-        GetEquipmentKinds(data_->generalTable, general.id, kinds, data_->nameTables);
+        GetEquipmentKinds(data_->generalTable, general.id, kinds, data_->context.nameTables);
         return kinds[column - kWeaponColumn + 1];
     }
     }
@@ -105,7 +105,7 @@ SColumnSource SGeneralPage::ColumnSource(int column) const
         return {true, EColumnEdit::FloatWord, gw::kMerit};
     if (column == kNameColumn) {
         // A custom-general file keeps the name in the record; a save takes it from its name tables.
-        if (data_ && data_->fileKind == FILE_KIND_GENERALS)
+        if (data_ && data_->context.fileKind == FILE_KIND_GENERALS)
             return {false, EColumnEdit::GeneralText, generaltext::kFullName};
         return {false, EColumnEdit::StoredName};
     }

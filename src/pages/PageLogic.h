@@ -40,7 +40,7 @@ public:
     SPageLogic(std::vector<SColumn> columns, int popupNumber);
     virtual ~SPageLogic() = default;
 
-    // Bindings, taken when the grid's columns are set up (the data g_pSaveData designates).
+    // The file the page shows; its owner binds it (the main window's pages: the document's data).
     void Bind(SSaveData* data) { data_ = data; }
     SSaveData* Data() const { return data_; }
 

@@ -28,15 +28,20 @@ SNameTables& EmptyTables()
     return empty;
 }
 
-SNameTables& TablesOf(const SSaveData& data) { return data.nameTables ? *data.nameTables : EmptyTables(); }
+SNameTables& TablesOf(const SSaveData& data) { return data.context.nameTables ? *data.context.nameTables : EmptyTables(); }
 
-const SNameTables& CategoryTables(const SNameTables* tables)
+const SNameTables& CategoryTables(const SGeneralTable& generals, const SNameTables* tables)
 {
     if (tables)
         return *tables;
-    if (g_pSaveData && g_pSaveData->nameTables)
-        return *g_pSaveData->nameTables;
+    if (generals.context && generals.context->nameTables)
+        return *generals.context->nameTables;
     return EmptyTables();
+}
+
+bool InGeneralsFile(const SGeneralTable& generals)
+{
+    return generals.context && generals.context->fileKind == FILE_KIND_GENERALS;
 }
 
 // The item category of a kind; -1 for kinds outside the table, which match no category.
@@ -94,7 +99,7 @@ std::string GeneralName(const SSaveData& data, int32_t id)
 {
     const SGeneralRec& general = data.generalTable.FindRecord(id);
     SNameTables& tables = TablesOf(data);
-    if (data.fileKind == FILE_KIND_GENERALS) {
+    if (data.context.fileKind == FILE_KIND_GENERALS) {
         const std::string& fullName = general.texts[generaltext::kFullName];
         if (!fullName.empty()) {
             std::string text = tables.ToSimplified(fullName);
@@ -245,7 +250,7 @@ std::string GetDisplayName(const SSaveData& data, int32_t id, int32_t category)
 
 int32_t GetRulerOf(const SSaveData& data, int32_t id, int32_t ownerKind)
 {
-    if (g_fileKind == FILE_KIND_GENERALS)
+    if (data.context.fileKind == FILE_KIND_GENERALS)
         return 0;
     // Each step moves towards the nation (general -> team -> city or army corps -> nation), so the
     // chain is at most four steps long whatever the file holds.
@@ -326,12 +331,12 @@ int32_t FindMemberSlot(const STeamRec& team, int32_t generalId)
 
 void GetEquipmentKinds(const SGeneralTable& generals, int32_t generalId, int32_t out[4], const SNameTables* tables)
 {
-    if (g_fileKind == FILE_KIND_GENERALS)
+    if (InGeneralsFile(generals))
         return;
     std::fill(out, out + 4, 0);
     if (!generals.thingTable)
         return;
-    const SNameTables& categories = CategoryTables(tables);
+    const SNameTables& categories = CategoryTables(generals, tables);
     const SGeneralRec& general = generals.FindRecord(generalId);
     const int32_t carried = std::clamp(general.thingCount, 0, SGeneralRec::kMaxThings);
     for (int32_t i = 0; i < carried; ++i) {
@@ -346,7 +351,7 @@ void GetEquipmentKinds(const SGeneralTable& generals, int32_t generalId, int32_t
 
 void GiveEquipmentKind(SGeneralTable& generals, int32_t generalId, int32_t kind, const SNameTables* tables)
 {
-    if (g_fileKind == FILE_KIND_GENERALS || kind < kFirstItemKind || kind > kLastItemKind)
+    if (InGeneralsFile(generals) || kind < kFirstItemKind || kind > kLastItemKind)
         return;
     // Record 0 stands for every unknown id; it must never carry anything.
     const size_t generalIndex = generals.IndexOf(generalId);
@@ -354,7 +359,7 @@ void GiveEquipmentKind(SGeneralTable& generals, int32_t generalId, int32_t kind,
         return;
     SGeneralRec& general = generals.records[generalIndex];
     SThingTable& things = *generals.thingTable;
-    const SNameTables& categories = CategoryTables(tables);
+    const SNameTables& categories = CategoryTables(generals, tables);
     const int32_t category = ItemCategory(categories, kind);
 
     const int32_t carried = std::clamp(general.thingCount, 0, SGeneralRec::kMaxThings);

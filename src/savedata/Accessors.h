@@ -50,7 +50,8 @@ void LeaveTeam(SSaveData& data, int32_t generalId);
 int32_t FindMemberSlot(const STeamRec& team, int32_t generalId);
 
 // The equipment operations take the item categories from `tables`; when it is null, from the
-// name tables of g_pSaveData (the open document), and without those every category is 0.
+// name tables of the file the general table belongs to, and without those every category is 0.
+// In a custom-general file they do nothing.
 
 // out[0] count, out[1..3] the kinds in the weapon, mount and tool slots. Nothing in custom-general mode.
 void GetEquipmentKinds(const SGeneralTable& generals, int32_t generalId, int32_t out[4],

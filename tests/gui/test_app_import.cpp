@@ -24,8 +24,7 @@ namespace {
 struct SSource {
     explicit SSource(const fixtures::Bytes& bytes)
     {
-        fixtures::SFileKindGuard kind(FILE_KIND_GENERALS);
-        data.nameTables = &tables;
+        data.context.nameTables = &tables;
         loaded = ReadSaveBytes(data, bytes.data(), bytes.size(), true);
     }
     SNameTables tables;
@@ -124,7 +123,6 @@ private slots:
 
     void pickerHidesTheRulerAndReturnsIdsInRowOrder()
     {
-        fixtures::SFileKindGuard kind(FILE_KIND_GENERALS);
         SSource source(fixtures::SmallGeneralsBytes(6, 11));
         QVERIFY(source.loaded);
         CInputGeneralDialog dialog(source.data);
@@ -156,7 +154,6 @@ private slots:
 
     void pickerOverNoGeneralsAndWithoutSelection()
     {
-        fixtures::SFileKindGuard kind(FILE_KIND_GENERALS);
         SSource empty(fixtures::SmallGeneralsBytes(0));
         QVERIFY(empty.loaded);
         CInputGeneralDialog dialog(empty.data);
@@ -309,7 +306,7 @@ private slots:
                  QStringLiteral("无法打开文件“%1”。\n%2").arg(QDir::toNativeSeparators(bad), reason));
         QCOMPARE(harness.Page(1113).GetItemCount(), 4);
         QVERIFY(!harness.Doc().IsModified());
-        QCOMPARE(g_fileKind, FILE_KIND_GENERALS);
+        QCOMPARE(harness.Doc().Data().context.fileKind, FILE_KIND_GENERALS);
     }
 
     // Set TARNEDIT_GRAB_DIR to look at the picker over the main window (import-dialog.png): the

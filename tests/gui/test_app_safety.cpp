@@ -242,7 +242,7 @@ private slots:
         harness.answers = {QMessageBox::Discard};
         Drop(harness.Frame(), other);
         QCOMPARE(harness.Doc().GetPathName(), QDir::toNativeSeparators(other));
-        QCOMPARE(g_fileKind, FILE_KIND_GENERALS);
+        QCOMPARE(harness.Doc().Data().context.fileKind, FILE_KIND_GENERALS);
         QCOMPARE(harness.Frame().windowTitle(), QStringLiteral("custom.sav[*] - TarnEdit"));
     }
 

@@ -41,7 +41,6 @@ constexpr int kSkillPageBFMagic = 5, kSkillPageSoldier = 3;
 // A file in memory with hand-made tables, shown in a general page whose edits are recorded: each
 // operation is applied as the document would and kept, so a test can undo it.
 struct SGeneralWorld {
-    fixtures::SFileKindGuard kindGuard;
     SNameTables names;
     SSaveData data;
     CGeneralListCtrl grid;
@@ -49,7 +48,7 @@ struct SGeneralWorld {
 
     explicit SGeneralWorld(bool customFile = false, int customCount = 5)
     {
-        data.nameTables = &names;
+        data.context.nameTables = &names;
         if (customFile) {
             fixtures::BuildSmallGenerals(data, customCount);
         } else {
@@ -60,7 +59,6 @@ struct SGeneralWorld {
             names.generalNameTxt[1] = Utf8ToGbk("关羽");
             data.generalTable.FindRecord(12).SetWord(20, std::bit_cast<int32_t>(12.75f));
         }
-        g_fileKind = data.fileKind;
         for (int kind : {10, 12, 20})
             names.itemCategories[static_cast<size_t>(kind)] = 1;
         for (int kind : {11, 14})
@@ -74,9 +72,8 @@ struct SGeneralWorld {
             if (id != 3)  // an unnamed soldier type: the 兵种 page skips it
                 names.soldierTxt[static_cast<size_t>(id)] = Utf8ToGbk("兵") + std::to_string(id);
 
-        g_pSaveData = &data;
         grid.SetupColumns();
-        g_pSaveData = nullptr;
+        grid.BindData(&data);
         grid.SetEditSink([this](std::unique_ptr<SEditOperation> operation) {
             operation->Apply(data);
             const bool changed = operation->Changed(data);
@@ -715,14 +712,11 @@ private slots:
     {
         // As the import dialog's picking grid: no sink, and the document's data is elsewhere.
         SGeneralWorld w;
-        SSaveData document;
-        g_pSaveData = &document;
         w.grid.SetEditSink({});
         w.Edit({3}, [&](Dialog& d) {
             TypeIntoCell(Grid(d, Dialog::IDC_ATTRIBUTES), 1, "66");
             PressOk(d);
         });
-        g_pSaveData = nullptr;
         QCOMPARE(w.General(1999).Word(1), 66);
         QCOMPARE(w.grid.ItemText(3, 5), std::string("66"));
     }

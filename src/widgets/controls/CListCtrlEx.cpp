@@ -124,7 +124,6 @@ void CListCtrlEx::SetupColumns()
     // A grid without a label of its own is known by its columns.
     if (accessibleName().isEmpty())
         setAccessibleName(titles.join(QStringLiteral("、")));
-    BindData(g_pSaveData);
 }
 
 void CListCtrlEx::FitColumnToText(int column)

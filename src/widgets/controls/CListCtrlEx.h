@@ -40,12 +40,12 @@ public:
     // Column table; filled before SetupColumns (at most kMaxColumns entries, titles in UTF-8).
     void AddColumn(const std::string& titleUtf8, int width);
     const std::vector<SColumn>& ColumnTable() const { return m_columns; }
-    // Turns the column table into header columns (centred, with their widths) and takes the
-    // bindings: the SSaveData that g_pSaveData designates.
+    // Turns the column table into header columns (centred, with their widths).
     void SetupColumns();
     // Widens a column, never narrows it, so that its title and the text of every row show whole.
     void FitColumnToText(int column);
-    // Binds the page to another SSaveData (the picking grid of the import dialog).
+    // Binds the page to the file it shows: the document's for the main window's pages, the other
+    // file for the import dialog's picking grid.
     void BindData(SSaveData* data);
     SSaveData* BoundData() const { return m_data; }
 

@@ -118,7 +118,7 @@ CGeneralEditDialog::CGeneralEditDialog(SSaveData& data, const SGeneralRec& editC
     : QDialog(parent), data_(data), equipment_(equipment), selection_(std::move(selection))
 {
     CopyGeneral(editCopy_, editCopy);
-    saveFile_ = data_.fileKind != FILE_KIND_GENERALS;
+    saveFile_ = data_.context.fileKind != FILE_KIND_GENERALS;
     editsNames_ = !saveFile_ && selection_.size() == 1;
 
     setObjectName(Id(IDD));
@@ -149,7 +149,7 @@ CGeneralEditDialog::~CGeneralEditDialog() = default;
 SNameTables& CGeneralEditDialog::Tables() const
 {
     static SNameTables empty;
-    return data_.nameTables ? *data_.nameTables : empty;
+    return data_.context.nameTables ? *data_.context.nameTables : empty;
 }
 
 // ---- initialisation ----

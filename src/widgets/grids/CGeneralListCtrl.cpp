@@ -25,7 +25,7 @@ void CGeneralListCtrl::EditSelected()
     SGeneralRec editCopy;
     CopyGeneral(editCopy, data->generalTable.FindRecord(selection.front()));
     std::array<int32_t, 4> equipment{};
-    GetEquipmentKinds(data->generalTable, selection.front(), equipment.data(), data->nameTables);
+    GetEquipmentKinds(data->generalTable, selection.front(), equipment.data(), data->context.nameTables);
 
     CGeneralEditDialog dialog(*data, editCopy, equipment, selection, window());
     emit editDialogOpening(&dialog);
@@ -45,7 +45,7 @@ void CGeneralListCtrl::OnCommand(int commandId)
 bool CGeneralListCtrl::CanAddGeneral() const
 {
     const SSaveData* data = BoundData();
-    return data && data->fileKind == FILE_KIND_GENERALS && data->generalTable.count < SAddGeneral::kMaxGenerals;
+    return data && data->context.fileKind == FILE_KIND_GENERALS && data->generalTable.count < SAddGeneral::kMaxGenerals;
 }
 
 void CGeneralListCtrl::AddGeneral()

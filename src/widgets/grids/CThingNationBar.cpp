@@ -38,7 +38,7 @@ void CThingNationBar::Reload()
 {
     combo_->clear();
     const SSaveData* data = page_.BoundData();
-    if (data && data->fileKind != FILE_KIND_GENERALS) {
+    if (data && data->context.fileKind != FILE_KIND_GENERALS) {
         const auto& nations = data->nationTable;
         const int32_t count = std::min<int32_t>(nations.count, static_cast<int32_t>(nations.records.size()) - 1);
         for (int32_t i = 1; i <= count; ++i) {
