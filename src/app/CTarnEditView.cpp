@@ -324,7 +324,8 @@ void CTarnEditView::OnImportGenerals()
     if (path.isEmpty())
         return;
     // The other file is read with its own name tables, so that its custom names stay its own.
-    SImportSource source(QFile::encodeName(app->TablesDirectory()).toStdString());
+    const bool traditional = data_.context.nameTables && data_.context.nameTables->traditional;
+    SImportSource source(QFile::encodeName(app->TablesDirectory()).toStdString(), traditional);
     SReadError error;
     if (!source.Read(QFile::encodeName(path).toStdString(), &error)) {
         ShowOpenError(window(), path, QString::fromStdString(error.messageZh));

@@ -14,8 +14,10 @@
 
 SNameTables& SCliContext::Tables()
 {
-    if (!tables_)
+    if (!tables_) {
         tables_ = std::make_shared<SNameTables>(tablesDir);
+        tables_->traditional = traditional;
+    }
     return *tables_;
 }
 

@@ -22,6 +22,7 @@ enum CliExit : int {
 
 struct SCliContext {
     std::string tablesDir;
+    bool traditional = false;  // --traditional: the file's names are Big5
 
     // The name tables of tablesDir, loaded on first use.
     SNameTables& Tables();

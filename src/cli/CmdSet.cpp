@@ -112,6 +112,7 @@ int SetRecords(SCliContext& context, const SSetRequest& request, SSaveData& data
 int RunSet(SCliContext& context, const CliArgs& args)
 {
     SSetRequest request;
+    request.traditional = context.traditional;
     if (const std::string problem = ParseSetArgs(args, request); !problem.empty())
         return UsageError(problem);
 

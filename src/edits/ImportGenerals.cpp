@@ -8,8 +8,9 @@
 #include "savedata/SaveReader.h"
 #include "savedata/TextCut.h"
 
-SImportSource::SImportSource(const std::string& tablesDirectory) : tables(tablesDirectory)
+SImportSource::SImportSource(const std::string& tablesDirectory, bool traditional) : tables(tablesDirectory)
 {
+    tables.traditional = traditional;
     data.context.nameTables = &tables;
 }
 

@@ -58,7 +58,7 @@ bool StartSimplified(SAppHarness& harness, const QString& file)
 {
     QSettings(harness.Path(QStringLiteral("TarnEdit.ini")), QSettings::IniFormat)
         .setValue(QStringLiteral("TarnEdit/Language"), 0);
-    return harness.Start(file) && !g_traditional;
+    return harness.Start(file) && !harness.app->NameTables().traditional;
 }
 
 // 武力 of the general in `row` set through the picking grid's own 修改: the general dialog, a value
@@ -90,7 +90,6 @@ class TestAppImport : public QObject {
 
 private slots:
     void initTestCase() { UseScratchProfile(profileDir.path()); }
-    void init() { g_traditional = false; }
 
     void offeredOnlyForACustomGeneralFile()
     {

@@ -331,7 +331,7 @@ private slots:
         QCOMPARE(harness.prompts.size(), size_t(1));
         QCOMPARE(harness.prompts[0].kind, PromptKind::Error);
         QVERIFY(harness.prompts[0].text.contains(QStringLiteral("plain")));
-        QVERIFY(g_traditional);
+        QVERIFY(harness.app->NameTables().traditional);
     }
 
 private:

@@ -174,12 +174,6 @@ SGeneralRec WithBit(SGeneralRec g, int startByte, int id, bool on)
     return g;
 }
 
-// The 繁体版 switch for a scope.
-struct STraditionalSwitch {
-    explicit STraditionalSwitch(bool on) { g_traditional = on; }
-    ~STraditionalSwitch() { g_traditional = false; }
-};
-
 // Answers the next message box with OK and returns its text through `text`.
 void AnswerNextMessage(QString& text)
 {
@@ -467,10 +461,7 @@ private slots:
     void WithTheTraditionalSwitchNamesShowSimplifiedAndAreStoredTraditional()
     {
         SGeneralWorld w(true);
-        struct SSwitchOn {
-            SSwitchOn() { g_traditional = true; }
-            ~SSwitchOn() { g_traditional = false; }
-        } switchOn;
+        w.names.traditional = true;
         w.data.generalTable.FindRecord(1).texts[2] = w.names.ToTraditional(Utf8ToGbk("赵云"));
         QString shown;
         w.Edit({0}, [&](Dialog& d) {
@@ -505,7 +496,7 @@ private slots:
         QFETCH(bool, traditional);
         QFETCH(QString, newBanner);
         SGeneralWorld w(true);
-        STraditionalSwitch traditionalSwitch(traditional);
+        w.names.traditional = traditional;
         SGeneralRec expected = w.General(1);
         expected.texts[2] = fullName.toStdString();
         w.data.generalTable.FindRecord(1).texts[2] = expected.texts[2];
@@ -520,7 +511,7 @@ private slots:
         if (newBanner.isEmpty())
             expected.SetWord(0, 88);
         else
-            expected.texts[1] = CheckNameText(newBanner.toStdString()).stored;
+            expected.texts[1] = CheckNameText(newBanner.toStdString(), traditional).stored;
         QVERIFY(w.General(1).buffer == expected.buffer);
         QCOMPARE(w.General(1).texts, expected.texts);
     }
@@ -552,7 +543,7 @@ private slots:
         QFETCH(bool, traditional);
         QFETCH(QString, message);
         SGeneralWorld w(true);
-        STraditionalSwitch traditionalSwitch(traditional);
+        w.names.traditional = traditional;
         const fixtures::Bytes original = w.Bytes();
         QString told;
         bool stayedOpen = false;

@@ -29,10 +29,8 @@ protected:
     void SetUp() override
     {
         data.context.nameTables = &tables;
-        g_traditional = false;
         data.thingTable.ResetTable(64);
     }
-    void TearDown() override { g_traditional = false; }
 
     int32_t AddThingRecord(int32_t id, int16_t kind)
     {
@@ -143,7 +141,7 @@ TEST_F(AccessorsTest, GeneralNamesInACustomGeneralFileAreTheirFullNames)
 
 TEST_F(AccessorsTest, TraditionalNamesFromTheFileAreConvertedForDisplay)
 {
-    g_traditional = true;
+    tables.traditional = true;
     const std::string big5 = "\xC3\xF6\xA6\xD0";  // 關羽 in Big5
     tables.generalNameTxt[5] = big5;                // the game's own table is shown as it stands
     tables.customGeneralNames[3] = big5;

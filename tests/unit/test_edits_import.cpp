@@ -32,10 +32,18 @@ std::vector<int32_t> Words(const SGeneralRec& general, int first, int last)
     return words;
 }
 
+// The Traditional switch on for the open file and the one imported from, for a scope.
 class SwitchGuard {
 public:
-    explicit SwitchGuard(bool on) { g_traditional = on; }
-    ~SwitchGuard() { g_traditional = false; }
+    SwitchGuard(SNameTables& open, SNameTables& source) : open_(open), source_(source)
+    {
+        open_.traditional = source_.traditional = true;
+    }
+    ~SwitchGuard() { open_.traditional = source_.traditional = false; }
+
+private:
+    SNameTables& open_;
+    SNameTables& source_;
 };
 
 }  // namespace
@@ -125,7 +133,7 @@ TEST(ImportGenerals, SaveSourceIsNamedFromItsOwnTablesAndConvertedForStorage)
 
     const int32_t count = open.data.generalTable.count;
     {
-        SwitchGuard traditional(true);
+        SwitchGuard traditional(open.tables, source.tables);
         SImportGenerals import(open.data, source.data, {generals.records[1].id, generals.records[2].id});
         ExpectExactRevert(open.data, import);
         const SGeneralRec& named = open.data.generalTable.FindRecord(count + 1);

@@ -531,7 +531,7 @@ bool CGeneralEditDialog::CheckNames()
         // A name shown and left as it was keeps its bytes: converting it back could change them.
         if (edit->text() == shownNames_[static_cast<size_t>(i)])
             continue;
-        SNameCheck check = CheckNameText(edit->text().toStdString());
+        SNameCheck check = CheckNameText(edit->text().toStdString(), Tables().traditional);
         if (check.problem != ENameProblem::None) {
             const std::string problem = NameProblemText(check, kNameLabels[i]);
             ShowRefusal(this, QStringLiteral("武将修改"), QString::fromStdString(problem));
