@@ -33,7 +33,6 @@ struct SLargeSave {
             f.names.thingTxt[static_cast<size_t>(k)] = Utf8ToGbk("物品") + std::to_string(k);
             f.names.itemCategories[static_cast<size_t>(k)] = 1 + k % 3;
         }
-        f.data.generalTable.records.reserve(kGenerals + 1);
         for (int32_t id = 1; id < kGenerals; ++id) {
             const std::string name = Utf8ToGbk("武将") + std::to_string(id);
             SGeneralRec& g = f.AddGeneral(id, id, name.c_str());
@@ -63,7 +62,6 @@ struct SLargeSave {
             f.AddField(id, 1 + id % 20);
             f.data.nationTable.FindRecord(1 + id % 20).fields.push_back(id);
         }
-        f.data.teamTable.records.reserve(kTeams + 1);
         for (int32_t id = 1; id <= kTeams; ++id) {
             const bool inCity = id % 3 != 0;
             const int32_t place = inCity ? 1 + id % kCities : 1 + id % kFields;

@@ -33,7 +33,7 @@
 #include "widgets/grids/CThingListCtrl.h"
 #include "widgets/grids/CThingNationBar.h"
 
-CTarnEditView::CTarnEditView(SSaveData& data, QWidget* parent) : QWidget(parent), data_(data)
+CTarnEditView::CTarnEditView(const SSaveData& data, QWidget* parent) : QWidget(parent), data_(data)
 {
     FillPasteMask(pasteMask_);
 
@@ -234,7 +234,7 @@ std::optional<int32_t> CTarnEditView::ThingPageNation() const
 
 void CTarnEditView::OnImportTable()
 {
-    SSaveData* data = Page(kGeneralPage).BoundData();
+    const SSaveData* data = Page(kGeneralPage).BoundData();
     if (!data)
         return;
     const QString path = AskTableFileName(window());
@@ -335,7 +335,7 @@ void CTarnEditView::OnImportGenerals()
     if (dialog.exec() != QDialog::Accepted)
         return;
     CListCtrlEx& generals = Page(kGeneralPage);
-    SSaveData* data = generals.BoundData();
+    const SSaveData* data = generals.BoundData();
     if (!data)
         return;
     auto import = std::make_unique<SImportGenerals>(*data, source.data, dialog.Result());

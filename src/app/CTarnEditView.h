@@ -25,8 +25,9 @@ public:
     enum : int { kNationPage, kCityPage, kGeneralPage, kTeamPage, kFieldPage, kThingPage, kPageCount };
     static constexpr int kFirstPageId = 1111;
 
-    // Creates the tab container and the six pages, bound to `data` (the document's).
-    explicit CTarnEditView(SSaveData& data, QWidget* parent = nullptr);
+    // Creates the tab container and the six pages, bound to `data` (the document's), which they
+    // only read: edits go to the sink.
+    explicit CTarnEditView(const SSaveData& data, QWidget* parent = nullptr);
 
     CTabListCtrl& TabContainer() const { return *tabs_; }
     CListCtrlEx& Page(int index) const { return *pages_.at(static_cast<size_t>(index)); }
@@ -106,7 +107,7 @@ private:
     std::array<CListCtrlEx*, kPageCount> pages_{};
     std::array<CPageFilterBar*, kPageCount> filterBars_{};
     CThingNationBar* thingNationBar_ = nullptr;  // above the item page, beside its filter
-    SSaveData& data_;
+    const SSaveData& data_;
     bool pagesPending_ = true;
     SGeneralRec pasteMask_;
     SGeneralRec generalClipboard_;

@@ -309,7 +309,7 @@ private:
 
 }  // namespace
 
-STableComparison CompareTable(const STableSheet& sheet, SSaveData& data, const STableTarget& target)
+STableComparison CompareTable(const STableSheet& sheet, const SSaveData& data, const STableTarget& target)
 {
     STableComparison result;
     result.page = ChoosePage(sheet, target, result.error);

@@ -282,7 +282,7 @@ int32_t CollectTeamMembers(const SSaveData& data, int32_t id, int32_t ownerKind,
     return static_cast<int32_t>(collector.Collect(id, ownerKind));
 }
 
-void CountTreasuryItems(SSaveData& data, int32_t nationId)
+void CountTreasuryItems(const SSaveData& data, int32_t nationId)
 {
     const SNameTables& tables = TablesOf(data);
     data.treasuryCounts.resize(SSaveData::kTreasuryEntries);

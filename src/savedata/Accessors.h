@@ -41,7 +41,7 @@ constexpr size_t kMaxCollectedIds = size_t{1} << 20;
 int32_t CollectTeamMembers(const SSaveData& data, int32_t id, int32_t ownerKind, std::vector<int32_t>* list = nullptr);
 
 // Rebuilds data.treasuryCounts (1000 entries) for the nation.
-void CountTreasuryItems(SSaveData& data, int32_t nationId);
+void CountTreasuryItems(const SSaveData& data, int32_t nationId);
 
 // Takes a general out of his team (status 4) or clears status 1.
 void LeaveTeam(SSaveData& data, int32_t generalId);

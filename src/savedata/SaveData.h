@@ -131,8 +131,6 @@ struct SThingCount {
     int32_t count = 0;
 };
 
-inline void AppendInts(SIntList& list, const int32_t* values, size_t n) { list.insert(list.end(), values, values + n); }
-
 template <class Rec>
 struct SRecordTable {
     uint32_t tag = kMarkTag;
@@ -219,7 +217,9 @@ struct SSaveData {
     SRecordTable<STeamRec> teamTable{kTeamMapLength};
     SRecordTable<SFieldRec> fieldTable{kFieldMapLength};
     SRecordTable<SCityRec> cityTable{kCityMapLength};
-    std::vector<SThingCount> treasuryCounts;  // 1000 entries once CountTreasuryItems ran
+    // 1000 entries once CountTreasuryItems ran: counted from the records, not part of the file, so
+    // that an item page that only reads the data may refresh them.
+    mutable std::vector<SThingCount> treasuryCounts;
     std::vector<uint8_t> head;                // headLength = head.size()
     std::vector<uint8_t> tail;                // tailLength = tail.size()
 

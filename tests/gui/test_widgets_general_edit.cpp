@@ -701,9 +701,9 @@ private slots:
 
     void AGridBoundToOtherDataEditsThatDataDirectly()
     {
-        // As the import dialog's picking grid: no sink, and the document's data is elsewhere.
+        // As the import dialog's picking grid: its edits go straight into the file it shows.
         SGeneralWorld w;
-        w.grid.SetEditSink({});
+        w.grid.SetEditSink(CListCtrlEx::DirectEdits(w.data, w.grid));
         w.Edit({3}, [&](Dialog& d) {
             TypeIntoCell(Grid(d, Dialog::IDC_ATTRIBUTES), 1, "66");
             PressOk(d);

@@ -55,6 +55,7 @@ struct SShownPage {
         page.setObjectName(QString::number(id));
         page.SetupColumns();
         page.BindData(&data);
+        page.SetEditSink(CListCtrlEx::DirectEdits(data, page));
         page.RefreshList();
         page.resize(800, 300);
         page.show();

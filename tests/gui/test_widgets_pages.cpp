@@ -41,6 +41,7 @@ struct SMainPages {
             page->setObjectName(QString::number(id++));
             tabs.AddPage(page, QString::fromUtf8(captions[i++]));
             page->BindData(&data);
+            page->SetEditSink(CListCtrlEx::DirectEdits(data, *page));
         }
         tabs.resize(900, 260);
         tabs.show();

@@ -143,7 +143,7 @@ void CListCtrlEx::FitColumnToText(int column)
         setColumnWidth(column, widest);
 }
 
-void CListCtrlEx::BindData(SSaveData* data)
+void CListCtrlEx::BindData(const SSaveData* data)
 {
     m_data = data;
     if (m_page)
@@ -333,18 +333,21 @@ void CListCtrlEx::RefreshList()
 
 bool CListCtrlEx::RunEdit(std::unique_ptr<SEditOperation> operation)
 {
-    if (!operation)
+    if (!operation || !m_editSink)
         return false;
-    if (m_editSink)
-        return m_editSink(std::move(operation));
-    if (!m_data)
-        return false;
-    operation->Apply(*m_data);
-    if (operation->ChangesRows())
-        RefreshList();
-    else
-        RedrawAllItems();
-    return operation->Changed(*m_data);
+    return m_editSink(std::move(operation));
+}
+
+CListCtrlEx::EditSink CListCtrlEx::DirectEdits(SSaveData& data, CListCtrlEx& grid)
+{
+    return [&data, &grid](std::unique_ptr<SEditOperation> operation) {
+        operation->Apply(data);
+        if (operation->ChangesRows())
+            grid.RefreshList();
+        else
+            grid.RedrawAllItems();
+        return operation->Changed(data);
+    };
 }
 
 void CListCtrlEx::OnHeaderClick(int column)

@@ -46,8 +46,9 @@ public:
     void FitColumnToText(int column);
     // Binds the page to the file it shows: the document's for the main window's pages, the other
     // file for the import dialog's picking grid.
-    void BindData(SSaveData* data);
-    SSaveData* BoundData() const { return m_data; }
+    // The grid only reads it: every change goes through an edit (RunEdit).
+    void BindData(const SSaveData* data);
+    const SSaveData* BoundData() const { return m_data; }
 
     // Creates the hidden digits-only edit box (id 1111) that opens on a click in column >= 1. In a
     // stored-text grid (a dialog's values in column 1) the keyboard opens it too, as in a
@@ -122,10 +123,13 @@ public:
 
     SPageLogic* Page() const { return m_page.get(); }
 
-    // Where the page's edits go: the document's undo stack for the main window's pages. Without a
-    // sink an edit is applied to the bound data directly (the import dialog's picking grid).
+    // Where the page's edits go: the document's undo stack for the main window's pages,
+    // DirectEdits for a grid over a file no undo reaches (the import dialog's picking grid). A
+    // grid given neither runs no edit at all.
     using EditSink = std::function<bool(std::unique_ptr<SEditOperation>)>;
     void SetEditSink(EditSink sink) { m_editSink = std::move(sink); }
+    // The sink that applies each edit to `data` at once and redraws the grid.
+    static EditSink DirectEdits(SSaveData& data, CListCtrlEx& grid);
     // Runs an edit through the sink; returns whether it changed anything.
     bool RunEdit(std::unique_ptr<SEditOperation> operation);
 
@@ -194,7 +198,7 @@ private:
     CListCtrlModel* m_model = nullptr;
     std::unique_ptr<SPageLogic> m_page;
     std::vector<SColumn> m_columns;
-    SSaveData* m_data = nullptr;
+    const SSaveData* m_data = nullptr;
     EditSink m_editSink;
     QLineEdit* m_editBox = nullptr;
     int m_editColumn = -1;

@@ -112,7 +112,7 @@ int32_t StoredIdOfSelection(const QComboBox* combo)
 
 }  // namespace
 
-CGeneralEditDialog::CGeneralEditDialog(SSaveData& data, const SGeneralRec& editCopy,
+CGeneralEditDialog::CGeneralEditDialog(const SSaveData& data, const SGeneralRec& editCopy,
                                        const std::array<int32_t, 4>& equipment, std::vector<int32_t> selection,
                                        QWidget* parent)
     : QDialog(parent), data_(data), equipment_(equipment), selection_(std::move(selection))

@@ -62,7 +62,7 @@ public:
     // selected general as CopyGeneral gives him; equipment: GetEquipmentKinds of that general
     // (unused in a custom-general file); selection: the ids of every selected general, in row
     // order (at least one).
-    CGeneralEditDialog(SSaveData& data, const SGeneralRec& editCopy, const std::array<int32_t, 4>& equipment,
+    CGeneralEditDialog(const SSaveData& data, const SGeneralRec& editCopy, const std::array<int32_t, 4>& equipment,
                        std::vector<int32_t> selection, QWidget* parent = nullptr);
     ~CGeneralEditDialog() override;
 
@@ -109,7 +109,7 @@ private:
     void Mark(int word) { changes_.SetWord(word, 1); }
     SNameTables& Tables() const;
 
-    SSaveData& data_;
+    const SSaveData& data_;
     SGeneralRec editCopy_;
     SGeneralRec changes_;
     std::array<int32_t, 4> equipment_{};

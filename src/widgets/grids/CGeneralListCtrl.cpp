@@ -12,7 +12,7 @@ CGeneralListCtrl::CGeneralListCtrl(QWidget* parent) : CListCtrlEx(MakePage(PageK
 
 void CGeneralListCtrl::EditSelected()
 {
-    SSaveData* data = BoundData();
+    const SSaveData* data = BoundData();
     if (!data)
         return;
     // Every selected general, however many: ids read back from column 0, in row order.

@@ -9,7 +9,7 @@ CNationListCtrl::CNationListCtrl(QWidget* parent) : CListCtrlEx(MakePage(PageKin
 void CNationListCtrl::EditSelected()
 {
     const std::vector<int> selected = GetSelectedRows();
-    SSaveData* data = BoundData();
+    const SSaveData* data = BoundData();
     if (selected.empty() || !data)
         return;
     // Only the first selected nation is edited.

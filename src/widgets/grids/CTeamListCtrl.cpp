@@ -10,7 +10,7 @@ CTeamListCtrl::CTeamListCtrl(QWidget* parent) : CListCtrlEx(MakePage(PageKind::T
 void CTeamListCtrl::EditSelected()
 {
     const std::vector<int> selected = GetSelectedRows();
-    SSaveData* data = BoundData();
+    const SSaveData* data = BoundData();
     if (selected.empty() || !data)
         return;
     // Only the first selected team is edited.
