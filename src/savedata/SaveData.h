@@ -26,7 +26,7 @@ struct SFileContext {
     // The kind the reader found; custom-general mode (FILE_KIND_GENERALS) switches off nations,
     // cities, teams, army corps and items, and the writer writes the generals' texts.
     int32_t fileKind = FILE_KIND_SAVE;
-    // Where names, levels and item categories come from; never owned.
+    // Where names, levels and item categories come from, with their Traditional switch; never owned.
     SNameTables* nameTables = nullptr;
 };
 
