@@ -68,7 +68,6 @@ CMainFrame::CMainFrame(CTarnEditDoc& document, CRecentFileList& recentFiles, QWi
 
     view_ = new CTarnEditView(document_.Data(), this);
     setCentralWidget(view_);
-    document_.SetView(view_);
     view_->SetEditSink([this](std::unique_ptr<SEditOperation> operation) {
         return document_.Execute(std::move(operation));
     });
@@ -85,6 +84,7 @@ CMainFrame::CMainFrame(CTarnEditDoc& document, CRecentFileList& recentFiles, QWi
     connect(&document_, &CTarnEditDoc::TitleChanged, this, &CMainFrame::UpdateCommandUI);
     connect(&recentFiles_, &CRecentFileList::Changed, this, &CMainFrame::RebuildRecentFileMenu);
     connect(view_, &CTarnEditView::CommandStateChanged, this, &CMainFrame::UpdateCommandUI);
+    connect(&document_, &CTarnEditDoc::Opened, view_, &CTarnEditView::OnDocumentOpened);
     connect(&document_, &CTarnEditDoc::DataChanged, view_, &CTarnEditView::OnDataChanged);
     connect(&document_, &CTarnEditDoc::StepRecordsChanged, view_, &CTarnEditView::ShowRecords);
     qApp->installEventFilter(this);
@@ -97,7 +97,6 @@ CMainFrame::CMainFrame(CTarnEditDoc& document, CRecentFileList& recentFiles, QWi
 CMainFrame::~CMainFrame()
 {
     qApp->removeEventFilter(this);
-    document_.SetView(nullptr);
     document_.SetMessageParent(nullptr);
 }
 

@@ -81,6 +81,7 @@ bool CTarnEditApp::InitInstance(const QString& fileToOpen, bool show)
     connect(document_.get(), &CTarnEditDoc::PathUsed, recentFiles_.get(), &CRecentFileList::Add);
     // The frame creates the view and its pages, bound to the document's data, before any file is read.
     frame_ = std::make_unique<CMainFrame>(*document_, *recentFiles_);
+    frame_->View()->SetTablesDirectory([this] { return tablesDirectory_; });
     RegisterCommands();
 
     document_->OnNewDocument();
@@ -115,7 +116,8 @@ void CTarnEditApp::RegisterCommands()
             recentFiles_->Remove(path);
         OpenDocumentFile(path);
     });
-    frame.View()->RegisterCommands(frame);
+    for (const CTarnEditView::SCommand& command : frame.View()->Commands())
+        frame.SetCommandHandler(command.id, command.run, command.enabled);
 }
 
 void CTarnEditApp::OnFileOpen()

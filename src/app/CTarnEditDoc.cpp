@@ -3,10 +3,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QUndoCommand>
+#include <utility>
 
 #include "app/AppStrings.h"
-#include "app/CEditCommand.h"
-#include "app/CTarnEditView.h"
 #include "app/UserPrompts.h"
 #include "edits/EditOperation.h"
 #include "savedata/FileIO.h"
@@ -16,6 +16,46 @@
 namespace {
 
 std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
+
+// One undo step: an edit operation of the open file, reverted by undo and applied again by redo.
+// The document applies the operation before it pushes the step; the push's redo only announces it.
+class CEditCommand : public QUndoCommand {
+public:
+    CEditCommand(CTarnEditDoc& document, std::unique_ptr<SEditOperation> operation)
+        : document_(document), operation_(std::move(operation))
+    {
+        setText(QString::fromStdString(operation_->Text()));
+    }
+
+    void redo() override
+    {
+        const bool again = std::exchange(applied_, true);
+        if (again)
+            operation_->Apply(document_.Data());
+        emit document_.DataChanged(operation_->ChangesRows());
+        // The edit itself was made on the rows the user sees; a redo may be far from them.
+        if (again)
+            ShowRecords();
+    }
+
+    void undo() override
+    {
+        operation_->Revert(document_.Data());
+        emit document_.DataChanged(operation_->ChangesRows());
+        ShowRecords();
+    }
+
+private:
+    // Tells the document which records the step changed, so that the view shows them.
+    void ShowRecords()
+    {
+        emit document_.StepRecordsChanged(operation_->EditedKind(), operation_->EditedIds(document_.Data()));
+    }
+
+    CTarnEditDoc& document_;
+    std::unique_ptr<SEditOperation> operation_;
+    bool applied_ = false;
+};
 
 }  // namespace
 
@@ -81,7 +121,7 @@ bool CTarnEditDoc::OnOpenDocument(const QString& path)
     ResetUndo();
     openedFile_.Opened(LocalPath(absolute), std::move(bytes), identity);
     SetPathName(path);
-    RefreshPages();
+    emit Opened();
     emit PathUsed(pathName_);
     return true;
 }
@@ -154,14 +194,4 @@ void CTarnEditDoc::CheckFileOnDisk()
         ShowChangedFileKeptEdits(messageParent_, pathName_);
     }
     checkingFile_ = false;
-}
-
-void CTarnEditDoc::RefreshPages()
-{
-    if (!view_)
-        return;
-    for (int page : {CTarnEditView::kTeamPage, CTarnEditView::kNationPage, CTarnEditView::kCityPage,
-                     CTarnEditView::kGeneralPage, CTarnEditView::kThingPage, CTarnEditView::kFieldPage})
-        view_->RefreshPage(page);
-    view_->OnInitialUpdate();
 }

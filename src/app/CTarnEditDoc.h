@@ -2,6 +2,7 @@
 // The document: owns the one SSaveData of the program, opens files with the save reader, saves
 // them with the writer, and owns the undo stack through which every edit of the open file runs.
 // The file has unsaved edits exactly when the stack is away from the state last opened or saved.
+// It knows no view: it tells what changed through its signals.
 
 #include <QObject>
 #include <QString>
@@ -15,7 +16,6 @@
 
 class SEditOperation;
 class SNameTables;
-class CTarnEditView;
 class QWidget;
 
 class CTarnEditDoc : public QObject {
@@ -27,8 +27,7 @@ public:
     SSaveData& Data() { return data_; }
     const SSaveData& Data() const { return data_; }
 
-    // The view whose pages are refreshed after an open, and the window that owns the messages.
-    void SetView(CTarnEditView* view) { view_ = view; }
+    // The window that owns the messages.
     void SetMessageParent(QWidget* parent) { messageParent_ = parent; }
 
     bool IsModified() const { return !undoStack_.isClean(); }
@@ -68,6 +67,8 @@ public:
 signals:
     // The title or the modified flag changed.
     void TitleChanged();
+    // A file was read into the data: whatever shows the data starts again from it.
+    void Opened();
     // A file was opened or saved under this path (for the recent-file list).
     void PathUsed(const QString& path);
     // An edit was applied, undone or redone; rowsChanged when records were added or removed.
@@ -78,7 +79,6 @@ signals:
 
 private:
     void SetPathName(const QString& path);
-    void RefreshPages();
     void ResetUndo();
 
     SSaveData data_;
@@ -87,6 +87,5 @@ private:
     SFileIdentity toldChange_;  // the changed file last told about
     bool checkingFile_ = false;
     QUndoStack undoStack_;
-    CTarnEditView* view_ = nullptr;
     QWidget* messageParent_ = nullptr;
 };

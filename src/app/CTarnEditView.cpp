@@ -9,8 +9,6 @@
 #include <QVBoxLayout>
 
 #include "app/AppIds.h"
-#include "app/CMainFrame.h"
-#include "app/CTarnEditApp.h"
 #include "app/UserPrompts.h"
 #include "edits/ImportGenerals.h"
 #include "edits/PasteGenerals.h"
@@ -131,6 +129,13 @@ void CTarnEditView::OnInitialUpdate()
     thingNationBar_->Reload();
     if (data_.context.fileKind == FILE_KIND_GENERALS)
         tabs_->SetCurrentIndex(kGeneralPage);
+}
+
+void CTarnEditView::OnDocumentOpened()
+{
+    for (int page : {kTeamPage, kNationPage, kCityPage, kGeneralPage, kThingPage, kFieldPage})
+        RefreshPage(page);
+    OnInitialUpdate();
 }
 
 void CTarnEditView::resizeEvent(QResizeEvent* event)
@@ -317,15 +322,14 @@ void CTarnEditView::OnPaste()
 
 void CTarnEditView::OnImportGenerals()
 {
-    const CTarnEditApp* app = CTarnEditApp::Instance();
-    if (!CanImportGenerals() || !app)
+    if (!CanImportGenerals() || !tablesDirectory_)
         return;
     const QString path = AskImportFileName(window());
     if (path.isEmpty())
         return;
     // The other file is read with its own name tables, so that its custom names stay its own.
     const bool traditional = data_.context.nameTables && data_.context.nameTables->traditional;
-    SImportSource source(QFile::encodeName(app->TablesDirectory()).toStdString(), traditional);
+    SImportSource source(QFile::encodeName(tablesDirectory_()).toStdString(), traditional);
     SReadError error;
     if (!source.Read(QFile::encodeName(path).toStdString(), &error)) {
         ShowOpenError(window(), path, QString::fromStdString(error.messageZh));
@@ -354,13 +358,15 @@ QString CTarnEditView::ImportLeftOutText(size_t imported, size_t leftOut)
     return QStringLiteral("已导入 %1 名武将，另有 %2 名没有导入：").arg(imported).arg(leftOut) + limit;
 }
 
-void CTarnEditView::RegisterCommands(CMainFrame& frame)
+std::vector<CTarnEditView::SCommand> CTarnEditView::Commands()
 {
-    frame.SetCommandHandler(ID_MODIFY, [this] { OnModify(); }, [this] { return CanModify(); });
-    frame.SetCommandHandler(ID_EXPORT, [this] { OnExport(); }, [this] { return CanExport(); });
-    frame.SetCommandHandler(ID_IMPORT_TABLE, [this] { OnImportTable(); });
-    frame.SetCommandHandler(ID_EDIT_COPY, [this] { OnCopy(); }, [this] { return CanCopy(); });
-    frame.SetCommandHandler(ID_EDIT_PASTE, [this] { OnPaste(); }, [this] { return CanPaste(); });
-    frame.SetCommandHandler(ID_ADD_GENERAL, [this] { OnAddGeneral(); }, [this] { return CanAddGeneral(); });
-    frame.SetCommandHandler(ID_IMPORT_GENERALS, [this] { OnImportGenerals(); }, [this] { return CanImportGenerals(); });
+    return {
+        {ID_MODIFY, [this] { OnModify(); }, [this] { return CanModify(); }},
+        {ID_EXPORT, [this] { OnExport(); }, [this] { return CanExport(); }},
+        {ID_IMPORT_TABLE, [this] { OnImportTable(); }, {}},
+        {ID_EDIT_COPY, [this] { OnCopy(); }, [this] { return CanCopy(); }},
+        {ID_EDIT_PASTE, [this] { OnPaste(); }, [this] { return CanPaste(); }},
+        {ID_ADD_GENERAL, [this] { OnAddGeneral(); }, [this] { return CanAddGeneral(); }},
+        {ID_IMPORT_GENERALS, [this] { OnImportGenerals(); }, [this] { return CanImportGenerals(); }},
+    };
 }

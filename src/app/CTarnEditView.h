@@ -13,7 +13,6 @@
 #include "savedata/SaveData.h"
 
 class CListCtrlEx;
-class CMainFrame;
 class CPageFilterBar;
 class CTabListCtrl;
 class CThingNationBar;
@@ -42,6 +41,8 @@ public:
     // After each new, opened or reloaded document: no page has a selected row, the item page no
     // nation, and a custom-general file shows the 武将 page.
     void OnInitialUpdate();
+    // A file was read into the data: every page lists its rows again, then OnInitialUpdate.
+    void OnDocumentOpened();
     // Sends the edits of every page to the sink (the document's undo stack).
     void SetEditSink(const std::function<bool(std::unique_ptr<SEditOperation>)>& sink);
     // After an edit, its undo or its redo: every page shows the data again (rebuilt when records
@@ -61,8 +62,17 @@ public:
     // "已导入 97 名武将，另有 3 名没有导入：自建武将文件最多只能有 99 名武将。"
     static QString ImportLeftOutText(size_t imported, size_t leftOut);
 
-    // Routes the view's commands of the main frame to their handlers and enable rules.
-    void RegisterCommands(CMainFrame& frame);
+    // The view's commands of the main frame, each with its handler and its enable rule (none:
+    // always enabled).
+    struct SCommand {
+        int id;
+        std::function<void()> run;
+        std::function<bool()> enabled;
+    };
+    std::vector<SCommand> Commands();
+    // Where the name tables of the program are, asked when another file's generals are imported;
+    // until it is given, importing does nothing.
+    void SetTablesDirectory(std::function<QString()> tablesDirectory) { tablesDirectory_ = std::move(tablesDirectory); }
 
     // 输出 (32774): the current page's rows, as shown, into a file the user names: a spreadsheet
     // for a name ending in .csv or .xlsx, the text export for any other.
@@ -112,4 +122,5 @@ private:
     SGeneralRec pasteMask_;
     SGeneralRec generalClipboard_;
     SCityRec cityClipboard_;
+    std::function<QString()> tablesDirectory_;
 };
