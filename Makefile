@@ -6,14 +6,16 @@ BUILD_TYPE    ?= RelWithDebInfo
 FUZZ_SECONDS  ?= 60
 PREFIX        ?= /usr/local
 JOBS          ?= $(shell nproc)
+# ON: warnings in src/ are errors (CI's builds; read when a build folder is first configured).
+WERROR        ?= OFF
 
-.PHONY: deps configure build test test-sanitize run bench fuzz demo install clean
+.PHONY: deps configure build test test-sanitize lint format run bench fuzz demo install clean
 
 deps:
 	@scripts/install-deps
 
 $(BUILD_DIR)/build.ninja:
-	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE)
+	cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) -DTARNEDIT_WERROR=$(WERROR)
 
 configure: deps $(BUILD_DIR)/build.ninja
 
@@ -28,11 +30,20 @@ test: build
 
 # The whole test suite built with AddressSanitizer and UndefinedBehaviorSanitizer (leak checks on).
 test-sanitize: deps
-	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNEDIT_SANITIZE=ON
+	cmake -S . -B $(SANITIZE_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNEDIT_SANITIZE=ON \
+	  -DTARNEDIT_WERROR=$(WERROR)
 	cmake --build $(SANITIZE_DIR) -j $(JOBS)
 	cd $(SANITIZE_DIR) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# clang-tidy's bugprone and performance checks (.clang-tidy) over the Qt-free core; fails on any finding.
+lint: configure
+	scripts/run-lint $(BUILD_DIR) $(JOBS)
+
+# Lays out the lines changed since the last commit as .clang-format says; the rest stays as it is.
+format: deps
+	git clang-format-14 --binary clang-format-14
 
 # The two programs, the desktop entry, its icon and the .sav file type under $(PREFIX).
 install: build
@@ -46,7 +57,8 @@ bench: demo
 	scripts/run-benchmarks $(BUILD_DIR)
 
 fuzz: deps
-	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNEDIT_FUZZ=ON
+	CC=clang CXX=clang++ cmake -S . -B $(FUZZ_DIR) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTARNEDIT_FUZZ=ON \
+	  -DTARNEDIT_WERROR=$(WERROR)
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 

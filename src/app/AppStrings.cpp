@@ -46,7 +46,7 @@ QString StatusTip(int id)
 QString ToolTip(int id)
 {
     const QString text = CommandString(id);
-    const int lineFeed = text.indexOf(QLatin1Char('\n'));
+    const qsizetype lineFeed = text.indexOf(QLatin1Char('\n'));
     return lineFeed < 0 ? QString() : text.mid(lineFeed + 1);
 }
 

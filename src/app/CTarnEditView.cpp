@@ -31,7 +31,7 @@
 #include "widgets/grids/CThingListCtrl.h"
 #include "widgets/grids/CThingNationBar.h"
 
-CTarnEditView::CTarnEditView(const SSaveData& data, QWidget* parent) : QWidget(parent), data_(data)
+CTarnEditView::CTarnEditView(const SSaveData& saveData, QWidget* parent) : QWidget(parent), data_(saveData)
 {
     FillPasteMask(pasteMask_);
 
@@ -239,8 +239,8 @@ std::optional<int32_t> CTarnEditView::ThingPageNation() const
 
 void CTarnEditView::OnImportTable()
 {
-    const SSaveData* data = Page(kGeneralPage).BoundData();
-    if (!data)
+    const SSaveData* saveData = Page(kGeneralPage).BoundData();
+    if (!saveData)
         return;
     const QString path = AskTableFileName(window());
     if (path.isEmpty())
@@ -261,7 +261,7 @@ void CTarnEditView::OnImportTable()
     STableTarget target;
     target.preferred = static_cast<PageKind>(tabs_->CurrentIndex());
     target.nation = ThingPageNation();
-    const STableComparison comparison = CompareTable(sheet, *data, target);
+    const STableComparison comparison = CompareTable(sheet, *saveData, target);
     const QString name = QFileInfo(path).fileName();
     if (!comparison.error.empty()) {
         ShowError(window(),
@@ -339,10 +339,10 @@ void CTarnEditView::OnImportGenerals()
     if (dialog.exec() != QDialog::Accepted)
         return;
     CListCtrlEx& generals = Page(kGeneralPage);
-    const SSaveData* data = generals.BoundData();
-    if (!data)
+    const SSaveData* saveData = generals.BoundData();
+    if (!saveData)
         return;
-    auto import = std::make_unique<SImportGenerals>(*data, source.data, dialog.Result());
+    auto import = std::make_unique<SImportGenerals>(*saveData, source.data, dialog.Result());
     const size_t imported = import->Count(), leftOut = import->LeftOut();
     generals.RunEdit(std::move(import));
     RefreshPage(kGeneralPage);

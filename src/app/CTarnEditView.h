@@ -24,9 +24,9 @@ public:
     enum : int { kNationPage, kCityPage, kGeneralPage, kTeamPage, kFieldPage, kThingPage, kPageCount };
     static constexpr int kFirstPageId = 1111;
 
-    // Creates the tab container and the six pages, bound to `data` (the document's), which they
+    // Creates the tab container and the six pages, bound to `saveData` (the document's), which they
     // only read: edits go to the sink.
-    explicit CTarnEditView(const SSaveData& data, QWidget* parent = nullptr);
+    explicit CTarnEditView(const SSaveData& saveData, QWidget* parent = nullptr);
 
     CTabListCtrl& TabContainer() const { return *tabs_; }
     CListCtrlEx& Page(int index) const { return *pages_.at(static_cast<size_t>(index)); }

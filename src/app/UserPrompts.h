@@ -28,8 +28,8 @@ inline bool IsQuestion(PromptKind kind)
 }
 
 struct SPrompt {
-    SPrompt(PromptKind kind = PromptKind::Error, QString text = {}, QString detail = {})
-        : kind(kind), text(std::move(text)), detail(std::move(detail))
+    SPrompt(PromptKind promptKind = PromptKind::Error, QString promptText = {}, QString promptDetail = {})
+        : kind(promptKind), text(std::move(promptText)), detail(std::move(promptDetail))
     {
     }
     PromptKind kind;

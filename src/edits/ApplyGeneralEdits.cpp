@@ -4,8 +4,8 @@
 
 #include "savedata/NameText.h"
 
-SApplyGeneralEdits::SApplyGeneralEdits(SGeneralRec changes, SGeneralRec editCopy, std::vector<int32_t> generalIds,
-                                       SChangedTexts texts)
+SApplyGeneralEdits::SApplyGeneralEdits(SGeneralRec changes, SGeneralRec editCopy,
+                                       const std::vector<int32_t>& generalIds, SChangedTexts texts)
     : SPasteGenerals(std::move(changes), std::move(editCopy), generalIds, GeneralEditText(generalIds.size())),
       texts_(std::move(texts))
 {

@@ -18,7 +18,7 @@ public:
     // texts: for the one selected general of a custom-general file, the texts the user changed
     // (after the storage conversion, each at most the file's text length, FitsStoredText); they
     // are written only when one general is edited.
-    SApplyGeneralEdits(SGeneralRec changes, SGeneralRec editCopy, std::vector<int32_t> generalIds,
+    SApplyGeneralEdits(SGeneralRec changes, SGeneralRec editCopy, const std::vector<int32_t>& generalIds,
                        SChangedTexts texts = {});
 
 protected:

@@ -5,8 +5,8 @@
 
 #include "savedata/SaveData.h"
 
-SSetFields::SSetFields(BlockKind kind, std::vector<int32_t> ids, std::vector<SWordValue> words,
-                       std::vector<STextValue> texts, std::string text)
+SSetFields::SSetFields(BlockKind kind, const std::vector<int32_t>& ids, const std::vector<SWordValue>& words,
+                       const std::vector<STextValue>& texts, std::string text)
     : kind_(kind), text_(std::move(text))
 {
     records_.reserve(ids.size());

@@ -31,8 +31,8 @@ class SSetFields : public SEditOperation {
 public:
     // Every id receives the same words and texts. Texts apply to generals only. Ids that no
     // record holds are skipped.
-    SSetFields(BlockKind kind, std::vector<int32_t> ids, std::vector<SWordValue> words, std::vector<STextValue> texts,
-               std::string text);
+    SSetFields(BlockKind kind, const std::vector<int32_t>& ids, const std::vector<SWordValue>& words,
+               const std::vector<STextValue>& texts, std::string text);
     // Each record its own fields.
     SSetFields(BlockKind kind, std::vector<SRecordFields> records, std::string text);
 

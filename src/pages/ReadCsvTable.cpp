@@ -91,9 +91,10 @@ bool ReadCsvRows(std::string_view text, std::vector<STableRow>& rows, std::strin
     };
     auto endRow = [&] {
         endField();
+        const int next = row.number + 1;
         if (!row.cells.empty())
             rows.push_back(std::move(row));
-        row = STableRow{row.number + 1, {}};
+        row = STableRow{next, {}};
         column = 0;
     };
 

@@ -59,7 +59,7 @@ int ResolveLinks(const std::string& path, std::string& target)
         std::string next;
         if (ReadLink(target, next) != 0)
             return 0;  // not a link (or nothing there): this is the file
-        target = next.starts_with('/') ? next : DirectoryOf(target) + "/" + next;
+        target = next.starts_with('/') ? next : DirectoryOf(target).append("/").append(next);
     }
     return ELOOP;
 }

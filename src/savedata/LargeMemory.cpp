@@ -47,7 +47,8 @@ void* AllocateLarge(size_t bytes, ELargeBlockEnd end)
     if (mapped == MAP_FAILED)
         throw std::bad_alloc();
     auto* first = static_cast<uint8_t*>(mapped);
-    auto* aligned = reinterpret_cast<uint8_t*>(RoundUp(reinterpret_cast<uintptr_t>(first), kHugePage));
+    const auto address = reinterpret_cast<uintptr_t>(first);
+    uint8_t* aligned = first + (RoundUp(address, kHugePage) - address);
     if (aligned > first)
         ::munmap(first, static_cast<size_t>(aligned - first));
     const size_t after = static_cast<size_t>(first + length + kHugePage - (aligned + length));

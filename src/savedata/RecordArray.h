@@ -23,7 +23,7 @@
 template <class Rec>
 class SRecordArray {
 public:
-    static constexpr size_t kChunkRecords = std::max<size_t>(1, 16 * 1024 / sizeof(Rec));
+    static constexpr size_t kChunkRecords = std::max<size_t>(1, size_t{16} * 1024 / sizeof(Rec));
 
     SRecordArray() = default;
     explicit SRecordArray(size_t n) { assign(n); }

@@ -57,14 +57,15 @@ struct SItem {
 
     size_t BlockSize() const { return blockSize_; }
     // Word i of the block: the little-endian int32 at byte 4i.
-    int32_t Word(int i) const { return ReadInt32LE(data + 4 * i); }
-    void SetWord(int i, int32_t value) { WriteInt32LE(data + 4 * i, value); }
+    int32_t Word(int i) const { return ReadInt32LE(data + 4 * static_cast<ptrdiff_t>(i)); }
+    void SetWord(int i, int32_t value) { WriteInt32LE(data + 4 * static_cast<ptrdiff_t>(i), value); }
 
 protected:
     explicit SItem(size_t blockSize) : blockSize_(blockSize) {}
     // The record that holds the block points `data` at its own copy of it.
     SItem(const SItem&) = default;
-    SItem& operator=(const SItem& other)
+    // Copies the id only, so assigning a record to itself is harmless.
+    SItem& operator=(const SItem& other)  // NOLINT(bugprone-unhandled-self-assignment)
     {
         id = other.id;
         return *this;

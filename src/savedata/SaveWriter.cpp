@@ -99,7 +99,7 @@ public:
     }
 
 private:
-    static constexpr size_t kPieceSize = 64 * 1024;
+    static constexpr size_t kPieceSize = size_t{64} * 1024;
 
     // Appends n zero bytes and returns where they start.
     uint8_t* Grow(size_t n)

@@ -143,11 +143,11 @@ void CListCtrlEx::FitColumnToText(int column)
         setColumnWidth(column, widest);
 }
 
-void CListCtrlEx::BindData(const SSaveData* data)
+void CListCtrlEx::BindData(const SSaveData* saveData)
 {
-    m_data = data;
+    m_data = saveData;
     if (m_page)
-        m_page->Bind(data);
+        m_page->Bind(saveData);
 }
 
 int CListCtrlEx::ControlId() const { return objectName().toInt(); }
@@ -338,15 +338,15 @@ bool CListCtrlEx::RunEdit(std::unique_ptr<SEditOperation> operation)
     return m_editSink(std::move(operation));
 }
 
-CListCtrlEx::EditSink CListCtrlEx::DirectEdits(SSaveData& data, CListCtrlEx& grid)
+CListCtrlEx::EditSink CListCtrlEx::DirectEdits(SSaveData& saveData, CListCtrlEx& grid)
 {
-    return [&data, &grid](std::unique_ptr<SEditOperation> operation) {
-        operation->Apply(data);
+    return [&saveData, &grid](std::unique_ptr<SEditOperation> operation) {
+        operation->Apply(saveData);
         if (operation->ChangesRows())
             grid.RefreshList();
         else
             grid.RedrawAllItems();
-        return operation->Changed(data);
+        return operation->Changed(saveData);
     };
 }
 

@@ -45,9 +45,9 @@ public:
     // Widens a column, never narrows it, so that its title and the text of every row show whole.
     void FitColumnToText(int column);
     // Binds the page to the file it shows: the document's for the main window's pages, the other
-    // file for the import dialog's picking grid.
-    // The grid only reads it: every change goes through an edit (RunEdit).
-    void BindData(const SSaveData* data);
+    // file for the import dialog's picking grid. The grid only reads it: every change goes
+    // through an edit (RunEdit).
+    void BindData(const SSaveData* saveData);
     const SSaveData* BoundData() const { return m_data; }
 
     // Creates the hidden digits-only edit box (id 1111) that opens on a click in column >= 1. In a
@@ -128,8 +128,8 @@ public:
     // grid given neither runs no edit at all.
     using EditSink = std::function<bool(std::unique_ptr<SEditOperation>)>;
     void SetEditSink(EditSink sink) { m_editSink = std::move(sink); }
-    // The sink that applies each edit to `data` at once and redraws the grid.
-    static EditSink DirectEdits(SSaveData& data, CListCtrlEx& grid);
+    // The sink that applies each edit to `saveData` at once and redraws the grid.
+    static EditSink DirectEdits(SSaveData& saveData, CListCtrlEx& grid);
     // Runs an edit through the sink; returns whether it changed anything.
     bool RunEdit(std::unique_ptr<SEditOperation> operation);
 

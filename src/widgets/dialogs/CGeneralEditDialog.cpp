@@ -112,10 +112,10 @@ int32_t StoredIdOfSelection(const QComboBox* combo)
 
 }  // namespace
 
-CGeneralEditDialog::CGeneralEditDialog(const SSaveData& data, const SGeneralRec& editCopy,
+CGeneralEditDialog::CGeneralEditDialog(const SSaveData& saveData, const SGeneralRec& editCopy,
                                        const std::array<int32_t, 4>& equipment, std::vector<int32_t> selection,
                                        QWidget* parent)
-    : QDialog(parent), data_(data), equipment_(equipment), selection_(std::move(selection))
+    : QDialog(parent), data_(saveData), equipment_(equipment), selection_(std::move(selection))
 {
     CopyGeneral(editCopy_, editCopy);
     saveFile_ = data_.context.fileKind != FILE_KIND_GENERALS;

@@ -58,11 +58,11 @@ public:
     static constexpr int kSoldierRows = 98;
     static constexpr int kSkillPages = 7;
 
-    // data: the file the generals belong to (names, tables, file kind); editCopy: the first
+    // saveData: the file the generals belong to (names, tables, file kind); editCopy: the first
     // selected general as CopyGeneral gives him; equipment: GetEquipmentKinds of that general
     // (unused in a custom-general file); selection: the ids of every selected general, in row
     // order (at least one).
-    CGeneralEditDialog(const SSaveData& data, const SGeneralRec& editCopy, const std::array<int32_t, 4>& equipment,
+    CGeneralEditDialog(const SSaveData& saveData, const SGeneralRec& editCopy, const std::array<int32_t, 4>& equipment,
                        std::vector<int32_t> selection, QWidget* parent = nullptr);
     ~CGeneralEditDialog() override;
 

@@ -16,7 +16,7 @@
 #include "widgets/controls/GbkString.h"
 #include "widgets/grids/CThingListCtrl.h"
 
-CNationEditDialog::CNationEditDialog(const SSaveData& data, QWidget* parent) : QDialog(parent), data_(data)
+CNationEditDialog::CNationEditDialog(const SSaveData& saveData, QWidget* parent) : QDialog(parent), data_(saveData)
 {
     setObjectName(QString::number(IDD));
     setFont(DialogFont(font()));

@@ -19,7 +19,7 @@ class CNationEditDialog : public QDialog {
 public:
     enum { IDD = 135, IDC_RULER = 1008, IDC_ITEMS = 1024 };
 
-    explicit CNationEditDialog(const SSaveData& data, QWidget* parent = nullptr);
+    explicit CNationEditDialog(const SSaveData& saveData, QWidget* parent = nullptr);
 
     // Inputs, set before DoModal: the generals offered (in order), the nation's ruler and the
     // nation whose treasury the grid shows (it also names the dialog).

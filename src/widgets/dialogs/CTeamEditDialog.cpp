@@ -32,7 +32,8 @@ QListWidget* MakeList(QWidget* parent, int id)
 
 }  // namespace
 
-CTeamEditDialog::CTeamEditDialog(const SSaveData& data, QWidget* parent) : QDialog(parent), data_(data)
+CTeamEditDialog::CTeamEditDialog(const SSaveData& saveData, QWidget* parent)
+    : QDialog(parent), data_(saveData)
 {
     setObjectName(QString::number(IDD));
     setFont(DialogFont(font()));

@@ -22,7 +22,7 @@ class CTeamEditDialog : public QDialog {
 public:
     enum { IDD = 134, IDC_MEMBERS = 1011, IDC_CANDIDATES = 1012 };
 
-    explicit CTeamEditDialog(const SSaveData& data, QWidget* parent = nullptr);
+    explicit CTeamEditDialog(const SSaveData& saveData, QWidget* parent = nullptr);
 
     // The team copy: the caller fills its id, member count, members and first 14 block words
     // before DoModal; after 确定 its members are the member list's, in list order.

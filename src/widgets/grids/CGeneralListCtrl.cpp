@@ -12,8 +12,8 @@ CGeneralListCtrl::CGeneralListCtrl(QWidget* parent) : CListCtrlEx(MakePage(PageK
 
 void CGeneralListCtrl::EditSelected()
 {
-    const SSaveData* data = BoundData();
-    if (!data)
+    const SSaveData* saveData = BoundData();
+    if (!saveData)
         return;
     // Every selected general, however many: ids read back from column 0, in row order.
     std::vector<int32_t> selection;
@@ -23,11 +23,11 @@ void CGeneralListCtrl::EditSelected()
         return;
 
     SGeneralRec editCopy;
-    CopyGeneral(editCopy, data->generalTable.FindRecord(selection.front()));
+    CopyGeneral(editCopy, saveData->generalTable.FindRecord(selection.front()));
     std::array<int32_t, 4> equipment{};
-    GetEquipmentKinds(data->generalTable, selection.front(), equipment.data(), data->context.nameTables);
+    GetEquipmentKinds(saveData->generalTable, selection.front(), equipment.data(), saveData->context.nameTables);
 
-    CGeneralEditDialog dialog(*data, editCopy, equipment, selection, window());
+    CGeneralEditDialog dialog(*saveData, editCopy, equipment, selection, window());
     emit editDialogOpening(&dialog);
     if (dialog.exec() == QDialog::Accepted)
         RunEdit(std::make_unique<SApplyGeneralEdits>(dialog.Changes(), dialog.EditCopy(), selection,
@@ -44,8 +44,9 @@ void CGeneralListCtrl::OnCommand(int commandId)
 
 bool CGeneralListCtrl::CanAddGeneral() const
 {
-    const SSaveData* data = BoundData();
-    return data && data->context.fileKind == FILE_KIND_GENERALS && data->generalTable.count < SAddGeneral::kMaxGenerals;
+    const SSaveData* saveData = BoundData();
+    return saveData && saveData->context.fileKind == FILE_KIND_GENERALS &&
+           saveData->generalTable.count < SAddGeneral::kMaxGenerals;
 }
 
 void CGeneralListCtrl::AddGeneral()

@@ -9,19 +9,19 @@ CNationListCtrl::CNationListCtrl(QWidget* parent) : CListCtrlEx(MakePage(PageKin
 void CNationListCtrl::EditSelected()
 {
     const std::vector<int> selected = GetSelectedRows();
-    const SSaveData* data = BoundData();
-    if (selected.empty() || !data)
+    const SSaveData* saveData = BoundData();
+    if (selected.empty() || !saveData)
         return;
     // Only the first selected nation is edited.
     const int32_t nationId = GetItemInt(selected.front(), 0);
 
     // Every general serving in the nation's teams: its cities' teams, then its army corps'.
     std::vector<int32_t> members;
-    CollectTeamMembers(*data, nationId, OWNER_NATION, &members);
+    CollectTeamMembers(*saveData, nationId, OWNER_NATION, &members);
 
-    CNationEditDialog dialog(*data, window());
+    CNationEditDialog dialog(*saveData, window());
     dialog.SetMembers(members);
-    dialog.SetCurrentRuler(GetRulerOf(*data, nationId, OWNER_NATION));
+    dialog.SetCurrentRuler(GetRulerOf(*saveData, nationId, OWNER_NATION));
     dialog.SetNation(nationId);
     if (dialog.DoModal() == QDialog::Accepted)
         if (auto edit = SSetRuler::FromChoice(nationId, members, dialog.RulerIndex()))

@@ -10,13 +10,13 @@ CTeamListCtrl::CTeamListCtrl(QWidget* parent) : CListCtrlEx(MakePage(PageKind::T
 void CTeamListCtrl::EditSelected()
 {
     const std::vector<int> selected = GetSelectedRows();
-    const SSaveData* data = BoundData();
-    if (selected.empty() || !data)
+    const SSaveData* saveData = BoundData();
+    if (selected.empty() || !saveData)
         return;
     // Only the first selected team is edited.
-    const STeamRec& team = data->teamTable.FindRecord(GetItemInt(selected.front(), 0));
+    const STeamRec& team = saveData->teamTable.FindRecord(GetItemInt(selected.front(), 0));
 
-    CTeamEditDialog dialog(*data, window());
+    CTeamEditDialog dialog(*saveData, window());
     dialog.Team() = TeamEditCopy(team);
     if (dialog.DoModal() == QDialog::Accepted)
         RunEdit(std::make_unique<SChangeTeamMembers>(team.id, dialog.Members()));

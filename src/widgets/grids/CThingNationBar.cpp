@@ -37,13 +37,13 @@ CThingNationBar::CThingNationBar(CThingListCtrl& page, QWidget* parent) : QWidge
 void CThingNationBar::Reload()
 {
     combo_->clear();
-    const SSaveData* data = page_.BoundData();
-    if (data && data->context.fileKind != FILE_KIND_GENERALS) {
-        const auto& nations = data->nationTable;
+    const SSaveData* saveData = page_.BoundData();
+    if (saveData && saveData->context.fileKind != FILE_KIND_GENERALS) {
+        const auto& nations = saveData->nationTable;
         const int32_t count = std::min<int32_t>(nations.count, static_cast<int32_t>(nations.records.size()) - 1);
         for (int32_t i = 1; i <= count; ++i) {
             const SNationRec& nation = nations.records[static_cast<size_t>(i)];
-            combo_->addItem(FromGbk(NationDisplayName(*data, nation)), nation.id);
+            combo_->addItem(FromGbk(NationDisplayName(*saveData, nation)), nation.id);
         }
     }
     combo_->setCurrentIndex(-1);
@@ -56,13 +56,13 @@ void CThingNationBar::Reload()
 
 void CThingNationBar::RefreshNames()
 {
-    const SSaveData* data = page_.BoundData();
-    if (!data)
+    const SSaveData* saveData = page_.BoundData();
+    if (!saveData)
         return;
     for (int i = 0; i < combo_->count(); ++i) {
-        const size_t index = data->nationTable.IndexOf(combo_->itemData(i).toInt());
+        const size_t index = saveData->nationTable.IndexOf(combo_->itemData(i).toInt());
         if (index != 0)
-            combo_->setItemText(i, FromGbk(NationDisplayName(*data, data->nationTable.records[index])));
+            combo_->setItemText(i, FromGbk(NationDisplayName(*saveData, saveData->nationTable.records[index])));
     }
     FitComboToEntries(*combo_);
 }
