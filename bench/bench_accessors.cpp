@@ -1,6 +1,8 @@
 #include <benchmark/benchmark.h>
 
 #include "savedata/Accessors.h"
+#include "savedata/GeneralLayout.h"
+#include "savedata/SaveFormat.h"
 #include "tables/NameTables.h"
 
 namespace {
@@ -14,7 +16,7 @@ struct SGeneralsFixture {
 
     SGeneralsFixture()
     {
-        data.nameTables = &tables;
+        data.context.nameTables = &tables;
         for (int i = 0; i < SNameTables::kGeneralNameCapacity; ++i)
             tables.generalNameTxt[static_cast<size_t>(i)] = Utf8ToGbk("武将名") + std::to_string(i);
         for (size_t i = 0; i < tables.customGeneralNames.size(); ++i)
@@ -24,8 +26,8 @@ struct SGeneralsFixture {
         for (int32_t id = 1; id <= kGenerals; ++id) {
             SGeneralRec& general = data.generalTable.records[static_cast<size_t>(id)];
             general.id = id;
-            const int32_t nameId = id % 3 == 0 ? id : id % 3 == 1 ? 200000 + id % 500 : 5000 + id;
-            general.SetWord(205, nameId);
+            const int32_t nameId = id % 3 == 0 ? id : id % 3 == 1 ? saveformat::kCustomNameIdBase + id % 500 : 5000 + id;
+            general.SetWord(generalword::kNameId, nameId);
             data.generalTable.indexMap[static_cast<size_t>(id)] = static_cast<uint16_t>(id);
         }
     }

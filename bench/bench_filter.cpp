@@ -34,12 +34,11 @@ struct SStressTeams {
 
     SStressTeams()
     {
-        data.nameTables = &tables;
+        data.context.nameTables = &tables;
         const std::string demo =
             FromEnvironment("TARNEDIT_DEMO_DIR", fs::path(ExecutableDirectory()).parent_path() / "demo");
         SReadError error;
         ok = ReadSave(data, demo + "/stress.sav", false, &error);
-        g_pSaveData = &data;
         page->Bind(&data);
         page->RefreshList();
     }

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "../tests/unit/PagesFixture.h"
+#include "savedata/GeneralLayout.h"
 
 namespace {
 
@@ -32,16 +33,15 @@ struct SLargeSave {
             f.names.thingTxt[static_cast<size_t>(k)] = Utf8ToGbk("物品") + std::to_string(k);
             f.names.itemCategories[static_cast<size_t>(k)] = 1 + k % 3;
         }
-        f.data.generalTable.records.reserve(kGenerals + 1);
         for (int32_t id = 1; id < kGenerals; ++id) {
             const std::string name = Utf8ToGbk("武将") + std::to_string(id);
             SGeneralRec& g = f.AddGeneral(id, id, name.c_str());
-            for (int w = 0; w < 245; ++w)
+            for (int w = 0; w < generalword::kCopiedWords; ++w)
                 g.SetWord(w, (id * 7919 + w * 104729) % 1000);
-            g.SetWord(205, id);
-            g.SetWord(185, id % 300);
-            g.SetWord(181, id % 700);
-            g.SetWord(21, id * 37 % 900000);
+            g.SetWord(generalword::kNameId, id);
+            g.SetWord(generalword::kTitle, id % 300);
+            g.SetWord(generalword::kSuperAttack, id % 700);
+            g.SetWord(generalword::kExperience, id * 37 % 900000);
             for (int k = 0; k < 3; ++k) {
                 const int32_t thingId = id * 3 + k;
                 SThingRec& thing = SPagesFixture::Add(f.data.thingTable, thingId);
@@ -62,7 +62,6 @@ struct SLargeSave {
             f.AddField(id, 1 + id % 20);
             f.data.nationTable.FindRecord(1 + id % 20).fields.push_back(id);
         }
-        f.data.teamTable.records.reserve(kTeams + 1);
         for (int32_t id = 1; id <= kTeams; ++id) {
             const bool inCity = id % 3 != 0;
             const int32_t place = inCity ? 1 + id % kCities : 1 + id % kFields;
@@ -78,8 +77,7 @@ struct SLargeSave {
         // Generals in teams, so that their rulers are found through team, place and nation.
         for (int32_t id = 1; id < kGenerals; ++id) {
             SGeneralRec& g = f.data.generalTable.FindRecord(id);
-            g.SetWord(245, id * 10);
-            g.SetWord(246, 4);
+            SetGeneralPlace(g, id * 10, generalstatus::kTeamMember);
         }
     }
 };

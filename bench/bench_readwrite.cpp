@@ -41,7 +41,7 @@ void BM_ReadWriteStress(benchmark::State& state)
 {
     SNameTables tables;
     SSaveData data;
-    data.nameTables = &tables;
+    data.context.nameTables = &tables;
     const std::string out = DemoDir() + "/bench-readwrite.sav";
     for (auto _ : state) {
         SReadError error;

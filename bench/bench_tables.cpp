@@ -78,14 +78,13 @@ std::vector<std::string> Big5Names()
 
 void BM_ToSimplifiedNames(benchmark::State& state)
 {
-    g_traditional = true;
     SNameTables tables;
+    tables.traditional = true;
     const std::vector<std::string> names = Big5Names();
     for (auto _ : state)
         for (const std::string& name : names)
             benchmark::DoNotOptimize(tables.ToSimplified(name));
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(names.size()));
-    g_traditional = false;
 }
 BENCHMARK(BM_ToSimplifiedNames)->Unit(benchmark::kMillisecond);
 

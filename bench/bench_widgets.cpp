@@ -32,7 +32,6 @@ struct STeamSave {
         }
         for (int32_t nation = 1; nation <= 10; ++nation)
             f.AddNation(nation, nation);
-        f.data.teamTable.records.reserve(kTeams + 1);
         for (int32_t id = 1; id <= kTeams; ++id) {
             const int32_t first = 1 + id % (kGenerals - 5);
             f.AddTeam(id, 1 + id % 100, 1, {first, first + 1, first + 2});
@@ -52,8 +51,8 @@ struct SShownPage {
 
     SShownPage()
     {
-        Save();
         page.SetupColumns();
+        page.BindData(&Save().f.data);
         page.RefreshList();
         page.resize(900, 700);
         page.show();

@@ -32,24 +32,20 @@ struct SFuzzState {
     SSaveData back;
     SFuzzState()
     {
-        data.nameTables = &names;
-        back.nameTables = &names;
+        data.context.nameTables = &names;
+        back.context.nameTables = &names;
     }
 };
 
 void ReadAndRewrite(SFuzzState& state, const uint8_t* bytes, size_t size, bool importMode, int32_t documentKind)
 {
-    g_fileKind = documentKind;
     SSaveData& data = state.data;
-    if (!ReadSaveBytes(data, bytes, size, importMode))
+    if (!ReadSaveBytes(data, bytes, size, importMode, nullptr, documentKind))
         return;
-    Check(importMode ? g_fileKind == documentKind : g_fileKind == data.fileKind);
 
-    // The document saves with g_fileKind equal to its own kind.
-    g_fileKind = data.fileKind;
     const std::vector<uint8_t> image = SerializeSave(data);
     Check(ReadSaveBytes(state.back, image.data(), image.size(), false));
-    Check(state.back.fileKind == data.fileKind);
+    Check(state.back.context.fileKind == data.context.fileKind);
     if (!importMode)
         Check(SerializeSave(state.back) == image);
 }

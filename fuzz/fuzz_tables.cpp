@@ -72,7 +72,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     });
 
     if (size <= 256) {
-        g_traditional = true;
+        tables.traditional = true;
         const std::string input(text);
         const std::string simplified = tables.ToSimplified(input);
         if (simplified.size() > input.size())
@@ -81,7 +81,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         tables.ToTraditional(input);
         GbkToUtf8(input);
         Utf8ToGbk(input);
-        g_traditional = false;
+        tables.traditional = false;
     }
     return 0;
 }

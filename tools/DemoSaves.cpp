@@ -8,8 +8,13 @@
 #include "DemoCatalog.h"
 #include "DemoRandom.h"
 #include "DemoWorld.h"
+#include "savedata/CityLayout.h"
+#include "savedata/FieldLayout.h"
+#include "savedata/GeneralLayout.h"
+#include "savedata/NationLayout.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveFormat.h"
+#include "savedata/TeamLayout.h"
 #include "tables/NameTables.h"
 
 namespace {
@@ -20,21 +25,11 @@ using saveformat::kGeneralsHeadLength;
 using saveformat::kNationCountOffset;
 constexpr int kPrefixRecords = 8;
 
-// General status words (246) and owner kinds of item instances as the demo uses them.
-constexpr int32_t kStatusInTeam = 4;
-constexpr int32_t kStatusUnemployed = 0;
-constexpr int32_t kStatusCaptive = 5;
+namespace gw = generalword;
+
+// Owner kinds of item instances as the demo uses them.
 constexpr int16_t kOwnerNation = 1;
 constexpr int16_t kOwnerGeneral = 2;
-
-// Byte starts of the general's ability bit sets.
-constexpr int kSoldierBits = 504;
-constexpr int kFormationBits = 520;
-constexpr int kBFMagicBits = 524;
-constexpr int kSFMagicBits = 620;
-constexpr int kGenSkillBits = 652;
-constexpr int kArmySkillBits = 668;
-constexpr int kArmyGroupSkillBits = 684;
 
 // Records 1 to count of a freshly reset table come into use, each with its index as id.
 template <class Table>
@@ -47,7 +42,7 @@ void NumberRecords(Table& table, int count)
     }
 }
 
-void SetBit(SGeneralRec& general, int start, int bit) { general.data[start + bit / 8] |= static_cast<uint8_t>(1u << (bit % 8)); }
+void SetBit(SGeneralRec& general, int firstWord, int bit) { SetAbilityBit(general, firstWord, bit, true); }
 
 void SetFloatWord(SItem& record, int word, float value)
 {
@@ -117,61 +112,62 @@ void FillGeneral(SGeneralRec& general, SDemoRandom& random, bool female)
     }
     const int hp = 80 + 2 * strength + random.Range(0, 60);
     const int sp = 40 + 2 * intelligence + random.Range(0, 40);
-    general.SetWord(0, strength);
-    general.SetWord(1, intelligence);
-    general.SetWord(2, hp - random.Range(0, hp / 5));
-    general.SetWord(3, hp);
-    general.SetWord(4, sp - random.Range(0, sp / 5));
-    general.SetWord(5, sp);
-    general.SetWord(6, random.Range(1, 100));   // 义理
-    general.SetWord(7, random.Range(0, 149));   // 相性
-    general.SetWord(8, random.Range(60, 100));  // 士气
+    general.SetWord(gw::kStrength, strength);
+    general.SetWord(gw::kIntelligence, intelligence);
+    general.SetWord(gw::kHp, hp - random.Range(0, hp / 5));
+    general.SetWord(gw::kMaxHp, hp);
+    general.SetWord(gw::kSp, sp - random.Range(0, sp / 5));
+    general.SetWord(gw::kMaxSp, sp);
+    general.SetWord(gw::kRighteousness, random.Range(1, 100));
+    general.SetWord(gw::kAffinity, random.Range(0, 149));
+    general.SetWord(gw::kMorale, random.Range(60, 100));
     const bool event = random.Chance(5);
-    general.SetWord(9, event ? 1 : 0);
-    general.SetWord(12, female ? 0 : 1);
-    general.SetWord(13, random.Chance(92) ? 0 : random.Range(1, 4));
-    general.SetWord(18, random.Range(45, 100));  // 忠诚
-    SetFloatWord(general, 20, static_cast<float>(random.Range(0, 40000)) + 0.5f * static_cast<float>(random.Range(0, 1)));
-    general.SetWord(21, random.Range(0, LevelThreshold(60)));  // 经验
+    general.SetWord(gw::kIsEvent, event ? 1 : 0);
+    general.SetWord(gw::kSex, female ? 0 : 1);
+    general.SetWord(gw::kRace, random.Chance(92) ? 0 : random.Range(1, 4));
+    general.SetWord(gw::kLoyalty, random.Range(45, 100));
+    SetFloatWord(general, gw::kMerit,
+                 static_cast<float>(random.Range(0, 40000)) + 0.5f * static_cast<float>(random.Range(0, 1)));
+    general.SetWord(gw::kExperience, random.Range(0, LevelThreshold(60)));
 
     const int soldier = random.Range(1, kDemoSoldierTypes);
-    general.SetWord(25, soldier);
-    general.SetWord(26, 100 * random.Range(3, 60));
+    general.SetWord(gw::kSoldierType, soldier);
+    general.SetWord(gw::kSoldierCount, 100 * random.Range(3, 60));
     std::vector<int> learned{soldier};
     for (int i = random.Range(1, 4); i > 0; --i)
         learned.push_back(random.Range(1, kDemoSoldierTypes));
     for (int t : learned) {
-        general.SetWord(27 + t, random.Range(100, 9999));
-        SetBit(general, kSoldierBits, t);
+        general.SetWord(gw::SoldierExperience(t), random.Range(100, 9999));
+        SetBit(general, abilitybits::kSoldierTypes, t);
     }
     for (int i = random.Range(1, 3); i > 0; --i)
-        SetBit(general, kFormationBits, random.Range(1, kDemoFormations));
+        SetBit(general, abilitybits::kFormations, random.Range(1, kDemoFormations));
     for (int i = random.Range(0, 4); i > 0; --i)
-        SetBit(general, kBFMagicBits, random.Range(1, kDemoBFMagics));
+        SetBit(general, abilitybits::kBFMagic, random.Range(1, kDemoBFMagics));
     if (intelligence >= 70)
         for (int i = random.Range(1, 5); i > 0; --i)
-            SetBit(general, kSFMagicBits, random.Range(1, kDemoSFMagics));
+            SetBit(general, abilitybits::kSFMagic, random.Range(1, kDemoSFMagics));
     for (int i = random.Range(0, 2); i > 0; --i)
-        SetBit(general, kGenSkillBits, random.Range(1, kDemoGenSkills));
+        SetBit(general, abilitybits::kGenSkills, random.Range(1, kDemoGenSkills));
     for (int i = random.Range(0, 2); i > 0; --i)
-        SetBit(general, kArmySkillBits, random.Range(1, kDemoArmySkills));
+        SetBit(general, abilitybits::kArmySkills, random.Range(1, kDemoArmySkills));
     if (strength + intelligence >= 160)
-        SetBit(general, kArmyGroupSkillBits, random.Range(1, kDemoArmyGroupSkills));
+        SetBit(general, abilitybits::kArmyGroupSkills, random.Range(1, kDemoArmyGroupSkills));
 
-    for (int word = 176; word <= 180; ++word)  // 剑 扇 刀 枪 弓
+    for (int word = gw::kSword; word <= gw::kBow; ++word)
         general.SetWord(word, random.Chance(35) ? random.Range(40, 100) : random.Range(0, 30));
     if (random.Chance(12))
-        general.SetWord(181, random.Range(1, kDemoSuperAtks));
+        general.SetWord(gw::kSuperAttack, random.Range(1, kDemoSuperAtks));
     if (random.Chance(30))
-        general.SetWord(185, random.Range(1, kDemoTitles));
+        general.SetWord(gw::kTitle, random.Range(1, kDemoTitles));
     const int battles = random.Range(0, 120);
     const int won = random.Range(0, battles);
-    general.SetWord(196, won);
-    general.SetWord(197, battles - won);
-    general.SetWord(202, random.Range(1, 800));
-    general.SetWord(203, event ? random.Range(1, kDemoEventModels) : random.Range(1, kDemoModels));
-    general.SetWord(213, hp);
-    general.SetWord(214, sp);
+    general.SetWord(gw::kWins, won);
+    general.SetWord(gw::kLosses, battles - won);
+    general.SetWord(gw::kPortrait, random.Range(1, 800));
+    general.SetWord(gw::kModel, event ? random.Range(1, kDemoEventModels) : random.Range(1, kDemoModels));
+    general.SetWord(gw::kInitialHp, hp);
+    general.SetWord(gw::kInitialSp, sp);
 }
 
 struct SKindsByCategory {
@@ -236,7 +232,7 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
     SDemoRandom random(seed);
     const std::vector<SPersonName>& names = DemoPersonNames();
     const SKindsByCategory kinds;
-    data.fileKind = FILE_KIND_SAVE;
+    data.context.fileKind = FILE_KIND_SAVE;
 
     // Nations, and every city owned by one (a few are free).
     auto& nations = data.nationTable;
@@ -244,8 +240,8 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
     NumberRecords(nations, size.nations);
     for (int i = 1; i <= size.nations; ++i) {
         SNationRec& nation = nations.records[static_cast<size_t>(i)];
-        nation.SetWord(5, random.Range(1, 16));      // colour
-        nation.SetWord(6, random.Range(100, 5000));  // fame
+        nation.SetWord(nationword::kColour, random.Range(1, 16));
+        nation.SetWord(nationword::kFame, random.Range(100, 5000));
     }
 
     auto& cities = data.cityTable;
@@ -254,17 +250,17 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
     for (int i = 1; i <= size.cities; ++i) {
         SCityRec& city = cities.records[static_cast<size_t>(i)];
         const int owner = i <= size.nations ? i : (random.Chance(88) ? random.Range(1, size.nations) : 0);
-        city.SetWord(0, owner);
+        city.SetWord(cityword::kNation, owner);
         if (owner)
             nations.FindRecord(owner).cities.push_back(i);
-        city.SetWord(134, 1000 * random.Range(30, 900));  // 人口
-        city.SetWord(135, random.Range(30, 100));         // 民心
-        city.SetWord(136, 100 * random.Range(10, 800));   // 金钱
-        city.SetWord(137, random.Range(100, 999));        // 防御
-        city.SetWord(138, random.Range(100, 999));        // 开发
-        city.SetWord(139, random.Range(0, 50));
-        city.SetWord(140, 100 * random.Range(0, 300));  // 预备兵
-        city.SetWord(2, random.Range(0, 3));             // terrain
+        city.SetWord(cityword::kPopulation, 1000 * random.Range(30, 900));
+        city.SetWord(cityword::kSupport, random.Range(30, 100));
+        city.SetWord(cityword::kMoney, 100 * random.Range(10, 800));
+        city.SetWord(cityword::kDefence, random.Range(100, 999));
+        city.SetWord(cityword::kDevelopment, random.Range(100, 999));
+        city.SetWord(cityword::kUnshown, random.Range(0, 50));
+        city.SetWord(cityword::kReserve, 100 * random.Range(0, 300));
+        city.SetWord(cityword::kTerrain, random.Range(0, 3));
     }
 
     auto& corps = data.fieldTable;
@@ -272,8 +268,8 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
     NumberRecords(corps, size.corps);
     for (int i = 1; i <= size.corps; ++i) {
         const int owner = random.Range(1, size.nations);
-        corps.records[static_cast<size_t>(i)].SetWord(0, owner);
-        corps.records[static_cast<size_t>(i)].SetWord(3, random.Range(1, size.cities));  // target city
+        corps.records[static_cast<size_t>(i)].SetWord(fieldword::kNation, owner);
+        corps.records[static_cast<size_t>(i)].SetWord(fieldword::kTargetCity, random.Range(1, size.cities));
         nations.FindRecord(owner).fields.push_back(i);
     }
 
@@ -285,7 +281,7 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
         SGeneralRec& general = generals.records[static_cast<size_t>(i)];
         const bool custom = i >= firstCustom;
         FillGeneral(general, random, !custom && names[static_cast<size_t>(i - 1)].female);
-        general.SetWord(205, custom ? kCustomNameIdBase + (i - firstCustom) : i);
+        general.SetWord(gw::kNameId, custom ? kCustomNameIdBase + (i - firstCustom) : i);
     }
 
     // Teams: every corps gets one to four, the cities the rest (each city one first); the order
@@ -305,9 +301,9 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
     for (int i = 1; i <= size.teams; ++i) {
         STeamRec& team = teams.records[static_cast<size_t>(i)];
         const auto [place, kind] = places[static_cast<size_t>(i - 1)];
-        team.SetWord(0, place);
-        team.SetWord(1, kind);
-        team.SetWord(2, random.Range(0, 30));  // morale of the march
+        team.SetWord(teamword::kPlace, place);
+        team.SetWord(teamword::kPlaceKind, kind);
+        team.SetWord(teamword::kMarchMorale, random.Range(0, 30));
         if (kind == 1)
             cities.FindRecord(place).lists[0].push_back(i);
         else
@@ -321,8 +317,7 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
         (random.Chance(12) ? idle : serving).push_back(g);
     auto join = [&](STeamRec& team, int g) {
         team.members[static_cast<size_t>(team.memberCount++)] = g;
-        generals.FindRecord(g).SetWord(245, team.id);
-        generals.FindRecord(g).SetWord(246, kStatusInTeam);
+        SetGeneralPlace(generals.FindRecord(g), team.id, generalstatus::kTeamMember);
     };
     size_t next = 0;
     for (int i = 1; i <= size.teams && next < serving.size(); ++i)
@@ -339,13 +334,13 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
         if (captive && random.Chance(25)) {
             const int k = random.Range(1, size.corps);
             corps.FindRecord(k).lists[1].push_back(g);
-            general.SetWord(245, k);
+            general.SetWord(gw::kPlace, k);
         } else {
             const int c = random.Range(1, size.cities);
             cities.FindRecord(c).lists[captive ? 1 : 2].push_back(g);
-            general.SetWord(245, c);
+            general.SetWord(gw::kPlace, c);
         }
-        general.SetWord(246, captive ? kStatusCaptive : kStatusUnemployed);
+        general.SetWord(gw::kStatus, captive ? generalstatus::kCaptive : generalstatus::kFree);
     }
 
     // A nation's ruler leads the first team of its first city (or corps) that has members.
@@ -360,9 +355,9 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
             for (int t : corps.FindRecord(k).lists[0])
                 if (!ruler && teams.FindRecord(t).memberCount > 0)
                     ruler = teams.FindRecord(t).members[0];
-        nation.SetWord(4, ruler);
+        SetNationRuler(nation, ruler);
         if (ruler)
-            generals.FindRecord(ruler).SetWord(18, 100);
+            generals.FindRecord(ruler).SetWord(gw::kLoyalty, 100);
     }
 
     // Items: serving generals carry up to one weapon, mount and tool; the treasuries hold the rest.
@@ -402,7 +397,7 @@ void BuildSave(SSaveData& data, const SWorldSize& size, uint64_t seed)
 void BuildCustomGeneralFile(SSaveData& data, int count, uint64_t seed)
 {
     SDemoRandom random(seed);
-    data.fileKind = FILE_KIND_GENERALS;
+    data.context.fileKind = FILE_KIND_GENERALS;
     data.head.assign(kGeneralsHeadLength, 0);
     const std::string title = Utf8ToGbk("自创武将");
     std::copy(title.begin(), title.end(), data.head.begin() + 16);
@@ -417,8 +412,8 @@ void BuildCustomGeneralFile(SSaveData& data, int count, uint64_t seed)
         SGeneralRec& general = generals.records[static_cast<size_t>(i)];
         const SPersonName& name = names[static_cast<size_t>(i - 1)];
         FillGeneral(general, random, name.female);
-        general.texts[0] = Utf8ToGbk(MakeCourtesyName(random.Next()));
-        general.texts[1] = Utf8ToGbk(name.surname);
-        general.texts[2] = Utf8ToGbk(name.Full());
+        general.texts[generaltext::kStyleName] = Utf8ToGbk(MakeCourtesyName(random.Next()));
+        general.texts[generaltext::kBanner] = Utf8ToGbk(name.surname);
+        general.texts[generaltext::kFullName] = Utf8ToGbk(name.Full());
     }
 }

@@ -44,10 +44,7 @@ bool WriteIfChanged(const fs::path& path, const std::string& text)
 
 bool WriteDemoFile(const fs::path& path, const SSaveData& data)
 {
-    // The writer puts the three names after every general only in custom-general mode.
-    g_fileKind = data.fileKind;
     const std::vector<uint8_t> image = SerializeSave(data);
-    g_fileKind = FILE_KIND_SAVE;
     const bool ok = WriteIfChanged(path, image.data(), image.size());
     if (ok)
         std::printf("%s\n", path.string().c_str());

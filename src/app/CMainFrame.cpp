@@ -66,7 +66,7 @@ CMainFrame::CMainFrame(CTarnEditDoc& document, CRecentFileList& recentFiles, QWi
     setWindowIcon(AppIcons::ApplicationIcon());
     setAcceptDrops(true);
 
-    view_ = new CTarnEditView(this);
+    view_ = new CTarnEditView(document_.Data(), this);
     setCentralWidget(view_);
     view_->SetEditSink([this](std::unique_ptr<SEditOperation> operation) {
         return document_.Execute(std::move(operation));

@@ -61,8 +61,6 @@ CTarnEditApp::CTarnEditApp(const QString& tablesDirectory, QObject* parent, cons
 {
     InitResources();
     InstallQtTranslations();
-    g_traditional = false;
-    g_fileKind = FILE_KIND_SAVE;
     instance_ = this;
 }
 
@@ -112,7 +110,7 @@ void CTarnEditApp::RegisterCommands()
     frame.SetCommandHandler(ID_APP_EXIT, [&frame] { frame.close(); });
     frame.SetCommandHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
     frame.SetCommandHandler(ID_TRADITIONAL, [this] { OnTraditional(); });
-    frame.SetCheckRule(ID_TRADITIONAL, [] { return g_traditional; });
+    frame.SetCheckRule(ID_TRADITIONAL, [this] { return nameTables_.traditional; });
     frame.SetCommandHandler(ID_GAME_FOLDER, [this] { OnGameFolder(); });
     frame.SetDropHandler([this](const QString& path) { OpenDocumentFile(path); });
     frame.SetRecentFileHandler([this](const QString& path) {
@@ -152,15 +150,15 @@ void CTarnEditApp::ReadTraditionalSetting()
 {
     const QSettings ini(iniPath_, QSettings::IniFormat);
     const QString value = ini.value(kLanguageKey, QStringLiteral("1")).toString();
-    g_traditional = AtoiBytes(value.toStdString()) != 0;
+    nameTables_.traditional = AtoiBytes(value.toStdString()) != 0;
 }
 
 void CTarnEditApp::OnTraditional()
 {
-    g_traditional = !g_traditional;
+    nameTables_.traditional = !nameTables_.traditional;
     // A setting that cannot be written is told once; the switch keeps its new value.
     QSettings ini(iniPath_, QSettings::IniFormat);
-    ini.setValue(kLanguageKey, QString::number(g_traditional ? 1 : 0));
+    ini.setValue(kLanguageKey, QString::number(nameTables_.traditional ? 1 : 0));
     ini.sync();
     if (ini.status() != QSettings::NoError)
         ReportUnsavedSetting(iniPath_);

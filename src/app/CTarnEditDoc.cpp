@@ -59,16 +59,11 @@ private:
 
 CTarnEditDoc::CTarnEditDoc(SNameTables* nameTables, QObject* parent) : QObject(parent)
 {
-    data_.nameTables = nameTables;
-    g_pSaveData = &data_;
+    data_.context.nameTables = nameTables;
     connect(&undoStack_, &QUndoStack::cleanChanged, this, &CTarnEditDoc::TitleChanged);
 }
 
-CTarnEditDoc::~CTarnEditDoc()
-{
-    if (g_pSaveData == &data_)
-        g_pSaveData = nullptr;
-}
+CTarnEditDoc::~CTarnEditDoc() = default;
 
 bool CTarnEditDoc::Execute(std::unique_ptr<SEditOperation> operation)
 {

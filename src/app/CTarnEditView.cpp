@@ -31,7 +31,7 @@
 #include "widgets/grids/CThingListCtrl.h"
 #include "widgets/grids/CThingNationBar.h"
 
-CTarnEditView::CTarnEditView(QWidget* parent) : QWidget(parent)
+CTarnEditView::CTarnEditView(const SSaveData& saveData, QWidget* parent) : QWidget(parent), data_(saveData)
 {
     FillPasteMask(pasteMask_);
 
@@ -44,18 +44,6 @@ CTarnEditView::CTarnEditView(QWidget* parent) : QWidget(parent)
     connect(tabs_, &CTabListCtrl::currentPageChanged, this, &CTarnEditView::CommandStateChanged);
 
     CreatePages();
-}
-
-void CTarnEditView::FillPasteMask(SGeneralRec& mask)
-{
-    for (int word = 0; word <= 244; ++word) {
-        int32_t value = 1;
-        if (word >= 126 && word <= 171)
-            value = -1;  // the ability bit sets merge bit by bit
-        else if ((word >= 9 && word <= 12) || (word >= 202 && word <= 210))
-            value = 0;  // sex, portrait, model, name id and their unnamed neighbours stay
-        mask.SetWord(word, value);
-    }
 }
 
 void CTarnEditView::CreatePages()
@@ -71,6 +59,7 @@ void CTarnEditView::CreatePages()
         page->setAccessibleName(caption);
         page->hide();
         tabs_->AddPage(page, caption);
+        page->BindData(&data_);
         connect(page->selectionModel(), &QItemSelectionModel::selectionChanged, this,
                 &CTarnEditView::CommandStateChanged);
         connect(page->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -138,7 +127,7 @@ void CTarnEditView::OnInitialUpdate()
     for (CListCtrlEx* page : pages_)
         page->ClearSelection();
     thingNationBar_->Reload();
-    if (g_fileKind == FILE_KIND_GENERALS)
+    if (data_.context.fileKind == FILE_KIND_GENERALS)
         tabs_->SetCurrentIndex(kGeneralPage);
 }
 
@@ -250,7 +239,7 @@ std::optional<int32_t> CTarnEditView::ThingPageNation() const
 
 void CTarnEditView::OnImportTable()
 {
-    SSaveData* saveData = Page(kGeneralPage).BoundData();
+    const SSaveData* saveData = Page(kGeneralPage).BoundData();
     if (!saveData)
         return;
     const QString path = AskTableFileName(window());
@@ -291,16 +280,16 @@ void CTarnEditView::OnImportTable()
 
 void CTarnEditView::OnCopy()
 {
-    if (!CanCopy() || !g_pSaveData)
+    if (!CanCopy())
         return;
     CListCtrlEx* page = tabs_->GetCurrentPage();
     const int32_t id = page->GetItemInt(page->GetSelectedRows().front(), 0);
     if (tabs_->CurrentIndex() == kCityPage) {
-        const SCityRec& city = g_pSaveData->cityTable.FindRecord(id);
+        const SCityRec& city = data_.cityTable.FindRecord(id);
         for (const int word : kCityValueWords)
             cityClipboard_.SetWord(word, city.Word(word));
     } else {
-        const SGeneralTable& generals = g_pSaveData->generalTable;
+        const SGeneralTable& generals = data_.generalTable;
         CopyGeneral(generalClipboard_, generals.FindRecord(id));
         // The kinds go into the mask's count and slots; a custom-general file leaves them as they were.
         int32_t kinds[4] = {pasteMask_.thingCount, pasteMask_.things[0], pasteMask_.things[1], pasteMask_.things[2]};
@@ -339,7 +328,8 @@ void CTarnEditView::OnImportGenerals()
     if (path.isEmpty())
         return;
     // The other file is read with its own name tables, so that its custom names stay its own.
-    SImportSource source(LocalPath(tablesDirectory_()));
+    const bool traditional = data_.context.nameTables && data_.context.nameTables->traditional;
+    SImportSource source(LocalPath(tablesDirectory_()), traditional);
     SReadError error;
     if (!source.Read(LocalPath(path), &error)) {
         ShowOpenError(window(), path, QString::fromStdString(error.messageZh));
@@ -349,7 +339,7 @@ void CTarnEditView::OnImportGenerals()
     if (dialog.exec() != QDialog::Accepted)
         return;
     CListCtrlEx& generals = Page(kGeneralPage);
-    SSaveData* saveData = generals.BoundData();
+    const SSaveData* saveData = generals.BoundData();
     if (!saveData)
         return;
     auto import = std::make_unique<SImportGenerals>(*saveData, source.data, dialog.Result());

@@ -24,8 +24,9 @@ public:
     enum : int { kNationPage, kCityPage, kGeneralPage, kTeamPage, kFieldPage, kThingPage, kPageCount };
     static constexpr int kFirstPageId = 1111;
 
-    // Creates the tab container and the six pages, bound to the data g_pSaveData designates.
-    explicit CTarnEditView(QWidget* parent = nullptr);
+    // Creates the tab container and the six pages, bound to `saveData` (the document's), which they
+    // only read: edits go to the sink.
+    explicit CTarnEditView(const SSaveData& saveData, QWidget* parent = nullptr);
 
     CTabListCtrl& TabContainer() const { return *tabs_; }
     CListCtrlEx& Page(int index) const { return *pages_.at(static_cast<size_t>(index)); }
@@ -100,13 +101,12 @@ protected:
 
 private:
     void CreatePages();
-    static void FillPasteMask(SGeneralRec& mask);
 
     bool CanModify() const;
     bool CanExport() const { return true; }
     bool CanCopy() const;
     bool CanPaste() const;
-    bool CanImportGenerals() const { return g_fileKind == FILE_KIND_GENERALS; }
+    bool CanImportGenerals() const { return data_.context.fileKind == FILE_KIND_GENERALS; }
     bool CanAddGeneral() const;
     // The nation chosen above the item page, if any.
     std::optional<int32_t> ThingPageNation() const;
@@ -117,6 +117,7 @@ private:
     std::array<CListCtrlEx*, kPageCount> pages_{};
     std::array<CPageFilterBar*, kPageCount> filterBars_{};
     CThingNationBar* thingNationBar_ = nullptr;  // above the item page, beside its filter
+    const SSaveData& data_;
     bool pagesPending_ = true;
     SGeneralRec pasteMask_;
     SGeneralRec generalClipboard_;

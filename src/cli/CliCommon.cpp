@@ -14,8 +14,10 @@
 
 SNameTables& SCliContext::Tables()
 {
-    if (!tables_)
+    if (!tables_) {
         tables_ = std::make_shared<SNameTables>(tablesDir);
+        tables_->traditional = traditional;
+    }
     return *tables_;
 }
 
@@ -118,7 +120,7 @@ bool LoadSave(SCliContext& context, SSaveData& data, const std::string& path, SF
     SFileBytes& image = bytes ? *bytes : local;
     if (!ReadFile(path, image))
         return false;
-    data.nameTables = &context.Tables();
+    data.context.nameTables = &context.Tables();
     return ReadBytes(data, path, image);
 }
 
@@ -157,7 +159,7 @@ std::string NationIdRanges(const SSaveData& data)
 
 std::string CheckNation(const SSaveData& data, const std::string& path, int32_t nation)
 {
-    if (data.fileKind == FILE_KIND_GENERALS)
+    if (data.context.fileKind == FILE_KIND_GENERALS)
         return "--nation " + std::to_string(nation) + ": " + path + " is a custom-general file and has no nations";
     const std::string ids = NationIdRanges(data);
     if (ids.empty())

@@ -22,6 +22,7 @@ enum CliExit : int {
 
 struct SCliContext {
     std::string tablesDir;
+    bool traditional = false;  // --traditional: the file's names are Big5
 
     // The name tables of tablesDir, loaded on first use.
     SNameTables& Tables();
@@ -44,7 +45,7 @@ int RunCli(int argc, char** argv);
 // Reports a file that cannot be read or written (one line naming it) on stderr; returns CLI_FILE_ERROR.
 int FileError(const std::string& path, const std::string& reason);
 
-// Reads a save or custom-general file as the editor opens it (sets g_fileKind), bound to the
+// Reads a save or custom-general file as the editor opens it, bound to the
 // context's name tables. On failure reports it and returns false; `bytes` receives the file.
 bool LoadSave(SCliContext& context, SSaveData& data, const std::string& path, SFileBytes* bytes = nullptr);
 

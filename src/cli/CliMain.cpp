@@ -43,7 +43,7 @@ int RunCli(int argc, char** argv)
             return CLI_OK;
         }
         if (arg == "--traditional") {
-            g_traditional = true;
+            context.traditional = true;
         } else if (arg == "--tables") {
             if (i + 1 >= argc)
                 return UsageError("--tables needs a directory");

@@ -112,7 +112,6 @@ int RunApply(SCliContext& context, const CliArgs& args)
     if (options.target.nation)
         if (const std::string problem = CheckNation(data, options.file, *options.target.nation); !problem.empty())
             return UsageError(problem);
-    g_pSaveData = &data;
     const STableComparison comparison = CompareTable(sheet, data, options.target);
     if (comparison.Refused())
         return ReportRefusals(options.table, comparison);

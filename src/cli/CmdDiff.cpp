@@ -79,9 +79,9 @@ int RunDiff(SCliContext& context, const CliArgs& args)
     SSaveData b;
     if (!LoadSave(context, a, args[0]) || !LoadSave(context, b, args[1]))
         return CLI_FILE_ERROR;
-    if (a.fileKind != b.fileKind)
-        return FileError(args[1], std::string("is ") + KindName(b.fileKind) + ", " + args[0] + " is " +
-                                      KindName(a.fileKind) + "; only files of the same kind can be compared");
+    if (a.context.fileKind != b.context.fileKind)
+        return FileError(args[1], std::string("is ") + KindName(b.context.fileKind) + ", " + args[0] + " is " +
+                                      KindName(a.context.fileKind) + "; only files of the same kind can be compared");
 
     SDiffReport report(context.Tables(), true);
     DiffBytes(report, "head", a.head, b.head);
@@ -90,7 +90,7 @@ int RunDiff(SCliContext& context, const CliArgs& args)
     DiffTable(report, a.generalTable, b.generalTable);
     DiffTable(report, a.teamTable, b.teamTable);
     DiffTable(report, a.fieldTable, b.fieldTable);
-    if (a.fileKind != FILE_KIND_GENERALS) {
+    if (a.context.fileKind != FILE_KIND_GENERALS) {
         DiffBytes(report, "itemPrefix", a.thingTable.thingPrefix, b.thingTable.thingPrefix);
         DiffTable(report, a.thingTable, b.thingTable);
         DiffBytes(report, "tail", a.tail, b.tail);

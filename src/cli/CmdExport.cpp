@@ -96,7 +96,6 @@ int RunExport(SCliContext& context, const CliArgs& args)
     if (options.nation)
         if (const std::string problem = CheckNation(data, options.positional[0], *options.nation); !problem.empty())
             return UsageError(problem);
-    g_pSaveData = &data;
     page->Bind(&data);
     if (options.nation) {
         // Rows as the nation edit dialog builds them for its item grid.
@@ -115,7 +114,6 @@ int RunExport(SCliContext& context, const CliArgs& args)
         made = ExportPageXlsx(*page, PageCaption(*kind), text, &reason);
     else
         text = options.csv ? ExportPageCsv(*page) : ExportPageText(*page);
-    g_pSaveData = nullptr;
     if (!made)
         return FileError(*options.out, reason);
 

@@ -27,7 +27,7 @@ int RunInfo(SCliContext&, const CliArgs& args)
     if (!LoadSaveBytes(data, args[0], file))
         return CLI_FILE_ERROR;
 
-    const bool save = data.fileKind != FILE_KIND_GENERALS;
+    const bool save = data.context.fileKind != FILE_KIND_GENERALS;
     // The names of player-made generals in the tail; the reader has checked them already.
     SCustomNames names;
     if (save)
@@ -38,7 +38,7 @@ int RunInfo(SCliContext&, const CliArgs& args)
 
     auto field = [](const char* key, long long value) { return "\"" + std::string(key) + "\":" + std::to_string(value); };
     std::string json = "{";
-    json += field("kind", data.fileKind) + ",";
+    json += field("kind", data.context.fileKind) + ",";
     json += field("headLength", static_cast<long long>(data.head.size())) + ",";
     json += field("nations", save ? data.nationTable.count : 0) + ",";
     json += field("cities", save ? data.cityTable.count : 0) + ",";

@@ -112,6 +112,7 @@ int SetRecords(SCliContext& context, const SSetRequest& request, SSaveData& data
 int RunSet(SCliContext& context, const CliArgs& args)
 {
     SSetRequest request;
+    request.traditional = context.traditional;
     if (const std::string problem = ParseSetArgs(args, request); !problem.empty())
         return UsageError(problem);
 
@@ -120,7 +121,7 @@ int RunSet(SCliContext& context, const CliArgs& args)
     if (!LoadSave(context, data, request.file, &original))
         return CLI_FILE_ERROR;
     auto isText = [](const SFieldAssignment& field) { return field.isText; };
-    if (data.fileKind != FILE_KIND_GENERALS &&
+    if (data.context.fileKind != FILE_KIND_GENERALS &&
         (std::any_of(request.assignments.begin(), request.assignments.end(), isText) ||
          std::any_of(request.conditions.begin(), request.conditions.end(), isText)))
         return FileError(request.file, "is a save file; 字, 旗号 and 姓名 are kept only in custom-general files");

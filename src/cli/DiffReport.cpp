@@ -8,6 +8,7 @@
 #include "cli/CliCommon.h"
 #include "edits/DataSnapshot.h"
 #include "savedata/FieldNames.h"
+#include "savedata/GeneralLayout.h"
 #include "tables/NameTables.h"
 
 void SDiffReport::Line(const std::string& kind, const std::string& id, const std::string& field,

@@ -92,9 +92,9 @@ bool ParseFloatBits(std::string_view text, int32_t& bits)
 
 // UTF-8 from the command line to the bytes a custom-general file stores, by the editor's rule for
 // names. A control character is named, not echoed, so that the message stays one line.
-std::string StoredName(const SFieldAssignment& field, std::string_view utf8, std::string& stored)
+std::string StoredName(const SFieldAssignment& field, std::string_view utf8, bool traditional, std::string& stored)
 {
-    const SNameCheck check = CheckNameText(utf8);
+    const SNameCheck check = CheckNameText(utf8, traditional);
     const std::string given = field.field + "=" + std::string(utf8);
     switch (check.problem) {
     case ENameProblem::None: break;
@@ -104,7 +104,7 @@ std::string StoredName(const SFieldAssignment& field, std::string_view utf8, std
                " (names hold no TAB, CR, LF or other control characters)";
     case ENameProblem::Unstorable:
         return given + ": the character " + CodePointText(check.character) + " cannot be stored in " +
-               StoredCodePageName();
+               StoredCodePageName(traditional);
     case ENameProblem::TooLong:
         return given + ": " + std::to_string(check.storedLength) + " bytes when stored, at most " +
                std::to_string(saveformat::kMaxTextLength);
@@ -129,7 +129,7 @@ std::string ParseAssignment(std::string_view text, const SSetRequest& request, S
     if (request.kind == BlockKind::General && FindGeneralText(name)) {
         field.isText = true;
         field.index = *FindGeneralText(name);
-        return StoredName(field, value, field.text);
+        return StoredName(field, value, request.traditional, field.text);
     }
     if (name.size() > 1 && name[0] == 'w' && ParseId(name.substr(1), wordNumber)) {
         if (wordNumber >= BlockWordCount(request.kind))

@@ -35,8 +35,9 @@ struct SSetRequest {
     std::vector<SIdRange> ranges;
     std::vector<SFieldAssignment> assignments;
     std::vector<SFieldAssignment> conditions;  // --where
+    bool traditional = false;                   // names stored in Big5 (--traditional)
 };
 
 // Fills `request` from the arguments after `set`; returns what is wrong, empty when nothing is.
-// Names are stored in GBK, or in Big5 with --traditional (g_traditional).
+// Names are stored in GBK, or in Big5 when request.traditional is set beforehand.
 std::string ParseSetArgs(const CliArgs& args, SSetRequest& request);

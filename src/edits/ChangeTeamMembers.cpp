@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <utility>
 
+#include "savedata/GeneralLayout.h"
 #include "savedata/SaveData.h"
+#include "savedata/TeamLayout.h"
 
 namespace {
-
-constexpr int kGeneralWordPlace = 245;
-constexpr int kGeneralWordStatus = 246;
-constexpr int32_t kStatusTeamMember = 4;
-constexpr int32_t kStatusOne = 1;  // cleared when a general leaves, as LeaveTeam does
 
 std::vector<int32_t> MembersOf(const STeamRec& team)
 {
@@ -85,8 +82,8 @@ SChangeTeamMembers::SPlan SChangeTeamMembers::MakePlan(const SSaveData& data) co
         const size_t index = data.generalTable.IndexOf(general);
         if (index != 0) {
             const SGeneralRec& record = data.generalTable.records[index];
-            if (record.Word(kGeneralWordStatus) == kStatusTeamMember)
-                oldTeam = TeamListing(data, record.Word(kGeneralWordPlace), general);
+            if (GeneralStatus(record) == generalstatus::kTeamMember)
+                oldTeam = TeamListing(data, GeneralPlace(record), general);
         }
         plan.joining.push_back({general, oldTeam == plan.team ? 0 : oldTeam});
     }
@@ -127,15 +124,14 @@ void SChangeTeamMembers::Write(SSaveData& data) const
         if (index == 0)
             continue;  // record 0 stands for every unknown id and is never written
         SGeneralRec& record = data.generalTable.records[index];
-        const int32_t status = record.Word(kGeneralWordStatus);
-        if (status == kStatusOne) {
-            record.SetWord(kGeneralWordStatus, 0);
-        } else if (status == kStatusTeamMember) {
+        const int32_t status = GeneralStatus(record);
+        if (status == generalstatus::kOne) {
+            record.SetWord(generalword::kStatus, generalstatus::kFree);
+        } else if (status == generalstatus::kTeamMember) {
             // Words that name another team listing him are that team's business.
-            const size_t named = TeamListing(data, record.Word(kGeneralWordPlace), general);
+            const size_t named = TeamListing(data, GeneralPlace(record), general);
             if (named == 0 || named == plan.team) {
-                record.SetWord(kGeneralWordPlace, 0);
-                record.SetWord(kGeneralWordStatus, 0);
+                SetGeneralPlace(record, 0, generalstatus::kFree);
             }
         }
     }
@@ -144,7 +140,29 @@ void SChangeTeamMembers::Write(SSaveData& data) const
         if (index == 0)
             continue;
         SGeneralRec& record = data.generalTable.records[index];
-        record.SetWord(kGeneralWordPlace, team.id);
-        record.SetWord(kGeneralWordStatus, kStatusTeamMember);
+        SetGeneralPlace(record, team.id, generalstatus::kTeamMember);
     }
+}
+
+STeamRec TeamEditCopy(const STeamRec& team)
+{
+    STeamRec copy;
+    copy.id = team.id;
+    std::copy_n(team.data, 4 * teamword::kEditedWords, copy.data);
+    copy.memberCount = team.memberCount;
+    copy.members = team.members;
+    return copy;
+}
+
+std::vector<int32_t> TeamCandidates(const SSaveData& data)
+{
+    const SGeneralTable& generals = data.generalTable;
+    const int32_t count = std::min<int32_t>(generals.count, static_cast<int32_t>(generals.records.size()) - 1);
+    std::vector<int32_t> ids;
+    for (int32_t i = 1; i <= count; ++i) {
+        const SGeneralRec& general = generals.records[static_cast<size_t>(i)];
+        if (GeneralStatus(general) < generalstatus::kFirstBusy)
+            ids.push_back(general.id);
+    }
+    return ids;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // Gives a team a new member list: the team dialog's result. Members who are no longer in the
-// list leave the team; new members leave the team they served in and join this one (words 245
-// and 246 of their block: the team's id, 4 = member of a team). Members who stay keep their slots
-// and their order; new members follow them in the order given.
+// list leave the team; new members leave the team they served in and join this one (their place
+// word takes the team's id, their status word says member of a team). Members who stay keep their
+// slots and their order; new members follow them in the order given.
 //
 // A former member's slot is taken out of this team itself, and a new member leaves the team his
 // place word names only when that team lists him, so that a damaged file (a general listed in two
@@ -43,3 +43,11 @@ private:
     int32_t teamId_;
     std::vector<int32_t> members_;
 };
+
+// The generals the team dialog offers to join a team, in record order: those whose status is
+// below generalstatus::kFirstBusy.
+std::vector<int32_t> TeamCandidates(const SSaveData& data);
+
+// What the team dialog is handed of a team: its id, its leading words and its members; the rest
+// of the block stays blank.
+STeamRec TeamEditCopy(const STeamRec& team);

@@ -9,7 +9,7 @@
 #include <utility>
 #include <vector>
 
-#include "savedata/LargeMemory.h"
+#include "savedata/RecordImages.h"
 #include "savedata/SaveData.h"
 
 class SDataSnapshot {
@@ -52,14 +52,10 @@ public:
     }
 
 private:
-    // Before-images by record index, each index once. Thousands of generals make megabytes of
-    // them, so they are kept in large memory, not rounded up: an undo step keeps them for long.
-    template <class Rec>
-    using SKeptRecords =
-        std::vector<std::pair<size_t, Rec>, SLargeAllocator<std::pair<size_t, Rec>, ELargeBlockEnd::SmallPages>>;
+    // Before-images by record index, each index once.
     template <class Rec>
     struct SKept {
-        SKeptRecords<Rec> records;
+        SRecordImages<Rec> records;
         std::unordered_set<size_t> indexes;
         bool empty() const { return records.empty(); }
     };

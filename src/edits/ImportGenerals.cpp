@@ -3,13 +3,15 @@
 #include <algorithm>
 
 #include "savedata/Accessors.h"
+#include "savedata/GeneralLayout.h"
 #include "savedata/SaveFormat.h"
 #include "savedata/SaveReader.h"
 #include "savedata/TextCut.h"
 
-SImportSource::SImportSource(const std::string& tablesDirectory) : tables(tablesDirectory)
+SImportSource::SImportSource(const std::string& tablesDirectory, bool traditional) : tables(tablesDirectory)
 {
-    data.nameTables = &tables;
+    tables.traditional = traditional;
+    data.context.nameTables = &tables;
 }
 
 bool SImportSource::Read(const std::string& path, SReadError* error)
@@ -29,11 +31,12 @@ SImportGenerals::SImportGenerals(const SSaveData& target, const SSaveData& sourc
         SGeneralRec& general = generals_.emplace_back();
         CopyGeneral(general, source.generalTable.records[index]);
         std::string name = GetDisplayName(source, id, NAME_GENERAL);
-        if (target.nameTables)
-            name = target.nameTables->ToTraditional(name);
+        if (target.context.nameTables)
+            name = target.context.nameTables->ToTraditional(name);
         // The file keeps at most 49 bytes of a name, and the banner is the name's first character.
-        general.texts[2] = CutText(name, saveformat::kMaxTextLength);
-        general.texts[1] = CutText(general.texts[2], 2);
+        std::string& fullName = general.texts[generaltext::kFullName];
+        fullName = CutText(name, saveformat::kMaxTextLength);
+        general.texts[generaltext::kBanner] = CutText(fullName, 2);
     }
     leftOut_ = ids.size() - generals_.size();
 }

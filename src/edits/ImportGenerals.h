@@ -18,9 +18,10 @@ struct SReadError;
 inline constexpr int32_t kMaxImportTarget = 99;
 
 // The file generals are imported from: its own name tables, loaded from the tables directory by
-// full path, and its data, read in import mode (g_fileKind stays as the open file set it).
+// full path, and its data, read in import mode.
 struct SImportSource {
-    explicit SImportSource(const std::string& tablesDirectory);
+    // traditional: the open file's Traditional switch, which the other file's names follow.
+    explicit SImportSource(const std::string& tablesDirectory, bool traditional = false);
     SImportSource(const SImportSource&) = delete;
     SImportSource& operator=(const SImportSource&) = delete;
 

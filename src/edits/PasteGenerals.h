@@ -29,3 +29,7 @@ private:
     std::vector<int32_t> generalIds_;
     std::string text_;
 };
+
+// The mask of a general paste: every value of the copied general (the ability sets bit by bit)
+// except his identity: model table flag, sex, portrait, model, name id and their unnamed neighbours.
+void FillPasteMask(SGeneralRec& mask);

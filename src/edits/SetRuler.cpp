@@ -1,12 +1,6 @@
 #include "edits/SetRuler.h"
 
-#include "savedata/SaveData.h"
-
-namespace {
-
-constexpr int kNationWordRuler = 4;
-
-}  // namespace
+#include "savedata/NationLayout.h"
 
 SSetRuler::SSetRuler(int32_t nationId, int32_t generalId) : nationId_(nationId), generalId_(generalId) {}
 
@@ -28,5 +22,5 @@ void SSetRuler::Write(SSaveData& data) const
     const size_t index = data.nationTable.IndexOf(nationId_);
     if (index == 0)
         return;  // record 0 stands for every unknown id and is never written
-    data.nationTable.records[index].SetWord(kNationWordRuler, generalId_);
+    SetNationRuler(data.nationTable.records[index], generalId_);
 }

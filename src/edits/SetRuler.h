@@ -1,5 +1,5 @@
 #pragma once
-// Makes a general the ruler of a nation (word 4 of its block): the nation dialog's result.
+// Makes a general the ruler of a nation (its ruler word): the nation dialog's result.
 
 #include <cstdint>
 #include <memory>

@@ -8,10 +8,7 @@
 #include <vector>
 
 #include "edits/EditOperation.h"
-
-// The six values the city dialog shows and copy and paste carry: 人口, 民心, 金钱, 防御, 开发,
-// 预备兵 (word 139 is not one of them).
-inline constexpr std::array<int, 6> kCityValueWords = {134, 135, 136, 137, 138, 140};
+#include "savedata/CityLayout.h"
 
 class SWriteCityValues : public SEditOperation {
 public:

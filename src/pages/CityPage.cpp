@@ -1,11 +1,11 @@
 #include "pages/CityPage.h"
 
 #include "savedata/Accessors.h"
+#include "savedata/CityLayout.h"
 
 namespace {
 
-// Words of the city block shown in columns 3 ... 8; word 139 is shown nowhere.
-constexpr int kValueWords[] = {134, 135, 136, 137, 138, 140};
+// Columns 3 ... 8 show the city's six values.
 constexpr int kFirstValueColumn = 3;
 constexpr int kColumnCount = 15;
 
@@ -26,7 +26,7 @@ int32_t SCityPage::NumberOf(const SCityRec& city, int column) const
     if (column == 0)
         return LowSigned16(city.id);
     if (column >= kFirstValueColumn && column < kFirstValueColumn + 6)
-        return city.Word(kValueWords[column - kFirstValueColumn]);
+        return city.Word(kCityValueWords[static_cast<size_t>(column - kFirstValueColumn)]);
     if (column == 9)
         return CollectTeamMembers(*data_, city.id, OWNER_CITY);
     // Columns 10 ... 14: the lengths of lists 1 ... 5.
@@ -52,7 +52,7 @@ SColumnSource SCityPage::ColumnSource(int column) const
     if (column == 2)
         return {false, EColumnEdit::Computed};
     if (column >= kFirstValueColumn && column < kFirstValueColumn + 6)
-        return {true, EColumnEdit::Word, kValueWords[column - kFirstValueColumn]};
+        return {true, EColumnEdit::Word, kCityValueWords[static_cast<size_t>(column - kFirstValueColumn)]};
     return {};
 }
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "savedata/Accessors.h"
-#include "savedata/FieldNames.h"
+#include "savedata/GeneralLayout.h"
 
 namespace {
 
@@ -13,8 +13,14 @@ constexpr int kNameColumn = 1, kRulerColumn = 2, kStatusColumn = 3, kMeritColumn
               kTitleColumn = 21, kSpecialAttackColumn = 22, kWeaponColumn = 23;
 
 // Block words shown as plain numbers, by column (-1: not such a column).
-constexpr int kNumberWords[kColumnCount] = {-1, -1, -1, -1, 0,  1,   2,   3,   4,   5,   6,  7,  8,
-                                            18, -1, -1, 213, 214, 9, 202, 203, -1, -1, -1, -1, -1};
+namespace gw = generalword;
+constexpr int kNumberWords[kColumnCount] = {
+    -1, -1, -1, -1,                                                               // id, name, ruler, status
+    gw::kStrength, gw::kIntelligence, gw::kHp, gw::kMaxHp, gw::kSp, gw::kMaxSp,   // 4 ... 9
+    gw::kRighteousness, gw::kAffinity, gw::kMorale, gw::kLoyalty,                 // 10 ... 13
+    -1, -1,                                                                       // merit, level
+    gw::kInitialHp, gw::kInitialSp, gw::kIsEvent, gw::kPortrait, gw::kModel,      // 16 ... 20
+    -1, -1, -1, -1, -1};                                                          // title ... tool
 
 // Name category of the columns that show a name (0: a number column).
 constexpr int32_t kNameCategories[kColumnCount] = {
@@ -45,7 +51,7 @@ SGeneralPage::SGeneralPage()
 void SGeneralPage::BuildItemList()
 {
     BuildRowsFrom(data_ ? &data_->generalTable : nullptr);
-    SetPopupNumber(g_fileKind == FILE_KIND_GENERALS ? kPopupGenerals : kPopupSave);
+    SetPopupNumber(data_ && data_->context.fileKind == FILE_KIND_GENERALS ? kPopupGenerals : kPopupSave);
 }
 
 int32_t SGeneralPage::ValueOf(const SGeneralRec& general, int column) const
@@ -61,18 +67,18 @@ int32_t SGeneralPage::ValueOf(const SGeneralRec& general, int column) const
     case kRulerColumn:
         return GetRulerOf(*data_, general.id, OWNER_GENERAL);
     case kStatusColumn:
-        return LowSigned16(general.Word(246));
+        return LowSigned16(GeneralStatus(general));
     case kMeritColumn:
-        return TruncatedMerit(general.Word(20));
+        return TruncatedMerit(general.Word(gw::kMerit));
     case kLevelColumn:
-        return general.Word(21);
+        return general.Word(gw::kExperience);
     case kTitleColumn:
-        return LowSigned16(general.Word(185));
+        return LowSigned16(general.Word(gw::kTitle));
     case kSpecialAttackColumn:
-        return general.Word(181);
+        return general.Word(gw::kSuperAttack);
     default: {  // 23 ... 25: the kinds in the weapon, mount and tool slots; none in a custom-general file
         int32_t kinds[4] = {0, 0, 0, 0};
-        GetEquipmentKinds(data_->generalTable, general.id, kinds, data_->nameTables);
+        GetEquipmentKinds(data_->generalTable, general.id, kinds, data_->context.nameTables);
         return kinds[column - kWeaponColumn + 1];
     }
     }
@@ -96,11 +102,11 @@ SColumnSource SGeneralPage::ColumnSource(int column) const
     if (kNumberWords[column] >= 0)
         return {true, EColumnEdit::Word, kNumberWords[column]};
     if (column == kMeritColumn)
-        return {true, EColumnEdit::FloatWord, kMeritWord};
+        return {true, EColumnEdit::FloatWord, gw::kMerit};
     if (column == kNameColumn) {
         // A custom-general file keeps the name in the record; a save takes it from its name tables.
-        if (data_ && data_->fileKind == FILE_KIND_GENERALS)
-            return {false, EColumnEdit::GeneralText, 2};
+        if (data_ && data_->context.fileKind == FILE_KIND_GENERALS)
+            return {false, EColumnEdit::GeneralText, generaltext::kFullName};
         return {false, EColumnEdit::StoredName};
     }
     // The ruler, the level (a number, or a text for an unknown one), title, special attack, equipment.

@@ -11,7 +11,7 @@ public:
 
     SGeneralPage();
 
-    // Rebuilds the rows and sets the popup number from g_fileKind (7 in custom-general mode).
+    // Rebuilds the rows and sets the popup number from the bound file's kind (7 in custom-general mode).
     void BuildItemList() override;
     std::string CellText(int row, int column) override;
     SColumnSource ColumnSource(int column) const override;

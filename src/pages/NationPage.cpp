@@ -1,13 +1,8 @@
 #include "pages/NationPage.h"
 
 #include "savedata/Accessors.h"
+#include "savedata/NationLayout.h"
 #include "tables/NameTables.h"
-
-namespace {
-
-constexpr int kNationWordRuler = 4;
-
-}  // namespace
 
 SNationPage::SNationPage()
     : SRecordPage({{"编号", 45}, {"君主", 87}, {"城市数", 67}, {"武将数", 67}, {"国库物品", 75}}, kPopupNumber)
@@ -30,7 +25,7 @@ std::string SNationPage::CellText(int row, int column)
     case 1:
         // The row's own record, not the one its id finds: a damaged file may repeat an id, and
         // the row must not show another nation's ruler beside its own counts.
-        return GetDisplayName(*data_, nation->Word(kNationWordRuler), NAME_GENERAL);
+        return GetDisplayName(*data_, NationRuler(*nation), NAME_GENERAL);
     case 2:
         return FormatNumber(static_cast<int32_t>(nation->cities.size()));
     case 3:
@@ -49,7 +44,7 @@ SColumnSource SNationPage::ColumnSource(int column) const
 
 std::string NationDisplayName(const SSaveData& data, const SNationRec& nation)
 {
-    const int32_t ruler = nation.Word(kNationWordRuler);
+    const int32_t ruler = NationRuler(nation);
     if (ruler == 0)
         return Utf8ToGbk("国家") + FormatNumber(LowSigned16(nation.id));
     return GetDisplayName(data, ruler, NAME_GENERAL);

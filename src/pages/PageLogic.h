@@ -40,9 +40,10 @@ public:
     SPageLogic(std::vector<SColumn> columns, int popupNumber);
     virtual ~SPageLogic() = default;
 
-    // Bindings, taken when the grid's columns are set up (the data g_pSaveData designates).
-    void Bind(SSaveData* data) { data_ = data; }
-    SSaveData* Data() const { return data_; }
+    // The file the page shows; its owner binds it (the main window's pages: the document's data).
+    // A page only reads it; every change goes through an edit operation.
+    void Bind(const SSaveData* data) { data_ = data; }
+    const SSaveData* Data() const { return data_; }
 
     const std::vector<SColumn>& Columns() const { return columns_; }
     int ColumnCount() const { return static_cast<int>(columns_.size()); }
@@ -93,7 +94,7 @@ protected:
     // Reorders the row list by SortItemList with these keys (one per row); only sorting pages do.
     virtual void SortRows(std::vector<int32_t>&, bool) {}
 
-    SSaveData* data_ = nullptr;
+    const SSaveData* data_ = nullptr;
 
 private:
     std::vector<SColumn> columns_;

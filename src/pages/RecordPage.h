@@ -32,7 +32,7 @@ public:
     int RowCount() const override { return static_cast<int>(rows_.size()); }
 
     // The record shown in a row, or nullptr for a row out of range or a page without data.
-    Rec* RowRecord(int row) const
+    const Rec* RowRecord(int row) const
     {
         if (!data_ || row < 0 || static_cast<size_t>(row) >= rows_.size())
             return nullptr;
@@ -50,7 +50,7 @@ public:
 protected:
     // Records 1 ... count of the table, in table order; a count beyond the records present is
     // cut to them.
-    void BuildRowsFrom(SRecordTable<Rec>* table)
+    void BuildRowsFrom(const SRecordTable<Rec>* table)
     {
         table_ = table;
         rows_.clear();
@@ -60,12 +60,13 @@ protected:
 
     void SortRows(std::vector<int32_t>& keys, bool descending) override { SortItemList(rows_, keys, descending); }
 
-    std::vector<Rec*> rows_;
+    std::vector<const Rec*> rows_;
 
 private:
     const SRecordTable<Rec>* table_ = nullptr;
 
-    void AppendRecords(SRecordTable<Rec>& table)
+    // Read through the const table, so that listing the records makes none of them.
+    void AppendRecords(const SRecordTable<Rec>& table)
     {
         const int64_t present = static_cast<int64_t>(table.records.size()) - 1;
         const int64_t n = std::clamp<int64_t>(table.count, 0, std::max<int64_t>(present, 0));

@@ -265,7 +265,7 @@ private:
             Refuse(tableRow, title, "名字不能为空");
             return false;
         }
-        SNameCheck name = CheckNameText(typed);
+        SNameCheck name = CheckNameText(typed, Traditional());
         if (name.problem != ENameProblem::None) {
             Refuse(tableRow, title, NameProblemText(name, title));
             return false;
@@ -295,6 +295,7 @@ private:
     }
 
     const SSaveData& data() const { return *page_.Data(); }
+    bool Traditional() const { return data().context.nameTables && data().context.nameTables->traditional; }
 
     const STableSheet& sheet_;
     SPageLogic& page_;
@@ -308,7 +309,7 @@ private:
 
 }  // namespace
 
-STableComparison CompareTable(const STableSheet& sheet, SSaveData& data, const STableTarget& target)
+STableComparison CompareTable(const STableSheet& sheet, const SSaveData& data, const STableTarget& target)
 {
     STableComparison result;
     result.page = ChoosePage(sheet, target, result.error);

@@ -56,7 +56,7 @@ struct STableTarget {
 // name (a page's name or caption), else the page whose column titles the table's match best.
 // Values are held to the rules of everything the user types: the field's range, the rule for names
 // (stored in GBK, Big5 while the Traditional switch is on).
-STableComparison CompareTable(const STableSheet& sheet, SSaveData& data, const STableTarget& target);
+STableComparison CompareTable(const STableSheet& sheet, const SSaveData& data, const STableTarget& target);
 
 // The edit that makes the changes, as one step: "表格修改 N 项". Null when there are none.
 std::unique_ptr<SSetFields> MakeTableEdit(const STableComparison& comparison);

@@ -1,15 +1,12 @@
 #include "pages/TeamPage.h"
 
 #include "savedata/Accessors.h"
+#include "savedata/TeamLayout.h"
 #include "tables/NameTables.h"
 
 namespace {
 
 constexpr int kColumnCount = 9;
-
-int32_t PlaceId(const STeamRec& team) { return team.Word(0); }
-// 1 (or any nonzero value): a city; 0: an army corps.
-int32_t PlaceKind(const STeamRec& team) { return team.Word(1); }
 
 // The general in slot k (1 ... 5), or 0 when the slot lies past the member count.
 int32_t MemberInSlot(const STeamRec& team, int slot)
@@ -46,10 +43,10 @@ std::string STeamPage::CellText(int row, int column)
     case 5:
         return GetDisplayName(*data_, MemberInSlot(*team, column), NAME_GENERAL);  // empty past the count
     case 6:
-        return PlaceKind(*team) != 0 ? GetDisplayName(*data_, PlaceId(*team), NAME_CITY)
-                                     : FormatNumber(LowUnsigned16(PlaceId(*team)));
+        return TeamPlaceKind(*team) != 0 ? GetDisplayName(*data_, TeamPlace(*team), NAME_CITY)
+                                     : FormatNumber(LowUnsigned16(TeamPlace(*team)));
     case 7:
-        return PlaceKind(*team) != 0 ? kInCity : kInCorps;
+        return TeamPlaceKind(*team) != 0 ? kInCity : kInCorps;
     case 8:
         return GetDisplayName(*data_, GetRulerOf(*data_, team->id, OWNER_TEAM), NAME_GENERAL);
     default:
@@ -73,12 +70,12 @@ int32_t STeamPage::SortKey(int row, int column)
     case 6: {
         // Cities sort below every army corps: (signed 16-bit place id) - 1000 * place kind,
         // in the wrap-around arithmetic of 32-bit ints.
-        const uint32_t key = static_cast<uint32_t>(LowSigned16(PlaceId(*team))) -
-                             1000u * static_cast<uint32_t>(PlaceKind(*team));
+        const uint32_t key = static_cast<uint32_t>(LowSigned16(TeamPlace(*team))) -
+                             1000u * static_cast<uint32_t>(TeamPlaceKind(*team));
         return static_cast<int32_t>(key);
     }
     case 7:
-        return PlaceKind(*team);
+        return TeamPlaceKind(*team);
     case 8:
         return GetRulerOf(*data_, team->id, OWNER_TEAM);
     default:  // 1 ... 5

@@ -4,7 +4,12 @@
 #include <charconv>
 #include <climits>
 
+#include "savedata/CityLayout.h"
+#include "savedata/FieldLayout.h"
+#include "savedata/GeneralLayout.h"
+#include "savedata/NationLayout.h"
 #include "savedata/SaveFormat.h"
+#include "savedata/TeamLayout.h"
 #include "tables/NameTables.h"
 
 namespace {
@@ -14,13 +19,7 @@ using saveformat::kCustomNameIdBase;
 constexpr int kEquipmentSlots = 3;  // item categories 1 weapon, 2 mount, 3 tool
 constexpr int kFirstItemKind = 1;
 constexpr int kLastItemKind = 999;
-constexpr int kTeamMemberStatus = 4;  // general word 246: member of the team in word 245
-constexpr int kGeneralWordPlace = 245;
-constexpr int kGeneralWordStatus = 246;
-constexpr int kGeneralWordNameId = 205;
-constexpr int kCopiedGeneralWords = 245;  // words 0..244
-constexpr int kFirstAbilityWord = 126;
-constexpr int kLastAbilityWord = 171;
+using generalword::kCopiedWords;
 
 // Stands in for missing name tables, so that every lookup finds empty entries.
 SNameTables& EmptyTables()
@@ -29,15 +28,20 @@ SNameTables& EmptyTables()
     return empty;
 }
 
-SNameTables& TablesOf(const SSaveData& data) { return data.nameTables ? *data.nameTables : EmptyTables(); }
+SNameTables& TablesOf(const SSaveData& data) { return data.context.nameTables ? *data.context.nameTables : EmptyTables(); }
 
-const SNameTables& CategoryTables(const SNameTables* tables)
+const SNameTables& CategoryTables(const SGeneralTable& generals, const SNameTables* tables)
 {
     if (tables)
         return *tables;
-    if (g_pSaveData && g_pSaveData->nameTables)
-        return *g_pSaveData->nameTables;
+    if (generals.context && generals.context->nameTables)
+        return *generals.context->nameTables;
     return EmptyTables();
+}
+
+bool InGeneralsFile(const SGeneralTable& generals)
+{
+    return generals.context && generals.context->fileKind == FILE_KIND_GENERALS;
 }
 
 // The item category of a kind; -1 for kinds outside the table, which match no category.
@@ -95,8 +99,8 @@ std::string GeneralName(const SSaveData& data, int32_t id)
 {
     const SGeneralRec& general = data.generalTable.FindRecord(id);
     SNameTables& tables = TablesOf(data);
-    if (data.fileKind == FILE_KIND_GENERALS) {
-        const std::string& fullName = general.texts[2];
+    if (data.context.fileKind == FILE_KIND_GENERALS) {
+        const std::string& fullName = general.texts[generaltext::kFullName];
         if (!fullName.empty()) {
             std::string text = tables.ToSimplified(fullName);
             if (!text.empty())
@@ -104,7 +108,7 @@ std::string GeneralName(const SSaveData& data, int32_t id)
         }
         return Unknown(id);
     }
-    const int32_t nameId = general.Word(kGeneralWordNameId);
+    const int32_t nameId = GeneralNameId(general);
     if (nameId >= 0 && nameId < SNameTables::kGeneralNameCapacity) {
         const std::string* name = Entry(tables.generalNameTxt, nameId);
         if (name && !name->empty())
@@ -246,28 +250,28 @@ std::string GetDisplayName(const SSaveData& data, int32_t id, int32_t category)
 
 int32_t GetRulerOf(const SSaveData& data, int32_t id, int32_t ownerKind)
 {
-    if (g_fileKind == FILE_KIND_GENERALS)
+    if (data.context.fileKind == FILE_KIND_GENERALS)
         return 0;
     // Each step moves towards the nation (general -> team -> city or army corps -> nation), so the
     // chain is at most four steps long whatever the file holds.
     switch (ownerKind) {
-    case OWNER_NATION: return data.nationTable.FindRecord(id).Word(4);
-    case OWNER_CITY: return GetRulerOf(data, data.cityTable.FindRecord(id).Word(0), OWNER_NATION);
+    case OWNER_NATION: return NationRuler(data.nationTable.FindRecord(id));
+    case OWNER_CITY: return GetRulerOf(data, CityNation(data.cityTable.FindRecord(id)), OWNER_NATION);
     case OWNER_GENERAL: {
         const SGeneralRec& general = data.generalTable.FindRecord(id);
-        if (general.Word(kGeneralWordStatus) != kTeamMemberStatus)
+        if (GeneralStatus(general) != generalstatus::kTeamMember)
             return 0;
-        return GetRulerOf(data, general.Word(kGeneralWordPlace), OWNER_TEAM);
+        return GetRulerOf(data, GeneralPlace(general), OWNER_TEAM);
     }
     case OWNER_TEAM: {
         const STeamRec& team = data.teamTable.FindRecord(id);
         // Place kind 1 leads to the city, 0 to the army corps; 64 bits keep 3 x w1 from overflowing.
-        const int64_t placeKind = 5 - 3 * static_cast<int64_t>(team.Word(1));
+        const int64_t placeKind = 5 - 3 * static_cast<int64_t>(TeamPlaceKind(team));
         if (placeKind != OWNER_CITY && placeKind != OWNER_FIELD)
             return 0;
-        return GetRulerOf(data, team.Word(0), static_cast<int32_t>(placeKind));
+        return GetRulerOf(data, TeamPlace(team), static_cast<int32_t>(placeKind));
     }
-    case OWNER_FIELD: return GetRulerOf(data, data.fieldTable.FindRecord(id).Word(0), OWNER_NATION);
+    case OWNER_FIELD: return GetRulerOf(data, FieldNation(data.fieldTable.FindRecord(id)), OWNER_NATION);
     default: return 0;
     }
 }
@@ -278,7 +282,7 @@ int32_t CollectTeamMembers(const SSaveData& data, int32_t id, int32_t ownerKind,
     return static_cast<int32_t>(collector.Collect(id, ownerKind));
 }
 
-void CountTreasuryItems(SSaveData& data, int32_t nationId)
+void CountTreasuryItems(const SSaveData& data, int32_t nationId)
 {
     const SNameTables& tables = TablesOf(data);
     data.treasuryCounts.resize(SSaveData::kTreasuryEntries);
@@ -299,22 +303,21 @@ void CountTreasuryItems(SSaveData& data, int32_t nationId)
 void LeaveTeam(SSaveData& data, int32_t generalId)
 {
     SGeneralRec& general = data.generalTable.FindRecord(generalId);
-    const int32_t status = general.Word(kGeneralWordStatus);
-    if (status == 1) {
-        general.SetWord(kGeneralWordStatus, 0);
+    const int32_t status = GeneralStatus(general);
+    if (status == generalstatus::kOne) {
+        general.SetWord(generalword::kStatus, generalstatus::kFree);
         return;
     }
-    if (status != kTeamMemberStatus)
+    if (status != generalstatus::kTeamMember)
         return;
-    STeamRec& team = data.teamTable.FindRecord(general.Word(kGeneralWordPlace));
+    STeamRec& team = data.teamTable.FindRecord(GeneralPlace(general));
     const int32_t slot = FindMemberSlot(team, generalId);
     if (slot >= 1) {
         std::copy(team.members.begin() + slot, team.members.end(), team.members.begin() + (slot - 1));
         team.members.back() = 0;
         --team.memberCount;
     }
-    general.SetWord(kGeneralWordPlace, 0);
-    general.SetWord(kGeneralWordStatus, 0);
+    SetGeneralPlace(general, 0, generalstatus::kFree);
 }
 
 int32_t FindMemberSlot(const STeamRec& team, int32_t generalId)
@@ -328,12 +331,12 @@ int32_t FindMemberSlot(const STeamRec& team, int32_t generalId)
 
 void GetEquipmentKinds(const SGeneralTable& generals, int32_t generalId, int32_t out[4], const SNameTables* tables)
 {
-    if (g_fileKind == FILE_KIND_GENERALS)
+    if (InGeneralsFile(generals))
         return;
     std::fill(out, out + 4, 0);
     if (!generals.thingTable)
         return;
-    const SNameTables& categories = CategoryTables(tables);
+    const SNameTables& categories = CategoryTables(generals, tables);
     const SGeneralRec& general = generals.FindRecord(generalId);
     const int32_t carried = std::clamp(general.thingCount, 0, SGeneralRec::kMaxThings);
     for (int32_t i = 0; i < carried; ++i) {
@@ -348,7 +351,7 @@ void GetEquipmentKinds(const SGeneralTable& generals, int32_t generalId, int32_t
 
 void GiveEquipmentKind(SGeneralTable& generals, int32_t generalId, int32_t kind, const SNameTables* tables)
 {
-    if (g_fileKind == FILE_KIND_GENERALS || kind < kFirstItemKind || kind > kLastItemKind)
+    if (InGeneralsFile(generals) || kind < kFirstItemKind || kind > kLastItemKind)
         return;
     // Record 0 stands for every unknown id; it must never carry anything.
     const size_t generalIndex = generals.IndexOf(generalId);
@@ -356,7 +359,7 @@ void GiveEquipmentKind(SGeneralTable& generals, int32_t generalId, int32_t kind,
         return;
     SGeneralRec& general = generals.records[generalIndex];
     SThingTable& things = *generals.thingTable;
-    const SNameTables& categories = CategoryTables(tables);
+    const SNameTables& categories = CategoryTables(generals, tables);
     const int32_t category = ItemCategory(categories, kind);
 
     const int32_t carried = std::clamp(general.thingCount, 0, SGeneralRec::kMaxThings);
@@ -378,15 +381,15 @@ void GiveEquipmentKind(SGeneralTable& generals, int32_t generalId, int32_t kind,
 
 void CopyGeneral(SGeneralRec& target, const SGeneralRec& source)
 {
-    std::copy_n(source.data, 4 * kCopiedGeneralWords, target.data);
+    std::copy_n(source.data, 4 * kCopiedWords, target.data);
     target.texts = source.texts;
 }
 
 void MergeGeneralBlock(SGeneralRec& target, const SGeneralRec& source, const SGeneralRec& mask)
 {
-    for (int word = 0; word < kCopiedGeneralWords; ++word) {
+    for (int word = 0; word < kCopiedWords; ++word) {
         const auto bits = static_cast<uint32_t>(mask.Word(word));
-        if (word >= kFirstAbilityWord && word <= kLastAbilityWord) {
+        if (word >= generalword::kFirstBitSet && word <= generalword::kLastBitSet) {
             const auto merged = (static_cast<uint32_t>(source.Word(word)) & bits) |
                                 (static_cast<uint32_t>(target.Word(word)) & ~bits);
             target.SetWord(word, static_cast<int32_t>(merged));

@@ -41,7 +41,7 @@ constexpr size_t kMaxCollectedIds = size_t{1} << 20;
 int32_t CollectTeamMembers(const SSaveData& data, int32_t id, int32_t ownerKind, std::vector<int32_t>* list = nullptr);
 
 // Rebuilds data.treasuryCounts (1000 entries) for the nation.
-void CountTreasuryItems(SSaveData& data, int32_t nationId);
+void CountTreasuryItems(const SSaveData& data, int32_t nationId);
 
 // Takes a general out of his team (status 4) or clears status 1.
 void LeaveTeam(SSaveData& data, int32_t generalId);
@@ -50,7 +50,8 @@ void LeaveTeam(SSaveData& data, int32_t generalId);
 int32_t FindMemberSlot(const STeamRec& team, int32_t generalId);
 
 // The equipment operations take the item categories from `tables`; when it is null, from the
-// name tables of g_pSaveData (the open document), and without those every category is 0.
+// name tables of the file the general table belongs to, and without those every category is 0.
+// In a custom-general file they do nothing.
 
 // out[0] count, out[1..3] the kinds in the weapon, mount and tool slots. Nothing in custom-general mode.
 void GetEquipmentKinds(const SGeneralTable& generals, int32_t generalId, int32_t out[4],
@@ -60,10 +61,11 @@ void GetEquipmentKinds(const SGeneralTable& generals, int32_t generalId, int32_t
 // Nothing for an id without a general record.
 void GiveEquipmentKind(SGeneralTable& generals, int32_t generalId, int32_t kind, const SNameTables* tables = nullptr);
 
-// Words 0..244 and the three texts; not the id, the carried items or words 245..248.
+// The general's values (generalword::kCopiedWords) and the three texts; not the id, the carried
+// items, the place, the status or the last two words.
 void CopyGeneral(SGeneralRec& target, const SGeneralRec& source);
 
-// Word-wise merge by the paste mask (bit-wise for the ability sets, words 126..171).
+// Word-wise merge of the general's values by the paste mask (bit-wise for the ability sets).
 void MergeGeneralBlock(SGeneralRec& target, const SGeneralRec& source, const SGeneralRec& mask);
 
 // Merge plus the equipment kinds of mask.things. Nothing for an id without a general record.

@@ -1,41 +1,13 @@
 #include "savedata/FieldNames.h"
 
+#include "savedata/CityLayout.h"
+#include "savedata/FieldLayout.h"
+#include "savedata/GeneralLayout.h"
+#include "savedata/NationLayout.h"
 #include "savedata/SaveData.h"
+#include "savedata/TeamLayout.h"
 
 namespace {
-
-struct SWordName {
-    int word;
-    const char* name;
-    SValueRange values = kInt32Values;
-};
-
-constexpr SWordName kNationWords[] = {{4, "君主"}};
-
-constexpr SWordName kCityWords[] = {
-    {0, "国家"}, {134, "人口"}, {135, "民心"}, {136, "金钱"}, {137, "防御"}, {138, "开发"}, {140, "预备兵"},
-};
-
-// 功勋 is a float; 头像 is shown and kept unsigned.
-constexpr SWordName kGeneralWords[] = {
-    {0, "武力"},     {1, "智力"},       {2, "体力"},     {3, "最大体力"},   {4, "技力"},     {5, "最大技力"},
-    {6, "义理"},     {7, "相性"},       {8, "士气"},     {9, "isEvent"},    {12, "性别"},    {13, "种族"},
-    {18, "忠诚"},    {20, "功勋", kWholeFloatValues}, {21, "经验"},    {25, "当前兵种"},  {26, "士兵数"},
-    {176, "剑"},     {177, "扇"},       {178, "刀"},     {179, "枪"},       {180, "弓"},     {181, "专用必杀"},
-    {185, "官爵"},   {196, "胜场"},     {197, "败场"},   {202, "头像", kUInt32Values}, {203, "造型"},
-    {205, "姓名编号"}, {213, "初始体力"}, {214, "初始技力"}, {245, "位置"},   {246, "状态"},
-};
-
-constexpr SWordName kTeamWords[] = {{0, "位置"}, {1, "位置类型"}};
-
-constexpr SWordName kFieldWords[] = {{0, "国家"}};
-
-// Experience with soldier type t lives in word 27 + t, t = 1 to 98.
-constexpr int kFirstSoldierExperienceWord = 28;
-constexpr int kLastSoldierExperienceWord = 125;
-// Bytes 504 to 687: the learned-ability bit sets.
-constexpr int kFirstBitSetWord = 126;
-constexpr int kLastBitSetWord = 171;
 
 template <size_t N>
 const SWordName* Find(const SWordName (&table)[N], int word)
@@ -49,25 +21,26 @@ const SWordName* Find(const SWordName (&table)[N], int word)
 const SWordName* FindNamed(BlockKind kind, int word)
 {
     switch (kind) {
-    case BlockKind::Nation: return Find(kNationWords, word);
-    case BlockKind::City: return Find(kCityWords, word);
-    case BlockKind::General: return Find(kGeneralWords, word);
-    case BlockKind::Team: return Find(kTeamWords, word);
-    case BlockKind::Field: return Find(kFieldWords, word);
+    case BlockKind::Nation: return Find(kNationWordNames, word);
+    case BlockKind::City: return Find(kCityWordNames, word);
+    case BlockKind::General: return Find(kGeneralWordNames, word);
+    case BlockKind::Team: return Find(kTeamWordNames, word);
+    case BlockKind::Field: return Find(kFieldWordNames, word);
     }
     return nullptr;
 }
 
 bool IsSoldierExperienceWord(BlockKind kind, int word)
 {
-    return kind == BlockKind::General && word >= kFirstSoldierExperienceWord && word <= kLastSoldierExperienceWord;
+    return kind == BlockKind::General && word >= generalword::kFirstSoldierExperience &&
+           word <= generalword::kLastSoldierExperience;
 }
 
 }  // namespace
 
 bool IsBitSetWord(BlockKind kind, int word)
 {
-    return kind == BlockKind::General && word >= kFirstBitSetWord && word <= kLastBitSetWord;
+    return kind == BlockKind::General && word >= generalword::kFirstBitSet && word <= generalword::kLastBitSet;
 }
 
 std::string BlockWordName(BlockKind kind, int word)
@@ -75,7 +48,7 @@ std::string BlockWordName(BlockKind kind, int word)
     if (const SWordName* named = FindNamed(kind, word))
         return named->name;
     if (IsSoldierExperienceWord(kind, word))
-        return "兵种经验" + std::to_string(word - 27);
+        return "兵种经验" + std::to_string(word - generalword::kFirstSoldierExperience + 1);
     if (IsBitSetWord(kind, word))
         return "word " + std::to_string(word);
     return {};
@@ -88,7 +61,7 @@ SValueRange BlockWordRange(BlockKind kind, int word)
     return IsSoldierExperienceWord(kind, word) ? kInt32Values : kAnyWordValues;
 }
 
-bool IsFloatWord(BlockKind kind, int word) { return kind == BlockKind::General && word == kMeritWord; }
+bool IsFloatWord(BlockKind kind, int word) { return kind == BlockKind::General && word == generalword::kMerit; }
 
 int BlockWordCount(BlockKind kind)
 {

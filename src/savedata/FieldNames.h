@@ -31,12 +31,8 @@ std::optional<int> FindBlockWord(BlockKind kind, std::string_view name);
 // both hold typed values to it.
 SValueRange BlockWordRange(BlockKind kind, int word);
 
-// The general's texts of a custom-general file by index into SGeneralRec::texts: 字, 旗号, 姓名.
-inline constexpr const char* kGeneralTextNames[3] = {"字", "旗号", "姓名"};
-
 // The index of a general's text by its name, or none.
 std::optional<int> FindGeneralText(std::string_view name);
 
-// Word 20 of a general's block, 功勋, holds a 32-bit float rather than an integer.
-inline constexpr int kMeritWord = 20;
+// True for the general's 功勋, which holds a 32-bit float rather than an integer.
 bool IsFloatWord(BlockKind kind, int word);

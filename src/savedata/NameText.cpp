@@ -55,10 +55,11 @@ bool FitsStoredText(const std::string& stored)
     return stored.size() <= static_cast<size_t>(saveformat::kMaxTextLength);
 }
 
-SNameCheck CheckNameText(std::string_view utf8)
+SNameCheck CheckNameText(std::string_view utf8, bool traditional)
 {
     SNameCheck check;
-    SStoredText stored = StoreTypedText(utf8);
+    check.traditional = traditional;
+    SStoredText stored = StoreTypedText(utf8, traditional);
     if (!stored.utf8) {
         check.problem = ENameProblem::NotUtf8;
         return check;
@@ -95,7 +96,7 @@ std::string NameProblemText(const SNameCheck& check, std::string_view label)
                "）。名字中不能有制表符、换行符等控制字符。";
     case ENameProblem::Unstorable:
         return field + "中的字符“" + Utf8Of(check.character) + "”（" + CodePointText(check.character) +
-               "）无法保存：文件使用的 " + StoredCodePageName() + " 编码中没有这个字符。请换用其他字。";
+               "）无法保存：文件使用的 " + StoredCodePageName(check.traditional) + " 编码中没有这个字符。请换用其他字。";
     case ENameProblem::TooLong:
         return field + "太长：保存后占 " + std::to_string(check.storedLength) + " 字节，最多只能 " +
                std::to_string(saveformat::kMaxTextLength) + " 字节（一个汉字占 2 字节）。";

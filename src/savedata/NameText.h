@@ -14,10 +14,12 @@ struct SNameCheck {
     std::string stored;       // the bytes the file keeps (GBK, Big5 in the Traditional edition)
     char32_t character = 0;   // the control character, or the character the code page lacks
     size_t storedLength = 0;  // TooLong: the length it would have
+    bool traditional = false;  // checked for the Traditional edition (Big5)
 };
 
-// Checks UTF-8 text against the rule and gives its stored form (StoreTypedText).
-SNameCheck CheckNameText(std::string_view utf8);
+// Checks UTF-8 text against the rule and gives its stored form (StoreTypedText) for a file of
+// the Traditional edition or not.
+SNameCheck CheckNameText(std::string_view utf8, bool traditional);
 
 // The problem as the editor tells it, in Simplified Chinese (UTF-8), naming the field (`label`,
 // "姓名") and the character; empty when there is none.

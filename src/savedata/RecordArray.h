@@ -79,8 +79,6 @@ public:
         Swap(fresh);
     }
     void clear() { assign(0); }
-    void resize(size_t n) { assign(n); }
-    void reserve(size_t) {}
 
     // One more default record at the end; the others stay where they are.
     Rec& emplace_back()

@@ -2,12 +2,9 @@
 
 #include <utility>
 
-int32_t g_fileKind = FILE_KIND_SAVE;
-SSaveData* g_pSaveData = nullptr;
-
 int32_t SThingTable::AddThing(int32_t ownerId, int32_t kind)
 {
-    if (g_fileKind == FILE_KIND_GENERALS)
+    if (context && context->fileKind == FILE_KIND_GENERALS)
         return -1;
     if (count >= capacity || maxThingId >= 0xFFFE)
         return -1;
@@ -34,7 +31,14 @@ void SSaveData::SwapContents(SSaveData& other)
     swap(treasuryCounts, other.treasuryCounts);
     swap(head, other.head);
     swap(tail, other.tail);
-    swap(fileKind, other.fileKind);
+    swap(context.fileKind, other.context.fileKind);
+    LinkTables();
+    other.LinkTables();
+}
+
+void SSaveData::LinkTables()
+{
     generalTable.thingTable = &thingTable;
-    other.generalTable.thingTable = &other.thingTable;
+    generalTable.context = &context;
+    thingTable.context = &context;
 }

@@ -18,12 +18,17 @@ class SNameTables;
 constexpr int32_t FILE_KIND_SAVE = 7;
 constexpr int32_t FILE_KIND_GENERALS = 1;
 
-// Kind of the document's file; custom-general mode (1) switches off nations, cities, teams,
-// army corps and items. The reader sets it outside import mode.
-extern int32_t g_fileKind;
-
-struct SSaveData;
-extern SSaveData* g_pSaveData;
+// What the records of one file need to know of the file they belong to. Each SSaveData holds its
+// own and its tables point at it, so that the reader, the writer, the accessors and the pages
+// follow the file they are handed and two files can be open at once (the document and the file
+// generals are imported from).
+struct SFileContext {
+    // The kind the reader found; custom-general mode (FILE_KIND_GENERALS) switches off nations,
+    // cities, teams, army corps and items, and the writer writes the generals' texts.
+    int32_t fileKind = FILE_KIND_SAVE;
+    // Where names, levels and item categories come from, with their Traditional switch; never owned.
+    SNameTables* nameTables = nullptr;
+};
 
 constexpr uint32_t kMarkTag = 0x6B72614D;  // "Mark" read as a little-endian int32
 
@@ -127,8 +132,6 @@ struct SThingCount {
     int32_t count = 0;
 };
 
-inline void AppendInts(SIntList& list, const int32_t* values, size_t n) { list.insert(list.end(), values, values + n); }
-
 template <class Rec>
 struct SRecordTable {
     uint32_t tag = kMarkTag;
@@ -171,6 +174,8 @@ struct SThingTable : SRecordTable<SThingRec> {
     static constexpr size_t kMapLength = 65535;
     SThingTable() : SRecordTable(kMapLength) {}
 
+    const SFileContext* context = nullptr;  // the file's, set by SSaveData
+
     std::vector<uint8_t> thingPrefix;  // kept bytes in front of the item section (13 + 17 K)
     uint32_t maxThingId = 0;           // largest item id seen or issued, as unsigned 16 bits
 
@@ -185,7 +190,8 @@ struct SGeneralTable : SRecordTable<SGeneralRec> {
     // Always 2001 default records, capacity 2000.
     void ResetTable(int32_t inUse = kCapacity) { SRecordTable::ResetTable(kCapacity, inUse); }
 
-    SThingTable* thingTable = nullptr;  // reaches the instances generals carry
+    SThingTable* thingTable = nullptr;      // reaches the instances generals carry
+    const SFileContext* context = nullptr;  // the file's, set by SSaveData
 };
 
 struct SSaveData {
@@ -195,14 +201,16 @@ struct SSaveData {
     static constexpr size_t kFieldMapLength = 1000;
     static constexpr size_t kTreasuryEntries = 1000;
 
-    SSaveData() { generalTable.thingTable = &thingTable; }
+    SSaveData() { LinkTables(); }
     SSaveData(const SSaveData&) = delete;
     SSaveData& operator=(const SSaveData&) = delete;
 
-    // Exchanges everything read from a file (tables, kept bytes, file kind) with `other`;
-    // nameTables stays with each object. The reader parses into a fresh object and swaps
-    // only when the whole file was read.
+    // Exchanges everything read from a file (tables, kept bytes, file kind) with `other`; the
+    // name tables stay with each object. The reader parses into a fresh object and swaps only
+    // when the whole file was read.
     void SwapContents(SSaveData& other);
+
+    SFileContext context;
 
     SRecordTable<SNationRec> nationTable{kNationMapLength};
     SGeneralTable generalTable;
@@ -210,9 +218,13 @@ struct SSaveData {
     SRecordTable<STeamRec> teamTable{kTeamMapLength};
     SRecordTable<SFieldRec> fieldTable{kFieldMapLength};
     SRecordTable<SCityRec> cityTable{kCityMapLength};
-    std::vector<SThingCount> treasuryCounts;  // 1000 entries once CountTreasuryItems ran
+    // 1000 entries once CountTreasuryItems ran: counted from the records, not part of the file, so
+    // that an item page that only reads the data may refresh them.
+    mutable std::vector<SThingCount> treasuryCounts;
     std::vector<uint8_t> head;                // headLength = head.size()
     std::vector<uint8_t> tail;                // tailLength = tail.size()
-    SNameTables* nameTables = nullptr;        // never owned
-    int32_t fileKind = FILE_KIND_SAVE;
+
+private:
+    // Points the tables at the item table and the context of this object.
+    void LinkTables();
 };

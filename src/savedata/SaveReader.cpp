@@ -409,7 +409,8 @@ bool ReadCustomNames(const uint8_t* tail, size_t length, SCustomNames& names, SR
     return ok;
 }
 
-bool ReadSaveBytes(SSaveData& data, const uint8_t* bytes, size_t length, bool importMode, SReadError* error)
+bool ReadSaveBytes(SSaveData& data, const uint8_t* bytes, size_t length, bool importMode, SReadError* error,
+                   int32_t documentKind)
 {
     if (length < kMinFileLength)
         return Reject(error, FormatText("file too short: %zu bytes, at least %zu needed", length, kMinFileLength),
@@ -418,7 +419,8 @@ bool ReadSaveBytes(SSaveData& data, const uint8_t* bytes, size_t length, bool im
     const bool generalsFile = bytes[kFileKindOffset] == 1;
     const int32_t fileKind = generalsFile ? FILE_KIND_GENERALS : FILE_KIND_SAVE;
     // In import mode the renumbering of custom generals follows the document, not this file.
-    const int32_t documentKind = importMode ? g_fileKind : fileKind;
+    if (!importMode)
+        documentKind = fileKind;
 
     SCustomNames names;  // staged; committed with the tables
     std::unique_ptr<SSaveData> fresh;
@@ -447,31 +449,29 @@ bool ReadSaveBytes(SSaveData& data, const uint8_t* bytes, size_t length, bool im
                           FormatText("no nation section with %d nations found after offset %zu", nationCount,
                                      kNationCountOffset),
                           FormatText("在偏移 %zu 之后找不到含 %d 个国家的国家部分", kNationCountOffset, nationCount));
-        if (data.nameTables)
-            names = data.nameTables->customGeneralNames;
+        if (data.context.nameTables)
+            names = data.context.nameTables->customGeneralNames;
         fresh = std::make_unique<SSaveData>();
         if (!ParseSaveFile(*fresh, names, bytes, length, nationSection, documentKind, error))
             return false;
     }
 
-    fresh->fileKind = fileKind;
+    fresh->context.fileKind = fileKind;
     data.SwapContents(*fresh);
     if (generalsFile) {
         // A custom-general file has no item prefix and no tail; the previous file's stay.
         std::swap(data.tail, fresh->tail);
         std::swap(data.thingTable.thingPrefix, fresh->thingTable.thingPrefix);
-    } else if (data.nameTables) {
-        data.nameTables->customGeneralNames.swap(names);
+    } else if (data.context.nameTables) {
+        data.context.nameTables->customGeneralNames.swap(names);
     }
-    if (!importMode)
-        g_fileKind = fileKind;
     return true;
 }
 
-bool ReadSave(SSaveData& data, const std::string& path, bool importMode, SReadError* error)
+bool ReadSave(SSaveData& data, const std::string& path, bool importMode, SReadError* error, int32_t documentKind)
 {
     SFileBytes image;
     if (!ReadWholeFile(path, image, error))
         return false;
-    return ReadSaveBytes(data, image.data(), image.size(), importMode, error);
+    return ReadSaveBytes(data, image.data(), image.size(), importMode, error, documentKind);
 }

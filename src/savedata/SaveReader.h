@@ -8,9 +8,9 @@
 #include <cstdint>
 #include <string>
 
+#include "savedata/SaveData.h"
 #include "tables/NameTables.h"
 
-struct SSaveData;
 
 struct SReadError {
     std::string message;    // English, for the command-line tool and logs
@@ -18,12 +18,14 @@ struct SReadError {
 };
 
 // Reads the file at `path`. Returns false with `error` filled when the file cannot be read or is
-// rejected. importMode: the import of generals (g_fileKind is left alone).
-bool ReadSave(SSaveData& data, const std::string& path, bool importMode, SReadError* error = nullptr);
+// rejected. importMode: the file generals are imported from into an open file of kind
+// `documentKind`, whose kind (not this file's) decides how custom generals are numbered.
+bool ReadSave(SSaveData& data, const std::string& path, bool importMode, SReadError* error = nullptr,
+              int32_t documentKind = FILE_KIND_GENERALS);
 
 // The same on bytes already in memory.
 bool ReadSaveBytes(SSaveData& data, const uint8_t* bytes, size_t length, bool importMode,
-                   SReadError* error = nullptr);
+                   SReadError* error = nullptr, int32_t documentKind = FILE_KIND_GENERALS);
 
 // Custom general names (entry i = name id 200000 + i), as SNameTables::customGeneralNames holds them.
 using SCustomNames = std::array<std::string, SNameTables::kCustomNameCapacity>;

@@ -127,7 +127,8 @@ private:
 
 bool SerializeSave(const SSaveData& data, const SByteSink& write)
 {
-    const bool withTexts = g_fileKind == FILE_KIND_GENERALS;
+    // A custom-general file holds the generals alone, each with his texts.
+    const bool generalsFile = data.context.fileKind == FILE_KIND_GENERALS;
     SImageWriter out(write);
     out.Bytes(data.head);
 
@@ -135,13 +136,13 @@ bool SerializeSave(const SSaveData& data, const SByteSink& write)
         out.Section(data.generalTable, [&](const SGeneralRec& rec) {
             out.IntList(rec.things.data(), static_cast<size_t>(ListCount(rec.thingCount, SGeneralRec::kMaxThings)));
             out.Block(rec, SGeneralRec::kBlockSize);
-            if (withTexts)
+            if (generalsFile)
                 for (const std::string& text : rec.texts)
                     out.Text(text);
         });
     };
 
-    if (data.fileKind == FILE_KIND_GENERALS) {
+    if (generalsFile) {
         writeGenerals();
         return out.Finish();
     }

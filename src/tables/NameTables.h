@@ -12,9 +12,6 @@
 
 #include "tables/LocalFiles.h"
 
-// The Traditional switch (繁体版). Kept by the application; the conversions read it at every call.
-extern bool g_traditional;
-
 class SNameTables {
 public:
     // Capacities of the tables, fixed by the game's identifier ranges.
@@ -56,9 +53,13 @@ public:
     void LoadLevelTable(const std::string& path, std::vector<int32_t>& table, int field);
 
     // Display conversion (Big5 -> GBK, Traditional -> Simplified, byte length kept) and storage
-    // conversion (GBK, Simplified -> Traditional -> Big5). Identities while g_traditional is off.
+    // conversion (GBK, Simplified -> Traditional -> Big5). Identities while `traditional` is off.
     std::string ToSimplified(const std::string& text);
     std::string ToTraditional(const std::string& text);
+
+    // The Traditional switch (繁体版): the files these tables serve are of the game's Traditional
+    // edition, which stores names in Big5. The application keeps it; the conversions read it.
+    bool traditional = false;
 
     std::array<std::string, 10> itemTypeNames;
     std::vector<std::string> generalTxt;         // general.txt, 2000
@@ -99,7 +100,7 @@ bool HasNameTables(const std::string& directory);
 std::string Utf8ToGbk(std::string_view utf8);
 std::string GbkToUtf8(std::string_view gbk);
 
-// Text the user typed (UTF-8) in the form a save stores it: GBK, or, while g_traditional is on,
+// Text the user typed (UTF-8) in the form a save stores it: GBK, or, for the Traditional edition,
 // each character's Traditional form in Big5 (what ToTraditional stores). Unlike the conversions
 // above it never writes '?' for a character: it stops at the first one the code page lacks.
 struct SStoredText {
@@ -107,6 +108,6 @@ struct SStoredText {
     bool utf8 = true;                    // false: the input is not valid UTF-8
     std::optional<char32_t> unstorable;  // the first character the code page cannot hold
 };
-SStoredText StoreTypedText(std::string_view utf8);
-// The name of the code page names are stored in: "GBK", or "Big5" while g_traditional is on.
-const char* StoredCodePageName();
+SStoredText StoreTypedText(std::string_view utf8, bool traditional);
+// The name of the code page names are stored in: "GBK", or "Big5" for the Traditional edition.
+const char* StoredCodePageName(bool traditional);

@@ -16,8 +16,6 @@
 #include <memory>
 #include <unordered_map>
 
-bool g_traditional = false;
-
 namespace {
 
 struct ConverterCloser {
@@ -186,7 +184,7 @@ std::string ConvertEachCharacter(const icu::UnicodeString& text, PerCharacter pe
 std::string SNameTables::ToSimplified(const std::string& text)
 {
     displayBuffer_.clear();
-    if (!g_traditional || text.empty() || !Big5Converter() || !GbkConverter())
+    if (!traditional || text.empty() || !Big5Converter() || !GbkConverter())
         return text;
     displayBuffer_ = ConvertEachCharacter(Decode(Big5Converter(), text), SimplifiedGbkOf);
     return displayBuffer_;
@@ -194,7 +192,7 @@ std::string SNameTables::ToSimplified(const std::string& text)
 
 std::string SNameTables::ToTraditional(const std::string& text)
 {
-    if (!g_traditional || text.empty() || !Big5Converter() || !GbkConverter())
+    if (!traditional || text.empty() || !Big5Converter() || !GbkConverter())
         return text;
     storageBuffer_ = ConvertEachCharacter(Decode(GbkConverter(), text), TraditionalBig5Of);
     return storageBuffer_;
@@ -218,7 +216,7 @@ std::string GbkToUtf8(std::string_view gbk)
     return utf8;
 }
 
-SStoredText StoreTypedText(std::string_view utf8)
+SStoredText StoreTypedText(std::string_view utf8, bool traditional)
 {
     SStoredText result;
     const auto* bytes = reinterpret_cast<const uint8_t*>(utf8.data());
@@ -231,7 +229,7 @@ SStoredText StoreTypedText(std::string_view utf8)
             return result;
         }
         std::string stored;
-        if (g_traditional) {
+        if (traditional) {
             // The Big5 converter marks a character it lacks with '?'.
             stored = Big5Converter() ? TraditionalBig5Of(c) : std::string();
             if (stored == "?" && c != u'?')
@@ -248,4 +246,4 @@ SStoredText StoreTypedText(std::string_view utf8)
     return result;
 }
 
-const char* StoredCodePageName() { return g_traditional ? "Big5" : "GBK"; }
+const char* StoredCodePageName(bool traditional) { return traditional ? "Big5" : "GBK"; }

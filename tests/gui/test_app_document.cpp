@@ -14,10 +14,9 @@ namespace {
 // The rows each page should show for the file: what its page logic makes of it.
 std::vector<int> ExpectedRows(const QString& path)
 {
-    fixtures::SFileKindGuard guard;
     SNameTables tables;
     SSaveData data;
-    data.nameTables = &tables;
+    data.context.nameTables = &tables;
     if (!ReadSave(data, QFile::encodeName(path).toStdString(), false))
         return {};
     std::vector<int> rows;
@@ -42,10 +41,9 @@ std::vector<int> ShownRows(const SAppHarness& harness)
 // The rows of a page of the file that show the filter's words.
 int MatchingRows(const QString& path, PageKind kind, const std::string& filter)
 {
-    fixtures::SFileKindGuard guard;
     SNameTables tables;
     SSaveData data;
-    data.nameTables = &tables;
+    data.context.nameTables = &tables;
     if (!ReadSave(data, QFile::encodeName(path).toStdString(), false))
         return -1;
     auto page = MakePage(kind);
@@ -59,7 +57,6 @@ QString ReaderMessage(const QString& path)
 {
     SSaveData scratch;
     SReadError error;
-    fixtures::SFileKindGuard guard;
     ReadSave(scratch, QFile::encodeName(path).toStdString(), false, &error);
     return QString::fromStdString(error.messageZh);
 }
@@ -84,7 +81,7 @@ private slots:
         QCOMPARE(ShownRows(harness), expected);
         QVERIFY(expected[0] > 0 && expected[2] > 0);
         QCOMPARE(harness.Tabs().CurrentIndex(), 0);
-        QCOMPARE(g_fileKind, FILE_KIND_SAVE);
+        QCOMPARE(harness.Doc().Data().context.fileKind, FILE_KIND_SAVE);
     }
 
     void customGeneralFileSelectsTheGeneralTab()
@@ -97,7 +94,7 @@ private slots:
         harness.chosenPaths = {generals};
         harness.Choose(ID_FILE_OPEN);
         QCOMPARE(harness.dialogs, std::vector<bool>{false});
-        QCOMPARE(g_fileKind, FILE_KIND_GENERALS);
+        QCOMPARE(harness.Doc().Data().context.fileKind, FILE_KIND_GENERALS);
         QCOMPARE(harness.Tabs().CurrentIndex(), 2);
         QCOMPARE(harness.Tabs().GetCurrentPage(), &harness.Page(1113));
         QCOMPARE(harness.Page(1113).GetItemCount(), 5);
@@ -108,7 +105,7 @@ private slots:
         // A save opened afterwards leaves 武将 selected.
         harness.chosenPaths = {save};
         harness.Choose(ID_FILE_OPEN);
-        QCOMPARE(g_fileKind, FILE_KIND_SAVE);
+        QCOMPARE(harness.Doc().Data().context.fileKind, FILE_KIND_SAVE);
         QCOMPARE(harness.Tabs().CurrentIndex(), 2);
         QCOMPARE(ShownRows(harness), ExpectedRows(save));
         QVERIFY(harness.prompts.empty());
@@ -152,7 +149,7 @@ private slots:
         QCOMPARE(harness.Frame().windowTitle(), QStringLiteral("small.sav[*] - TarnEdit"));
         QCOMPARE(ShownRows(harness), rowsBefore);
         QVERIFY(SerializeSave(harness.Doc().Data()) == imageBefore);
-        QCOMPARE(g_fileKind, FILE_KIND_SAVE);
+        QCOMPARE(harness.Doc().Data().context.fileKind, FILE_KIND_SAVE);
         QVERIFY(!harness.Doc().IsModified());
     }
 

@@ -463,9 +463,8 @@ private slots:
         page.SelectRows(targetRows);
         const fixtures::Bytes beforeImage = editor.Image();
         // What the paste must give: the same operation on a second copy of the file.
-        fixtures::SFileKindGuard guard;
         SSaveData expected;
-        expected.nameTables = data.nameTables;
+        expected.context.nameTables = data.context.nameTables;
         QVERIFY(ReadSave(expected, QFile::encodeName(editor.DemoPath()).toStdString(), false));
         SPasteGenerals(mask, editor.Frame().View()->GeneralClipboard(), targetIds, "").Apply(expected);
         const SGeneralRec& sourceBefore = data.generalTable.FindRecord(sourceId);

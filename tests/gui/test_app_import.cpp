@@ -24,8 +24,7 @@ namespace {
 struct SSource {
     explicit SSource(const fixtures::Bytes& bytes)
     {
-        fixtures::SFileKindGuard kind(FILE_KIND_GENERALS);
-        data.nameTables = &tables;
+        data.context.nameTables = &tables;
         loaded = ReadSaveBytes(data, bytes.data(), bytes.size(), true);
     }
     SNameTables tables;
@@ -59,7 +58,7 @@ bool StartSimplified(SAppHarness& harness, const QString& file)
 {
     QSettings(harness.Path(QStringLiteral("TarnEdit.ini")), QSettings::IniFormat)
         .setValue(QStringLiteral("TarnEdit/Language"), 0);
-    return harness.Start(file) && !g_traditional;
+    return harness.Start(file) && !harness.app->NameTables().traditional;
 }
 
 // 武力 of the general in `row` set through the picking grid's own 修改: the general dialog, a value
@@ -91,7 +90,6 @@ class TestAppImport : public QObject {
 
 private slots:
     void initTestCase() { UseScratchProfile(profileDir.path()); }
-    void init() { g_traditional = false; }
 
     void offeredOnlyForACustomGeneralFile()
     {
@@ -124,7 +122,6 @@ private slots:
 
     void pickerHidesTheRulerAndReturnsIdsInRowOrder()
     {
-        fixtures::SFileKindGuard kind(FILE_KIND_GENERALS);
         SSource source(fixtures::SmallGeneralsBytes(6, 11));
         QVERIFY(source.loaded);
         CInputGeneralDialog dialog(source.data);
@@ -156,7 +153,6 @@ private slots:
 
     void pickerOverNoGeneralsAndWithoutSelection()
     {
-        fixtures::SFileKindGuard kind(FILE_KIND_GENERALS);
         SSource empty(fixtures::SmallGeneralsBytes(0));
         QVERIFY(empty.loaded);
         CInputGeneralDialog dialog(empty.data);
@@ -309,7 +305,7 @@ private slots:
                  QStringLiteral("无法打开文件“%1”。\n%2").arg(QDir::toNativeSeparators(bad), reason));
         QCOMPARE(harness.Page(1113).GetItemCount(), 4);
         QVERIFY(!harness.Doc().IsModified());
-        QCOMPARE(g_fileKind, FILE_KIND_GENERALS);
+        QCOMPARE(harness.Doc().Data().context.fileKind, FILE_KIND_GENERALS);
     }
 
     // Set TARNEDIT_GRAB_DIR to look at the picker over the main window (import-dialog.png): the

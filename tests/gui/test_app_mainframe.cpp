@@ -71,8 +71,9 @@ private slots:
     {
         SAppHarness harness;
         QVERIFY(harness.Start());
-        QCOMPARE(g_pSaveData, &harness.Doc().Data());
-        QCOMPARE(harness.Doc().Data().nameTables, &harness.app->NameTables());
+        for (int page = 1111; page <= 1116; ++page)
+            QCOMPARE(harness.Page(page).BoundData(), &harness.Doc().Data());
+        QCOMPARE(harness.Doc().Data().context.nameTables, &harness.app->NameTables());
 
         const SGeneralRec& mask = harness.Frame().View()->PasteMask();
         const struct {

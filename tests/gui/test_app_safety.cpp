@@ -242,7 +242,7 @@ private slots:
         harness.answers = {QMessageBox::Discard};
         Drop(harness.Frame(), other);
         QCOMPARE(harness.Doc().GetPathName(), QDir::toNativeSeparators(other));
-        QCOMPARE(g_fileKind, FILE_KIND_GENERALS);
+        QCOMPARE(harness.Doc().Data().context.fileKind, FILE_KIND_GENERALS);
         QCOMPARE(harness.Frame().windowTitle(), QStringLiteral("custom.sav[*] - TarnEdit"));
     }
 
@@ -333,7 +333,7 @@ private slots:
         QCOMPARE(harness.prompts.size(), size_t(1));
         QCOMPARE(harness.prompts[0].kind, PromptKind::Error);
         QVERIFY(harness.prompts[0].text.contains(QStringLiteral("plain")));
-        QVERIFY(g_traditional);
+        QVERIFY(harness.app->NameTables().traditional);
     }
 
 private:

@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(harness.prompts.size(), size_t(3));
         QCOMPARE(harness.Doc().GetPathName(), QDir::toNativeSeparators(other));
         QVERIFY(!harness.Doc().IsModified());
-        QCOMPARE(g_fileKind, FILE_KIND_GENERALS);
+        QCOMPARE(harness.Doc().Data().context.fileKind, FILE_KIND_GENERALS);
     }
 
     void saveAsTakesTheNewPath()

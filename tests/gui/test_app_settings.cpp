@@ -142,16 +142,16 @@ private slots:
         const QString ini = harness.Path(QStringLiteral("TarnEdit.ini"));
         QVERIFY(harness.Start());
         QVERIFY(!QFile::exists(ini));
-        QVERIFY(g_traditional);
+        QVERIFY(harness.app->NameTables().traditional);
         QVERIFY(harness.Action(ID_TRADITIONAL).isChecked());
 
         harness.Choose(ID_TRADITIONAL);
-        QVERIFY(!g_traditional);
+        QVERIFY(!harness.app->NameTables().traditional);
         QVERIFY(!harness.Action(ID_TRADITIONAL).isChecked());
         QCOMPARE(ReadIni(ini), QStringLiteral("[TarnEdit]\nLanguage=0"));
 
         harness.Choose(ID_TRADITIONAL);
-        QVERIFY(g_traditional);
+        QVERIFY(harness.app->NameTables().traditional);
         QVERIFY(harness.Action(ID_TRADITIONAL).isChecked());
         QCOMPARE(ReadIni(ini), QStringLiteral("[TarnEdit]\nLanguage=1"));
     }
@@ -176,7 +176,7 @@ private slots:
         const QString ini = harness.Path(QStringLiteral("TarnEdit.ini"));
         WriteIni(ini, stored);
         QVERIFY(harness.Start());
-        QCOMPARE(g_traditional, on);
+        QCOMPARE(harness.app->NameTables().traditional, on);
         QCOMPARE(harness.Action(ID_TRADITIONAL).isChecked(), on);
         harness.Choose(ID_TRADITIONAL);
         QSettings written(ini, QSettings::IniFormat);
@@ -192,12 +192,13 @@ private slots:
         harness.app->SetIniPath(harness.Path(QStringLiteral("TarnEdit.ini")));
         std::vector<bool> switchWhenRead;
         QObject::connect(harness.app.get(), &CTarnEditApp::DocumentCreated, [&](CTarnEditDoc* document) {
-            QObject::connect(document, &CTarnEditDoc::PathUsed, [&] { switchWhenRead.push_back(g_traditional); });
+            QObject::connect(document, &CTarnEditDoc::PathUsed,
+                             [&] { switchWhenRead.push_back(harness.app->NameTables().traditional); });
         });
-        QVERIFY(!g_traditional);
+        QVERIFY(!harness.app->NameTables().traditional);
         QVERIFY(harness.app->InitInstance(save, false));
         QCOMPARE(switchWhenRead, std::vector<bool>{false});
-        QVERIFY(g_traditional);
+        QVERIFY(harness.app->NameTables().traditional);
         QCOMPARE(harness.Frame().windowTitle(), QStringLiteral("small.sav[*] - TarnEdit"));
     }
 

@@ -41,7 +41,6 @@ constexpr int kSkillPageBFMagic = 5, kSkillPageSoldier = 3;
 // A file in memory with hand-made tables, shown in a general page whose edits are recorded: each
 // operation is applied as the document would and kept, so a test can undo it.
 struct SGeneralWorld {
-    fixtures::SFileKindGuard kindGuard;
     SNameTables names;
     SSaveData data;
     CGeneralListCtrl grid;
@@ -49,7 +48,7 @@ struct SGeneralWorld {
 
     explicit SGeneralWorld(bool customFile = false, int customCount = 5)
     {
-        data.nameTables = &names;
+        data.context.nameTables = &names;
         if (customFile) {
             fixtures::BuildSmallGenerals(data, customCount);
         } else {
@@ -60,7 +59,6 @@ struct SGeneralWorld {
             names.generalNameTxt[1] = Utf8ToGbk("关羽");
             data.generalTable.FindRecord(12).SetWord(20, std::bit_cast<int32_t>(12.75f));
         }
-        g_fileKind = data.fileKind;
         for (int kind : {10, 12, 20})
             names.itemCategories[static_cast<size_t>(kind)] = 1;
         for (int kind : {11, 14})
@@ -74,9 +72,8 @@ struct SGeneralWorld {
             if (id != 3)  // an unnamed soldier type: the 兵种 page skips it
                 names.soldierTxt[static_cast<size_t>(id)] = Utf8ToGbk("兵") + std::to_string(id);
 
-        g_pSaveData = &data;
         grid.SetupColumns();
-        g_pSaveData = nullptr;
+        grid.BindData(&data);
         grid.SetEditSink([this](std::unique_ptr<SEditOperation> operation) {
             operation->Apply(data);
             const bool changed = operation->Changed(data);
@@ -176,12 +173,6 @@ SGeneralRec WithBit(SGeneralRec g, int startByte, int id, bool on)
     byte = static_cast<uint8_t>(on ? byte | (1u << (id % 8)) : byte & ~(1u << (id % 8)));
     return g;
 }
-
-// The 繁体版 switch for a scope.
-struct STraditionalSwitch {
-    explicit STraditionalSwitch(bool on) { g_traditional = on; }
-    ~STraditionalSwitch() { g_traditional = false; }
-};
 
 // Answers the next message box with OK and returns its text through `text`.
 void AnswerNextMessage(QString& text)
@@ -470,10 +461,7 @@ private slots:
     void WithTheTraditionalSwitchNamesShowSimplifiedAndAreStoredTraditional()
     {
         SGeneralWorld w(true);
-        struct SSwitchOn {
-            SSwitchOn() { g_traditional = true; }
-            ~SSwitchOn() { g_traditional = false; }
-        } switchOn;
+        w.names.traditional = true;
         w.data.generalTable.FindRecord(1).texts[2] = w.names.ToTraditional(Utf8ToGbk("赵云"));
         QString shown;
         w.Edit({0}, [&](Dialog& d) {
@@ -508,7 +496,7 @@ private slots:
         QFETCH(bool, traditional);
         QFETCH(QString, newBanner);
         SGeneralWorld w(true);
-        STraditionalSwitch traditionalSwitch(traditional);
+        w.names.traditional = traditional;
         SGeneralRec expected = w.General(1);
         expected.texts[2] = fullName.toStdString();
         w.data.generalTable.FindRecord(1).texts[2] = expected.texts[2];
@@ -523,7 +511,7 @@ private slots:
         if (newBanner.isEmpty())
             expected.SetWord(0, 88);
         else
-            expected.texts[1] = CheckNameText(newBanner.toStdString()).stored;
+            expected.texts[1] = CheckNameText(newBanner.toStdString(), traditional).stored;
         QVERIFY(w.General(1).buffer == expected.buffer);
         QCOMPARE(w.General(1).texts, expected.texts);
     }
@@ -555,7 +543,7 @@ private slots:
         QFETCH(bool, traditional);
         QFETCH(QString, message);
         SGeneralWorld w(true);
-        STraditionalSwitch traditionalSwitch(traditional);
+        w.names.traditional = traditional;
         const fixtures::Bytes original = w.Bytes();
         QString told;
         bool stayedOpen = false;
@@ -713,16 +701,13 @@ private slots:
 
     void AGridBoundToOtherDataEditsThatDataDirectly()
     {
-        // As the import dialog's picking grid: no sink, and the document's data is elsewhere.
+        // As the import dialog's picking grid: its edits go straight into the file it shows.
         SGeneralWorld w;
-        SSaveData document;
-        g_pSaveData = &document;
-        w.grid.SetEditSink({});
+        w.grid.SetEditSink(CListCtrlEx::DirectEdits(w.data, w.grid));
         w.Edit({3}, [&](Dialog& d) {
             TypeIntoCell(Grid(d, Dialog::IDC_ATTRIBUTES), 1, "66");
             PressOk(d);
         });
-        g_pSaveData = nullptr;
         QCOMPARE(w.General(1999).Word(1), 66);
         QCOMPARE(w.grid.ItemText(3, 5), std::string("66"));
     }

@@ -50,10 +50,12 @@ struct SNationTeamFixture {
 template <class Page>
 struct SShownPage {
     Page page;
-    explicit SShownPage(int id)
+    SShownPage(int id, SSaveData& data)
     {
         page.setObjectName(QString::number(id));
         page.SetupColumns();
+        page.BindData(&data);
+        page.SetEditSink(CListCtrlEx::DirectEdits(data, page));
         page.RefreshList();
         page.resize(800, 300);
         page.show();
@@ -83,7 +85,7 @@ private slots:
     void nationDialogSetsTheChosenRulerAndShowsTheTreasuryReadOnly()
     {
         SNationTeamFixture t;
-        SShownPage<CNationListCtrl> nations(1111);
+        SShownPage<CNationListCtrl> nations(1111, t.f.data);
         nations.page.SelectRows({0, 1});  // only the first selected nation is edited
         bool seen = false;
         WhenModal<CNationEditDialog>(
@@ -122,7 +124,7 @@ private slots:
     void nationWithoutMembersOffersNoRulerAndWritesNothing()
     {
         SNationTeamFixture t;
-        SShownPage<CNationListCtrl> nations(1111);
+        SShownPage<CNationListCtrl> nations(1111, t.f.data);
         const fixtures::Bytes before = fixtures::Serialize(t.f.data);
         bool seen = false;
         WhenModal<CNationEditDialog>(
@@ -142,7 +144,7 @@ private slots:
     void teamDialogKeepsOneToFiveMembersAndAppliesThemOnOk()
     {
         SNationTeamFixture t;
-        SShownPage<CTeamListCtrl> teams(1114);
+        SShownPage<CTeamListCtrl> teams(1114, t.f.data);
         bool seen = false;
         WhenModal<CTeamEditDialog>(
             [&](CTeamEditDialog& dialog) {
@@ -195,7 +197,7 @@ private slots:
     void teamMembersMovedByKeyboard()
     {
         SNationTeamFixture t;
-        SShownPage<CTeamListCtrl> teams(1114);
+        SShownPage<CTeamListCtrl> teams(1114, t.f.data);
         bool seen = false;
         WhenModal<CTeamEditDialog>(
             [&](CTeamEditDialog& dialog) {
@@ -256,8 +258,8 @@ private slots:
     void cancelAndEscapeWriteNothing()
     {
         SNationTeamFixture t;
-        SShownPage<CTeamListCtrl> teams(1114);
-        SShownPage<CNationListCtrl> nations(1111);
+        SShownPage<CTeamListCtrl> teams(1114, t.f.data);
+        SShownPage<CNationListCtrl> nations(1111, t.f.data);
         const fixtures::Bytes before = fixtures::Serialize(t.f.data);
 
         WhenModal<CTeamEditDialog>([&](CTeamEditDialog& dialog) {

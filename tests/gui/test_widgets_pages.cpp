@@ -32,7 +32,7 @@ struct SMainPages {
 
     std::vector<CListCtrlEx*> Pages() const { return {nations, cities, generals, teams, fields, things}; }
 
-    SMainPages()
+    explicit SMainPages(SSaveData& data)
     {
         const char* captions[] = {"国家", "城市", "武将", "队伍", "军团", "物品"};
         int id = 1111;
@@ -40,6 +40,8 @@ struct SMainPages {
         for (CListCtrlEx* page : Pages()) {
             page->setObjectName(QString::number(id++));
             tabs.AddPage(page, QString::fromUtf8(captions[i++]));
+            page->BindData(&data);
+            page->SetEditSink(CListCtrlEx::DirectEdits(data, *page));
         }
         tabs.resize(900, 260);
         tabs.show();
@@ -82,7 +84,7 @@ private slots:
     {
         SPagesFixture f;
         FillSmallSave(f);
-        SMainPages main;
+        SMainPages main(f.data);
         main.RefreshAll();
 
         const int rows[] = {2, 3, 5, 3, 1, 0};
@@ -121,7 +123,7 @@ private slots:
         SPagesFixture f(FILE_KIND_GENERALS);
         f.AddGeneral(1, 1, "甲");
         f.AddGeneral(2, 2, "乙");
-        SMainPages main;
+        SMainPages main(f.data);
         QCOMPARE(main.generals->PopupNumber(), 3);
         main.generals->RefreshList();
         QCOMPARE(main.generals->PopupNumber(), 7);
@@ -133,7 +135,7 @@ private slots:
     {
         SPagesFixture f;
         FillSmallSave(f);
-        SMainPages main;
+        SMainPages main(f.data);
         main.RefreshAll();
         main.tabs.SetCurrentIndex(1);
         CListCtrlEx& cities = *main.cities;
@@ -169,6 +171,7 @@ private slots:
         grid.setObjectName("1024");
         grid.SetNation(1);
         grid.SetupColumns();
+        grid.BindData(&f.data);
         grid.BuildItemList();
         QCOMPARE(grid.GetItemCount(), 0);  // rows show at the refresh
         grid.RefreshList();
@@ -198,7 +201,7 @@ private slots:
             QSKIP("TARNEDIT_GRAB_DIR not set");
         SPagesFixture f;
         FillSmallSave(f);
-        SMainPages main;
+        SMainPages main(f.data);
         main.RefreshAll();
         main.cities->SelectRows({1});
         const char* names[] = {"nations", "cities", "generals", "teams", "fields", "things"};

@@ -29,19 +29,16 @@ public:
     static std::string File(const std::string& name) { return (Box().Path("build") / "demo" / name).string(); }
 };
 
-// One demo file read into its own data with the demo tables; g_fileKind restored afterwards.
+// One demo file read into its own data with the demo tables.
 struct SDemoFile {
     explicit SDemoFile(const std::string& name)
     {
-        data.nameTables = &tables;
+        data.context.nameTables = &tables;
         SReadError error;
         loaded = ReadSave(data, SDemoData::File(name), false, &error);
         EXPECT_TRUE(loaded) << error.message;
-        g_pSaveData = &data;
     }
-    ~SDemoFile() { g_pSaveData = nullptr; }
 
-    fixtures::SFileKindGuard kindGuard;
     SNameTables tables{SDemoData::TablesDir()};
     SSaveData data;
     bool loaded = false;

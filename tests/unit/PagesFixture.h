@@ -16,15 +16,8 @@ struct SPagesFixture {
 
     explicit SPagesFixture(int32_t fileKind = FILE_KIND_SAVE)
     {
-        data.nameTables = &names;
-        data.fileKind = fileKind;
-        g_fileKind = fileKind;
-        g_pSaveData = &data;
-    }
-    ~SPagesFixture()
-    {
-        g_fileKind = FILE_KIND_SAVE;
-        g_pSaveData = nullptr;
+        data.context.nameTables = &names;
+        data.context.fileKind = fileKind;
     }
 
     // Appends a record with this id to the table and maps the id to it.

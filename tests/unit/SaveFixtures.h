@@ -13,19 +13,6 @@
 
 namespace fixtures {
 
-// Sets g_fileKind for a scope and restores it afterwards.
-class SFileKindGuard {
-public:
-    SFileKindGuard() : saved_(g_fileKind) {}
-    explicit SFileKindGuard(int32_t kind) : saved_(g_fileKind) { g_fileKind = kind; }
-    ~SFileKindGuard() { g_fileKind = saved_; }
-    SFileKindGuard(const SFileKindGuard&) = delete;
-    SFileKindGuard& operator=(const SFileKindGuard&) = delete;
-
-private:
-    int32_t saved_;
-};
-
 using Bytes = std::vector<uint8_t>;
 
 constexpr size_t kSaveHeadLength = 3300;
@@ -141,7 +128,7 @@ auto& AddRecord(Table& table, int32_t id)
 // 200499 (19 bytes) and 200010 (empty) in the tail.
 inline void BuildSmallSave(SSaveData& data)
 {
-    data.fileKind = FILE_KIND_SAVE;
+    data.context.fileKind = FILE_KIND_SAVE;
     data.head = SaveHead();
 
     data.nationTable.ResetTable(3);
@@ -234,7 +221,7 @@ inline void BuildSmallSave(SSaveData& data)
 // `firstId` with their three texts (general 2 has empty texts, general 3 a 49-byte name).
 inline void BuildSmallGenerals(SSaveData& data, int32_t count = 5, int32_t firstId = 1)
 {
-    data.fileKind = FILE_KIND_GENERALS;
+    data.context.fileKind = FILE_KIND_GENERALS;
     data.head.assign(kGeneralsHeadLength, 0);
     for (size_t i = 0; i < data.head.size(); ++i)
         data.head[i] = static_cast<uint8_t>(i * 7 + 3);
@@ -256,12 +243,8 @@ inline void BuildSmallGenerals(SSaveData& data, int32_t count = 5, int32_t first
     }
 }
 
-// The file image as the document would save it (g_fileKind follows the data's kind).
-inline Bytes Serialize(const SSaveData& data)
-{
-    SFileKindGuard guard(data.fileKind);
-    return SerializeSave(data);
-}
+// The file image as the document would save it.
+inline Bytes Serialize(const SSaveData& data) { return SerializeSave(data); }
 
 inline Bytes SmallSaveBytes()
 {

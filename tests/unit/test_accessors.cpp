@@ -28,15 +28,8 @@ class AccessorsTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        data.nameTables = &tables;
-        g_fileKind = FILE_KIND_SAVE;
-        g_traditional = false;
+        data.context.nameTables = &tables;
         data.thingTable.ResetTable(64);
-    }
-    void TearDown() override
-    {
-        g_fileKind = FILE_KIND_SAVE;
-        g_traditional = false;
     }
 
     int32_t AddThingRecord(int32_t id, int16_t kind)
@@ -138,7 +131,7 @@ TEST_F(AccessorsTest, GeneralNamesInASaveComeFromTheNameIdOrFallBackToIt)
 
 TEST_F(AccessorsTest, GeneralNamesInACustomGeneralFileAreTheirFullNames)
 {
-    data.fileKind = FILE_KIND_GENERALS;
+    data.context.fileKind = FILE_KIND_GENERALS;
     tables.generalNameTxt[5] = Gbk("关羽");
     AddGeneral(1, 5).texts = {Gbk("云长"), Gbk("关"), Gbk("关云长")};
     AddGeneral(2, 5);
@@ -148,7 +141,7 @@ TEST_F(AccessorsTest, GeneralNamesInACustomGeneralFileAreTheirFullNames)
 
 TEST_F(AccessorsTest, TraditionalNamesFromTheFileAreConvertedForDisplay)
 {
-    g_traditional = true;
+    tables.traditional = true;
     const std::string big5 = "\xC3\xF6\xA6\xD0";  // 關羽 in Big5
     tables.generalNameTxt[5] = big5;                // the game's own table is shown as it stands
     tables.customGeneralNames[3] = big5;
@@ -156,13 +149,13 @@ TEST_F(AccessorsTest, TraditionalNamesFromTheFileAreConvertedForDisplay)
     AddGeneral(2, 200003).texts[2] = big5;
     EXPECT_EQ(GetDisplayName(data, 1, NAME_GENERAL), big5);
     EXPECT_EQ(GetDisplayName(data, 2, NAME_GENERAL), Gbk("关羽"));
-    data.fileKind = FILE_KIND_GENERALS;
+    data.context.fileKind = FILE_KIND_GENERALS;
     EXPECT_EQ(GetDisplayName(data, 2, NAME_GENERAL), Gbk("关羽"));
 }
 
 TEST_F(AccessorsTest, MissingNameTablesGiveUnknownNames)
 {
-    data.nameTables = nullptr;
+    data.context.nameTables = nullptr;
     AddGeneral(1, 200003);
     EXPECT_EQ(GetDisplayName(data, 1, NAME_GENERAL), Gbk("未知200003"));
     EXPECT_EQ(GetDisplayName(data, 7, NAME_CITY), Gbk("未知7"));
@@ -225,7 +218,7 @@ TEST_F(RulerTest, RulersFollowTheChainToTheNation)
 
 TEST_F(RulerTest, CustomGeneralModeHasNoRulers)
 {
-    g_fileKind = FILE_KIND_GENERALS;
+    data.context.fileKind = FILE_KIND_GENERALS;
     EXPECT_EQ(GetRulerOf(data, 3, OWNER_NATION), 0);
     EXPECT_EQ(GetRulerOf(data, 1, OWNER_GENERAL), 0);
 }
@@ -374,7 +367,7 @@ TEST_F(EquipmentTest, KindsByEquipmentSlot)
 {
     EXPECT_EQ(Kinds(1), (std::array<int32_t, 4>{2, kSword, 0, kTool}));
     EXPECT_EQ(Kinds(2), (std::array<int32_t, 4>{0, 0, 0, 0}));
-    g_fileKind = FILE_KIND_GENERALS;
+    data.context.fileKind = FILE_KIND_GENERALS;
     EXPECT_EQ(Kinds(1), (std::array<int32_t, 4>{-1, -1, -1, -1}));
 }
 
@@ -408,7 +401,7 @@ TEST_F(EquipmentTest, GivingChangesNothingWhenItCannot)
         {1500, kSword, FILE_KIND_SAVE},     // no such general: record 0 must stay blank
     };
     for (const auto& c : cases) {
-        g_fileKind = c.fileKind;
+        data.context.fileKind = c.fileKind;
         Give(c.generalId, c.kind);
         EXPECT_EQ(data.thingTable.count, 5) << c.generalId << " / " << c.kind;
     }

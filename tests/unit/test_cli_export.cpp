@@ -18,10 +18,9 @@ std::string ExpectedExport(const SCliSandbox& box, const std::string& file, Page
 {
     SNameTables tables(box.TablesDir().string());
     SSaveData data;
-    data.nameTables = &tables;
+    data.context.nameTables = &tables;
     const std::string bytes = ReadFileText(box.Path(file));
     EXPECT_TRUE(ReadSaveBytes(data, reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), false));
-    g_pSaveData = &data;
     const std::unique_ptr<SPageLogic> page = MakePage(kind);
     page->Bind(&data);
     if (nation >= 0) {
@@ -33,8 +32,6 @@ std::string ExpectedExport(const SCliSandbox& box, const std::string& file, Page
     for (int column : clicks)
         page->HeaderClick(column);
     std::string text = ExportPageText(*page);
-    g_pSaveData = nullptr;
-    g_fileKind = FILE_KIND_SAVE;
     return text;
 }
 

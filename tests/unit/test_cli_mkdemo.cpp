@@ -31,12 +31,10 @@ protected:
     // Reads a demo file as the editor opens it.
     void Read(const std::string& name)
     {
-        data.nameTables = &tables;
+        data.context.nameTables = &tables;
         SReadError error;
         ASSERT_TRUE(ReadSave(data, Demo(name).string(), false, &error)) << error.message;
     }
-
-    void TearDown() override { g_fileKind = FILE_KIND_SAVE; }
 
     static SCliSandbox* box_;
     SNameTables tables{Bin().string()};

@@ -22,15 +22,14 @@ SCliResult Cli(const SCliSandbox& box, std::vector<std::string> args)
     return box.RunRaw(args);
 }
 
-// A file read with the demo tables; g_fileKind restored afterwards.
+// A file read with the demo tables.
 struct SReadBack {
     explicit SReadBack(const fs::path& path)
     {
-        data.nameTables = &tables;
+        data.context.nameTables = &tables;
         SReadError error;
         EXPECT_TRUE(ReadSave(data, path.string(), false, &error)) << error.message;
     }
-    fixtures::SFileKindGuard kindGuard;
     SNameTables tables{SDemoData::TablesDir()};
     SSaveData data;
 };

@@ -140,7 +140,7 @@ TEST(Edits, GeneralPasteInACustomGeneralFileCopiesValuesOnly)
 {
     SDemoFile demo("generals.sav");
     SSaveData& data = demo.data;
-    ASSERT_EQ(g_fileKind, FILE_KIND_GENERALS);
+    ASSERT_EQ(data.context.fileKind, FILE_KIND_GENERALS);
     SGeneralRec clipboard;
     SGeneralRec mask = PasteMask();
     CopyInto(data, 1, clipboard, mask);

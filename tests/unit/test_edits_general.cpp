@@ -116,7 +116,6 @@ TEST(AddGeneral, AppendsTheNextNumberedGeneralAndRevertsCountAndRecord)
 
 TEST(AddGeneral, NumbersARecordNeverReadAndStopsAt99)
 {
-    fixtures::SFileKindGuard kind(FILE_KIND_GENERALS);
     SSaveData data;
     fixtures::BuildSmallGenerals(data, 5);
     ASSERT_EQ(data.generalTable.records[6].id, 0);

@@ -9,7 +9,6 @@
 
 namespace {
 
-using fixtures::SFileKindGuard;
 
 // A custom-general file of `count` generals as the document reads it (records 1 … 100 carry
 // ids 1 … 100).
@@ -33,10 +32,18 @@ std::vector<int32_t> Words(const SGeneralRec& general, int first, int last)
     return words;
 }
 
+// The Traditional switch on for the open file and the one imported from, for a scope.
 class SwitchGuard {
 public:
-    explicit SwitchGuard(bool on) { g_traditional = on; }
-    ~SwitchGuard() { g_traditional = false; }
+    SwitchGuard(SNameTables& open, SNameTables& source) : open_(open), source_(source)
+    {
+        open_.traditional = source_.traditional = true;
+    }
+    ~SwitchGuard() { open_.traditional = source_.traditional = false; }
+
+private:
+    SNameTables& open_;
+    SNameTables& source_;
 };
 
 }  // namespace
@@ -56,7 +63,6 @@ TEST(ImportGenerals, AppendsInRowOrderUpTo99Generals)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.targetCount);
-        SFileKindGuard kind(FILE_KIND_GENERALS);
         SSaveData target;
         ReadGeneralsFile(target, c.targetCount);
         SSaveData source;
@@ -90,7 +96,6 @@ TEST(ImportGenerals, AppendsInRowOrderUpTo99Generals)
 
 TEST(ImportGenerals, NamesComeFromTheSourceAndTheBannerIsTheFirstCharacter)
 {
-    SFileKindGuard kind(FILE_KIND_GENERALS);
     SSaveData target;
     ReadGeneralsFile(target, 10);
     SSaveData source;
@@ -111,11 +116,11 @@ TEST(ImportGenerals, NamesComeFromTheSourceAndTheBannerIsTheFirstCharacter)
 TEST(ImportGenerals, SaveSourceIsNamedFromItsOwnTablesAndConvertedForStorage)
 {
     SDemoFile open("generals.sav");
-    ASSERT_EQ(g_fileKind, FILE_KIND_GENERALS);
+    ASSERT_EQ(open.data.context.fileKind, FILE_KIND_GENERALS);
     SImportSource source(SDemoData::TablesDir());
     ASSERT_TRUE(source.Read(SDemoData::File("demo.sav")));
-    EXPECT_EQ(g_fileKind, FILE_KIND_GENERALS) << "import mode leaves the open file's kind";
-    EXPECT_EQ(source.data.fileKind, FILE_KIND_SAVE);
+    EXPECT_EQ(open.data.context.fileKind, FILE_KIND_GENERALS) << "import mode leaves the open file's kind";
+    EXPECT_EQ(source.data.context.fileKind, FILE_KIND_SAVE);
 
     SGeneralTable& generals = source.data.generalTable;
     generals.records[1].SetWord(205, 7);
@@ -128,7 +133,7 @@ TEST(ImportGenerals, SaveSourceIsNamedFromItsOwnTablesAndConvertedForStorage)
 
     const int32_t count = open.data.generalTable.count;
     {
-        SwitchGuard traditional(true);
+        SwitchGuard traditional(open.tables, source.tables);
         SImportGenerals import(open.data, source.data, {generals.records[1].id, generals.records[2].id});
         ExpectExactRevert(open.data, import);
         const SGeneralRec& named = open.data.generalTable.FindRecord(count + 1);
@@ -159,10 +164,9 @@ TEST(ImportGenerals, LongNamesAreCutAtACharacterBoundary)
         {fixtures::kZhangSan, fixtures::kZhangSan, zhang},
         {"a" + zhang, "a" + zhang, "a"},  // the banner keeps whole characters too
     };
-    SFileKindGuard kind(FILE_KIND_GENERALS);
     SNameTables tables;
     SSaveData source;
-    source.nameTables = &tables;
+    source.context.nameTables = &tables;
     ReadSource(source, fixtures::SmallSaveBytes());
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -186,7 +190,6 @@ TEST(ImportGenerals, RejectedSourceImportsNothing)
     const std::string path = box.Path("damaged.sav").string();
     WriteFileBytes(path, damaged);
 
-    SFileKindGuard kind(FILE_KIND_GENERALS);
     SSaveData target;
     ReadGeneralsFile(target, 3);
     for (const std::string& file : {path, box.Path("missing.sav").string()}) {
@@ -199,6 +202,6 @@ TEST(ImportGenerals, RejectedSourceImportsNothing)
         EXPECT_EQ(import.Count(), 0u);
         import.Apply(target);
         EXPECT_FALSE(import.Changed(target));
-        EXPECT_EQ(g_fileKind, FILE_KIND_GENERALS);
+        EXPECT_EQ(target.context.fileKind, FILE_KIND_GENERALS);
     }
 }

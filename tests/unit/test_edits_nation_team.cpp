@@ -146,6 +146,21 @@ TEST(TeamMembers, RevertPutsBackEveryTeamAndGeneralTouched)
     EXPECT_EQ(t.WordsOf(12), (Words{101, 4}));
 }
 
+TEST(TeamMembers, TheDialogIsOfferedFreeGeneralsAndTheTeamsLeadingWords)
+{
+    STeamFixture t;
+    EXPECT_EQ(TeamCandidates(t.f.data), (Members{15, 16}));  // status 0 and 1; not 3, not members
+
+    STeamRec& team = t.f.data.teamTable.FindRecord(103);
+    for (int word = 0; word < static_cast<int>(STeamRec::kBlockSize / 4); ++word)
+        team.SetWord(word, 1000 + word);
+    const STeamRec copy = TeamEditCopy(team);
+    EXPECT_EQ(copy.id, 103);
+    EXPECT_EQ(Members(copy.members.begin(), copy.members.begin() + copy.memberCount), (Members{20, 21, 22, 23, 24}));
+    EXPECT_EQ(copy.Word(13), 1013);
+    EXPECT_EQ(copy.Word(14), 0) << "the words after the leading fourteen stay blank";
+}
+
 TEST(SetRuler, TheChosenGeneralRulesAndNothingChosenWritesNothing)
 {
     STeamFixture t;

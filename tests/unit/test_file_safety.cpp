@@ -29,7 +29,6 @@ using namespace fixtures;
 namespace {
 
 struct FileSafetyTest : ::testing::Test {
-    SFileKindGuard guard{FILE_KIND_SAVE};
     std::string dir;
     const Bytes older = SmallSaveBytes();
     const Bytes newer = [] {

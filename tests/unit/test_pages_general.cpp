@@ -55,7 +55,6 @@ TEST(GeneralPage, CellsOfASaveFile)
 {
     SPagesFixture f;
     FillGenerals(f);
-    g_pSaveData = nullptr;  // names and item categories come from the bound data alone
     SGeneralPage page;
     page.Bind(&f.data);
     page.RefreshList();
@@ -99,7 +98,7 @@ TEST(GeneralPage, CustomGeneralFileShowsFullNamesAndNoRulerOrEquipment)
     EXPECT_EQ(row[2], "");
     EXPECT_EQ((Texts{row[23], row[24], row[25]}), (Texts{"", "", ""}));
 
-    g_fileKind = FILE_KIND_SAVE;  // the popup follows the file kind at each rebuild
+    f.data.context.fileKind = FILE_KIND_SAVE;  // the popup follows the file kind at each rebuild
     page.BuildItemList();
     EXPECT_EQ(page.PopupNumber(), 3);
 }

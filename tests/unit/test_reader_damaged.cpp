@@ -1,5 +1,5 @@
 // Damaged files and files outside the model: each is rejected with a reason, and the data, the
-// custom general names and g_fileKind stay exactly as they were.
+// custom general names and the file's kind stay exactly as they were.
 
 #include <gtest/gtest.h>
 
@@ -24,13 +24,12 @@ const int kKeepHeap = [] {
 // A document holding the small custom-general file, with a tail and names of its own, so that
 // any change a rejected read makes shows.
 struct DamagedFileTest : ::testing::Test {
-    SFileKindGuard guard;
     SNameTables names;
     SSaveData data;
 
     void SetUp() override
     {
-        data.nameTables = &names;
+        data.context.nameTables = &names;
         const Bytes generals = SmallGeneralsBytes();
         ASSERT_TRUE(ReadSaveBytes(data, generals.data(), generals.size(), false));
         data.tail = {1, 2, 3};
@@ -39,7 +38,7 @@ struct DamagedFileTest : ::testing::Test {
     }
 
     struct SSnapshot {
-        int32_t fileKind, dataKind;
+        int32_t fileKind;
         Bytes image, head, tail, prefix;
         SCustomNames names;
         bool operator==(const SSnapshot&) const = default;
@@ -47,8 +46,8 @@ struct DamagedFileTest : ::testing::Test {
 
     SSnapshot Snapshot() const
     {
-        return {g_fileKind,     data.fileKind, SerializeSave(data),         data.head,
-                data.tail,      data.thingTable.thingPrefix, names.customGeneralNames};
+        return {data.context.fileKind, SerializeSave(data), data.head, data.tail, data.thingTable.thingPrefix,
+                names.customGeneralNames};
     }
 
     // True when rejected; then the reason is given and nothing changed.

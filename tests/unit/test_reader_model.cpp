@@ -16,7 +16,7 @@ TEST(SaveModel, FreshDataIsEmptyAndLooksUpTheBlankRecord)
     for (int32_t count : {data.nationTable.count, data.cityTable.count, data.generalTable.count,
                           data.teamTable.count, data.fieldTable.count, data.thingTable.count})
         EXPECT_EQ(count, 0);
-    EXPECT_EQ(data.fileKind, FILE_KIND_SAVE);
+    EXPECT_EQ(data.context.fileKind, FILE_KIND_SAVE);
     const SCityRec& city = data.cityTable.FindRecord(5);
     EXPECT_EQ(&city, &data.cityTable.records[0]);
     EXPECT_TRUE(std::all_of(city.buffer.begin(), city.buffer.end(), [](uint8_t b) { return b == 0; }));
@@ -106,7 +106,6 @@ TEST(SaveModel, FullGeneralAndItemTablesRoundTrip)
     data.thingTable.maxThingId = SThingTable::kCapacity;
     const Bytes image = Serialize(data);
 
-    SFileKindGuard guard(FILE_KIND_SAVE);
     SSaveData back;
     ASSERT_TRUE(ReadSaveBytes(back, image.data(), image.size(), false));
     EXPECT_EQ(back.generalTable.count, SGeneralTable::kCapacity);
@@ -118,7 +117,6 @@ TEST(SaveModel, FullGeneralAndItemTablesRoundTrip)
 }
 
 struct AddThingTest : ::testing::Test {
-    SFileKindGuard guard{FILE_KIND_SAVE};
     SSaveData data;
     void SetUp() override { data.thingTable.ResetTable(SThingTable::kCapacity); }
 };
@@ -157,7 +155,7 @@ TEST_F(AddThingTest, LastIdIs65534)
 
 TEST_F(AddThingTest, CustomGeneralModeCreatesNothing)
 {
-    g_fileKind = FILE_KIND_GENERALS;
+    data.context.fileKind = FILE_KIND_GENERALS;
     EXPECT_EQ(data.thingTable.AddThing(12, 7), -1);
     EXPECT_EQ(data.thingTable.count, 0);
 }

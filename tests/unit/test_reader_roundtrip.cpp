@@ -16,12 +16,11 @@ using namespace fixtures;
 namespace {
 
 struct ReaderTest : ::testing::Test {
-    SFileKindGuard guard;
     SNameTables names;
     SSaveData data;
     SReadError error;
 
-    ReaderTest() { data.nameTables = &names; }
+    ReaderTest() { data.context.nameTables = &names; }
 
     bool Read(const Bytes& bytes, bool importMode = false)
     {
@@ -31,11 +30,10 @@ struct ReaderTest : ::testing::Test {
 
 TEST_F(ReaderTest, SmallSaveRoundTripsByteForByte)
 {
-    g_fileKind = FILE_KIND_GENERALS;
+    data.context.fileKind = FILE_KIND_GENERALS;
     const Bytes bytes = SmallSaveBytes();
     ASSERT_TRUE(Read(bytes)) << error.message;
-    EXPECT_EQ(g_fileKind, FILE_KIND_SAVE);
-    EXPECT_EQ(data.fileKind, FILE_KIND_SAVE);
+    EXPECT_EQ(data.context.fileKind, FILE_KIND_SAVE);
     // Both "Mark"s inside the head are passed over by the nation search.
     EXPECT_EQ(data.head.size(), kSaveHeadLength);
     EXPECT_EQ(data.nationTable.count, 3);
@@ -51,7 +49,7 @@ TEST_F(ReaderTest, SmallGeneralsFileRoundTripsByteForByte)
 {
     const Bytes bytes = SmallGeneralsBytes();
     ASSERT_TRUE(Read(bytes)) << error.message;
-    EXPECT_EQ(g_fileKind, FILE_KIND_GENERALS);
+    EXPECT_EQ(data.context.fileKind, FILE_KIND_GENERALS);
     EXPECT_EQ(data.head.size(), kGeneralsHeadLength);
     EXPECT_EQ(data.generalTable.count, 5);
     for (int32_t count : {data.nationTable.count, data.cityTable.count, data.teamTable.count,
@@ -138,7 +136,7 @@ TEST_F(ReaderTest, ByteAt512DecidesTheKind)
         Bytes bytes = SmallSaveBytes();
         bytes[512] = value;
         ASSERT_TRUE(Read(bytes)) << int(value) << ": " << error.message;
-        EXPECT_EQ(data.fileKind, FILE_KIND_SAVE) << int(value);
+        EXPECT_EQ(data.context.fileKind, FILE_KIND_SAVE) << int(value);
     }
     // A save whose byte 512 is 1 is read as a custom-general file and does not fit that layout.
     Bytes bytes = SmallSaveBytes();
@@ -161,19 +159,17 @@ TEST_F(ReaderTest, GeneralsFileNumbersTheFirstHundredRecords)
 TEST_F(ReaderTest, ImportModeRenumbersByTheDocumentsKind)
 {
     // The document is a custom-general file: imported generals are numbered 1 to 100, even from a save.
-    g_fileKind = FILE_KIND_GENERALS;
-    ASSERT_TRUE(Read(SmallSaveBytes(), true)) << error.message;
-    EXPECT_EQ(g_fileKind, FILE_KIND_GENERALS);
-    EXPECT_EQ(data.fileKind, FILE_KIND_SAVE);
+    const Bytes save = SmallSaveBytes();
+    ASSERT_TRUE(ReadSaveBytes(data, save.data(), save.size(), true, &error, FILE_KIND_GENERALS)) << error.message;
+    EXPECT_EQ(data.context.fileKind, FILE_KIND_SAVE);
     EXPECT_EQ(data.generalTable.records[4].id, 4);
 
     // The document is a save: a custom-general file keeps its ids.
     SSaveData imported;
-    g_fileKind = FILE_KIND_SAVE;
     const Bytes generals = SmallGeneralsBytes(5, 51);
-    ASSERT_TRUE(ReadSaveBytes(imported, generals.data(), generals.size(), true, &error)) << error.message;
-    EXPECT_EQ(g_fileKind, FILE_KIND_SAVE);
-    EXPECT_EQ(imported.fileKind, FILE_KIND_GENERALS);
+    ASSERT_TRUE(ReadSaveBytes(imported, generals.data(), generals.size(), true, &error, FILE_KIND_SAVE))
+        << error.message;
+    EXPECT_EQ(imported.context.fileKind, FILE_KIND_GENERALS);
     EXPECT_EQ(imported.generalTable.records[1].id, 51);
     EXPECT_EQ(imported.generalTable.FindRecord(55).texts[0], kZi);
 }

@@ -7,11 +7,10 @@
 
 namespace {
 
-// Turns the Traditional switch on for one test and restores it afterwards.
+// Tables with the Traditional switch on.
 class TraditionalOn : public ::testing::Test {
 protected:
-    void SetUp() override { g_traditional = true; }
-    void TearDown() override { g_traditional = false; }
+    void SetUp() override { tables.traditional = true; }
     SNameTables tables;
 };
 
@@ -29,8 +28,8 @@ const NamePair kNames[] = {
 
 TEST(ConversionsOffTest, BothAreIdentities)
 {
-    ASSERT_FALSE(g_traditional);
     SNameTables tables;
+    ASSERT_FALSE(tables.traditional);
     const std::string samples[] = {"", kNames[0].big5, kNames[0].gbk, "\xff\x81", std::string("a\0b", 3)};
     for (const std::string& text : samples) {
         EXPECT_EQ(tables.ToSimplified(text), text);

@@ -10,11 +10,6 @@
 
 namespace {
 
-struct STraditionalSwitch {
-    explicit STraditionalSwitch(bool on) { g_traditional = on; }
-    ~STraditionalSwitch() { g_traditional = false; }
-};
-
 std::string Repeat(const std::string& text, int times)
 {
     std::string result;
@@ -51,8 +46,7 @@ TEST(CheckNameText, RefusesWhatTheFileCannotKeepAndNamesTheCharacter)
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
-        STraditionalSwitch traditional(c.traditional);
-        const SNameCheck check = CheckNameText(c.utf8);
+        const SNameCheck check = CheckNameText(c.utf8, c.traditional);
         EXPECT_EQ(check.problem, c.problem);
         EXPECT_EQ(check.character, c.character);
         const std::string message = NameProblemText(check, "姓名");
@@ -70,10 +64,10 @@ TEST(CheckNameText, RefusesWhatTheFileCannotKeepAndNamesTheCharacter)
 // Traditional edition's file is stored as before.
 TEST(CheckNameText, StoresWhatTheStorageConversionStores)
 {
-    STraditionalSwitch traditional(true);
     SNameTables tables;
+    tables.traditional = true;
     for (const char* name : {"钟会", "诸葛亮", "张三丰", "Zhao Yun 1"})
-        EXPECT_EQ(CheckNameText(name).stored, tables.ToTraditional(Utf8ToGbk(name))) << name;
+        EXPECT_EQ(CheckNameText(name, true).stored, tables.ToTraditional(Utf8ToGbk(name))) << name;
 }
 
 TEST(CheckTypedValue, DigitsWithinTheRangeOnly)

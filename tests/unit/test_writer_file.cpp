@@ -20,7 +20,6 @@ using namespace fixtures;
 namespace {
 
 struct WriterFileTest : ::testing::Test {
-    SFileKindGuard guard{FILE_KIND_SAVE};
     std::string dir;
     SSaveData data;
 
@@ -153,7 +152,6 @@ TEST_F(WriterFileTest, FailedWriteLeavesTheOldFile)
 
 TEST_F(WriterFileTest, CustomGeneralFileRoundTripsThroughTheDisk)
 {
-    g_fileKind = FILE_KIND_GENERALS;
     SSaveData generals;
     BuildSmallGenerals(generals);
     const std::string path = Path("generals.sav");

@@ -21,7 +21,6 @@ const Bytes kEmptySection = {'M', 'a', 'r', 'k', 0, 0, 0, 0, 0, 0, 0, 0, 0};
 
 TEST(WriterImage, EveryHeaderByteIsCanonical)
 {
-    SFileKindGuard guard(FILE_KIND_SAVE);
     SSaveData data;
     data.head = {'H', 'E', 'A', 'D'};
     data.teamTable.ResetTable(1);
@@ -63,7 +62,6 @@ TEST(WriterImage, EveryHeaderByteIsCanonical)
 
 TEST(WriterImage, CustomGeneralFileIsItsHeadAndGeneralsWithTexts)
 {
-    SFileKindGuard guard(FILE_KIND_GENERALS);
     SSaveData data;
     BuildSmallGenerals(data, 2);
     data.tail = {'o', 'l', 'd'};  // left from an earlier save: not written
@@ -93,10 +91,16 @@ TEST(WriterImage, GeneralTextsOnlyInCustomGeneralMode)
 {
     SSaveData data;
     BuildSmallSave(data);
-    SFileKindGuard guard(FILE_KIND_SAVE);
-    const size_t plain = SerializeSave(data).size();
-    g_fileKind = FILE_KIND_GENERALS;
-    EXPECT_EQ(SerializeSave(data).size(), plain + 4 * 3 * 9);  // four generals, three empty texts each
+    const Bytes plain = SerializeSave(data);
+    data.generalTable.records[1].texts = {"a", "b", "c"};
+    EXPECT_EQ(SerializeSave(data), plain) << "a save keeps no texts of its generals";
+
+    SSaveData generals;
+    BuildSmallGenerals(generals, 1);
+    generals.generalTable.records[1].texts = {};
+    const size_t withEmptyTexts = SerializeSave(generals).size();
+    generals.generalTable.records[1].texts = {"a", "bb", "ccc"};
+    EXPECT_EQ(SerializeSave(generals).size(), withEmptyTexts + 6);
 }
 
 TEST(WriterImage, LongTextIsCutAtACharacterBoundary)
@@ -113,7 +117,6 @@ TEST(WriterImage, LongTextIsCutAtACharacterBoundary)
         {std::string(26 * 2, '\xB0'), std::string(24 * 2, '\xB0')},
         {"a" + std::string(25 * 2, '\xB0'), "a" + std::string(24 * 2, '\xB0')},
     };
-    SFileKindGuard guard(FILE_KIND_GENERALS);
     for (const SCase& c : cases) {
         SSaveData data;
         BuildSmallGenerals(data, 1);
@@ -135,7 +138,6 @@ TEST(WriterImage, ListsAreWrittenWithAtMostTheirSlots)
     const Bytes image = Serialize(data);
     SSaveData back;
     SReadError error;
-    SFileKindGuard guard;
     ASSERT_TRUE(ReadSaveBytes(back, image.data(), image.size(), false, &error)) << error.message;
     EXPECT_EQ(back.generalTable.records[1].thingCount, 3);
     EXPECT_EQ(back.teamTable.records[1].memberCount, 5);
@@ -143,7 +145,6 @@ TEST(WriterImage, ListsAreWrittenWithAtMostTheirSlots)
 
 TEST(WriterImage, CreatedItemIsWrittenWithItsOwner)
 {
-    SFileKindGuard guard(FILE_KIND_SAVE);
     SSaveData data;
     BuildSmallSave(data);
     const int32_t id = data.thingTable.AddThing(1999, 33);

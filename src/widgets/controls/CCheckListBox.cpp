@@ -9,6 +9,7 @@
 
 #include "tables/NameTables.h"
 #include "widgets/controls/DialogFont.h"
+#include "widgets/controls/GbkString.h"
 
 CCheckListBox::CCheckListBox(QWidget* parent) : QListWidget(parent)
 {
@@ -26,7 +27,7 @@ CCheckListBox::CCheckListBox(QWidget* parent) : QListWidget(parent)
 
 void CCheckListBox::AddEntry(const std::string& nameGbk, int32_t id)
 {
-    auto* item = new QListWidgetItem(QString::fromStdString(GbkToUtf8(nameGbk)));
+    auto* item = new QListWidgetItem(FromGbk(nameGbk));
     // Not user-checkable for the view: the check changes go through this class's own rules.
     item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
     item->setData(Qt::CheckStateRole, Qt::Unchecked);

@@ -18,6 +18,7 @@
 #include "tables/NameTables.h"
 #include "widgets/controls/CListCtrlModel.h"
 #include "widgets/controls/DialogFont.h"
+#include "widgets/controls/GbkString.h"
 #include "widgets/controls/GridCommands.h"
 #include "widgets/controls/ValueBox.h"
 
@@ -30,7 +31,6 @@ constexpr int kValueColumn = 1;
 // multi-row selection can be dragged or opened without being reduced to one row.
 constexpr int kKeepSelectionMargin = 20;
 
-QString FromGbk(const std::string& gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
 
 // Rows are selected whole, so no single cell draws a focus frame.
 class CRowDelegate : public QStyledItemDelegate {
@@ -124,7 +124,6 @@ void CListCtrlEx::SetupColumns()
     // A grid without a label of its own is known by its columns.
     if (accessibleName().isEmpty())
         setAccessibleName(titles.join(QStringLiteral("、")));
-    BindData(g_pSaveData);
 }
 
 void CListCtrlEx::FitColumnToText(int column)
@@ -144,7 +143,7 @@ void CListCtrlEx::FitColumnToText(int column)
         setColumnWidth(column, widest);
 }
 
-void CListCtrlEx::BindData(SSaveData* saveData)
+void CListCtrlEx::BindData(const SSaveData* saveData)
 {
     m_data = saveData;
     if (m_page)
@@ -334,18 +333,21 @@ void CListCtrlEx::RefreshList()
 
 bool CListCtrlEx::RunEdit(std::unique_ptr<SEditOperation> operation)
 {
-    if (!operation)
+    if (!operation || !m_editSink)
         return false;
-    if (m_editSink)
-        return m_editSink(std::move(operation));
-    if (!m_data)
-        return false;
-    operation->Apply(*m_data);
-    if (operation->ChangesRows())
-        RefreshList();
-    else
-        RedrawAllItems();
-    return operation->Changed(*m_data);
+    return m_editSink(std::move(operation));
+}
+
+CListCtrlEx::EditSink CListCtrlEx::DirectEdits(SSaveData& saveData, CListCtrlEx& grid)
+{
+    return [&saveData, &grid](std::unique_ptr<SEditOperation> operation) {
+        operation->Apply(saveData);
+        if (operation->ChangesRows())
+            grid.RefreshList();
+        else
+            grid.RedrawAllItems();
+        return operation->Changed(saveData);
+    };
 }
 
 void CListCtrlEx::OnHeaderClick(int column)

@@ -40,14 +40,15 @@ public:
     // Column table; filled before SetupColumns (at most kMaxColumns entries, titles in UTF-8).
     void AddColumn(const std::string& titleUtf8, int width);
     const std::vector<SColumn>& ColumnTable() const { return m_columns; }
-    // Turns the column table into header columns (centred, with their widths) and takes the
-    // bindings: the SSaveData that g_pSaveData designates.
+    // Turns the column table into header columns (centred, with their widths).
     void SetupColumns();
     // Widens a column, never narrows it, so that its title and the text of every row show whole.
     void FitColumnToText(int column);
-    // Binds the page to another SSaveData (the picking grid of the import dialog).
-    void BindData(SSaveData* saveData);
-    SSaveData* BoundData() const { return m_data; }
+    // Binds the page to the file it shows: the document's for the main window's pages, the other
+    // file for the import dialog's picking grid. The grid only reads it: every change goes
+    // through an edit (RunEdit).
+    void BindData(const SSaveData* saveData);
+    const SSaveData* BoundData() const { return m_data; }
 
     // Creates the hidden digits-only edit box (id 1111) that opens on a click in column >= 1. In a
     // stored-text grid (a dialog's values in column 1) the keyboard opens it too, as in a
@@ -122,10 +123,13 @@ public:
 
     SPageLogic* Page() const { return m_page.get(); }
 
-    // Where the page's edits go: the document's undo stack for the main window's pages. Without a
-    // sink an edit is applied to the bound data directly (the import dialog's picking grid).
+    // Where the page's edits go: the document's undo stack for the main window's pages,
+    // DirectEdits for a grid over a file no undo reaches (the import dialog's picking grid). A
+    // grid given neither runs no edit at all.
     using EditSink = std::function<bool(std::unique_ptr<SEditOperation>)>;
     void SetEditSink(EditSink sink) { m_editSink = std::move(sink); }
+    // The sink that applies each edit to `saveData` at once and redraws the grid.
+    static EditSink DirectEdits(SSaveData& saveData, CListCtrlEx& grid);
     // Runs an edit through the sink; returns whether it changed anything.
     bool RunEdit(std::unique_ptr<SEditOperation> operation);
 
@@ -194,7 +198,7 @@ private:
     CListCtrlModel* m_model = nullptr;
     std::unique_ptr<SPageLogic> m_page;
     std::vector<SColumn> m_columns;
-    SSaveData* m_data = nullptr;
+    const SSaveData* m_data = nullptr;
     EditSink m_editSink;
     QLineEdit* m_editBox = nullptr;
     int m_editColumn = -1;

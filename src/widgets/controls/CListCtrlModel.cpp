@@ -4,6 +4,7 @@
 
 #include "pages/PageLogic.h"
 #include "tables/NameTables.h"
+#include "widgets/controls/GbkString.h"
 
 CListCtrlModel::CListCtrlModel(SPageLogic* page, QObject* parent) : QAbstractTableModel(parent), page_(page) {}
 
@@ -24,7 +25,7 @@ QVariant CListCtrlModel::data(const QModelIndex& index, int role) const
     if (!index.isValid())
         return {};
     if (role == Qt::DisplayRole)
-        return QString::fromStdString(GbkToUtf8(CellText(index.row(), index.column())));
+        return FromGbk(CellText(index.row(), index.column()));
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     return {};

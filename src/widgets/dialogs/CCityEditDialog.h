@@ -5,7 +5,7 @@
 
 #include <QDialog>
 
-#include "savedata/SaveData.h"
+#include "savedata/CityLayout.h"
 
 class CListCtrlEx;
 
@@ -24,8 +24,8 @@ public:
     const SCityRec& ChangeRecord() const { return changes_; }
     CListCtrlEx& Grid() const { return *grid_; }
 
-    // The block word a grid row shows: 134 … 138, then 140 (word 139 is skipped).
-    static int RowWord(int row) { return 134 + row + row / 5; }
+    // The block word a grid row shows.
+    static int RowWord(int row) { return kCityValueWords[static_cast<size_t>(row)]; }
 
     // 确定: an in-place edit still open counts first (a refused value keeps the dialog open), then
     // the six rows are read.

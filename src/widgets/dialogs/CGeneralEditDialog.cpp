@@ -18,6 +18,7 @@
 #include "pages/GeneralPage.h"
 #include "savedata/Accessors.h"
 #include "savedata/FieldNames.h"
+#include "savedata/GeneralLayout.h"
 #include "savedata/NameText.h"
 #include "tables/NameTables.h"
 #include "widgets/controls/CCheckListBox.h"
@@ -25,13 +26,15 @@
 #include "widgets/controls/CTabListCtrl.h"
 #include "widgets/controls/ComboFit.h"
 #include "widgets/controls/DialogFont.h"
+#include "widgets/controls/GbkString.h"
 #include "widgets/controls/RememberedDialogSize.h"
 #include "widgets/controls/ValueBox.h"
 
 namespace {
 
-QString FromGbk(const std::string& gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
 QString Id(int id) { return QString::number(id); }
+
+namespace gw = generalword;
 
 // The attribute grid: row label and the block word it shows. Row 11 (功勋) holds a float.
 struct SAttributeRow {
@@ -39,50 +42,44 @@ struct SAttributeRow {
     int word;
 };
 constexpr SAttributeRow kAttributeTable[CGeneralEditDialog::kAttributeRows] = {
-    {"武力", 0},       {"智力", 1},       {"体力", 2},     {"最大体力", 3}, {"技力", 4},     {"最大技力", 5},
-    {"义理", 6},       {"相性", 7},       {"士气", 8},     {"士兵数", 26},  {"忠诚", 18},    {"功勋", 20},
-    {"经验", 21},      {"胜利场数", 196}, {"失败场数", 197}, {"初始体力", 213}, {"初始技力", 214}, {"剑", 176},
-    {"扇", 177},       {"刀", 178},       {"枪", 179},     {"弓", 180}};
+    {"武力", gw::kStrength},       {"智力", gw::kIntelligence}, {"体力", gw::kHp},
+    {"最大体力", gw::kMaxHp},      {"技力", gw::kSp},           {"最大技力", gw::kMaxSp},
+    {"义理", gw::kRighteousness},  {"相性", gw::kAffinity},     {"士气", gw::kMorale},
+    {"士兵数", gw::kSoldierCount}, {"忠诚", gw::kLoyalty},      {"功勋", gw::kMerit},
+    {"经验", gw::kExperience},     {"胜利场数", gw::kWins},     {"失败场数", gw::kLosses},
+    {"初始体力", gw::kInitialHp},  {"初始技力", gw::kInitialSp}, {"剑", gw::kSword},
+    {"扇", gw::kFan},              {"刀", gw::kBlade},          {"枪", gw::kSpear},
+    {"弓", gw::kBow}};
 constexpr int kMeritRow = 11;
-constexpr int kSoldierExperienceWord = 28;  // G[27 + t] for soldier type t = row + 1
 
-constexpr int kIsEventWord = 9, kSexWord = 12, kRaceWord = 13, kSoldierTypeWord = 25, kSuperAttackWord = 181,
-              kTitleWord = 185, kPortraitWord = 202, kModelWord = 203;
+// The three name boxes top down (姓名, 旗号, 字) and the text each edits.
+constexpr size_t kNameBoxText[3] = {generaltext::kFullName, generaltext::kBanner, generaltext::kStyleName};
 
-// The seven skill pages in tab order: page id, changed-page code, first byte of the bit array,
-// last id offered and the table naming the ids.
+// The soldier grid's row r shows the experience with soldier type r + 1.
+constexpr int SoldierRowWord(int row) { return gw::SoldierExperience(row + 1); }
+
+// The seven skill pages in tab order: page id, changed-page code, the bit set's first word, last
+// id offered and the table naming the ids.
 struct SSkillPage {
     const char* title;
     int id;
     int code;
-    int startByte;
+    int firstWord;
     int lastId;
     std::vector<std::string> SNameTables::*names;
 };
 const SSkillPage kSkillPageTable[CGeneralEditDialog::kSkillPages] = {
-    {"元帅", 1111, 10, 684, 28, &SNameTables::armyGroupSkillTxt},
-    {"主将", 1112, 11, 668, 72, &SNameTables::armySkillTxt},
-    {"个人", 1116, 16, 652, 91, &SNameTables::genSkillTxt},
-    {"兵种", 1115, 15, 504, 98, &SNameTables::soldierTxt},
-    {"阵型", 1117, 17, 520, 9, &SNameTables::formatTxt},
-    {"武将技", 1113, 13, 524, 646, &SNameTables::bfMagicTxt},
-    {"军师技", 1114, 14, 620, 203, &SNameTables::sfMagicTxt},
+    {"元帅", 1111, 10, abilitybits::kArmyGroupSkills, 28, &SNameTables::armyGroupSkillTxt},
+    {"主将", 1112, 11, abilitybits::kArmySkills, 72, &SNameTables::armySkillTxt},
+    {"个人", 1116, 16, abilitybits::kGenSkills, 91, &SNameTables::genSkillTxt},
+    {"兵种", 1115, 15, abilitybits::kSoldierTypes, 98, &SNameTables::soldierTxt},
+    {"阵型", 1117, 17, abilitybits::kFormations, 9, &SNameTables::formatTxt},
+    {"武将技", 1113, 13, abilitybits::kBFMagic, 646, &SNameTables::bfMagicTxt},
+    {"军师技", 1114, 14, abilitybits::kSFMagic, 203, &SNameTables::sfMagicTxt},
 };
 
 constexpr int kTitleLast = 209, kSuperAttackLast = 699, kModelLast = 132, kItemKindLast = 852;
 constexpr int kSoldierTypes = CGeneralEditDialog::kSoldierRows;
-
-bool SkillBit(const SGeneralRec& rec, int startByte, int id)
-{
-    return (rec.data[startByte + id / 8] >> (id % 8)) & 1;
-}
-
-void SetSkillBit(SGeneralRec& rec, int startByte, int id, bool on)
-{
-    uint8_t& byte = rec.data[startByte + id / 8];
-    const auto bit = static_cast<uint8_t>(1u << (id % 8));
-    byte = on ? static_cast<uint8_t>(byte | bit) : static_cast<uint8_t>(byte & ~bit);
-}
 
 const std::string& TableEntry(const std::vector<std::string>& table, int id)
 {
@@ -115,13 +112,13 @@ int32_t StoredIdOfSelection(const QComboBox* combo)
 
 }  // namespace
 
-CGeneralEditDialog::CGeneralEditDialog(SSaveData& saveData, const SGeneralRec& editCopy,
+CGeneralEditDialog::CGeneralEditDialog(const SSaveData& saveData, const SGeneralRec& editCopy,
                                        const std::array<int32_t, 4>& equipment, std::vector<int32_t> selection,
                                        QWidget* parent)
     : QDialog(parent), data_(saveData), equipment_(equipment), selection_(std::move(selection))
 {
     CopyGeneral(editCopy_, editCopy);
-    saveFile_ = data_.fileKind != FILE_KIND_GENERALS;
+    saveFile_ = data_.context.fileKind != FILE_KIND_GENERALS;
     editsNames_ = !saveFile_ && selection_.size() == 1;
 
     setObjectName(Id(IDD));
@@ -152,7 +149,7 @@ CGeneralEditDialog::~CGeneralEditDialog() = default;
 SNameTables& CGeneralEditDialog::Tables() const
 {
     static SNameTables empty;
-    return data_.nameTables ? *data_.nameTables : empty;
+    return data_.context.nameTables ? *data_.context.nameTables : empty;
 }
 
 // ---- initialisation ----
@@ -288,7 +285,7 @@ void CGeneralEditDialog::BuildGrids()
     soldiers_ = makeGrid(IDC_SOLDIER_GRID, "兵种", 70, "经验", 70);
     for (int type = 1; type <= kSoldierTypes; ++type) {
         const int index = soldiers_->InsertRow(-1, TableEntry(Tables().soldierTxt, type));
-        soldiers_->SetValueRange(index, BlockWordRange(BlockKind::General, kSoldierExperienceWord + index));
+        soldiers_->SetValueRange(index, BlockWordRange(BlockKind::General, SoldierRowWord(index)));
     }
     fixWidth(soldiers_);
 }
@@ -364,9 +361,8 @@ void CGeneralEditDialog::CreateNameEdits()
         QComboBox* combo = itemCombos_[static_cast<size_t>(i)];
         auto* edit = new QLineEdit(this);
         edit->setObjectName(Id(IDC_FULL_NAME + i));
-        // texts[2] 姓名, texts[1] 旗号, texts[0] 字
         QString& shown = shownNames_[static_cast<size_t>(i)];
-        shown = FromGbk(Tables().ToSimplified(editCopy_.texts[static_cast<size_t>(2 - i)]));
+        shown = FromGbk(Tables().ToSimplified(editCopy_.texts[kNameBoxText[i]]));
         edit->setText(shown);
         // The same place as the combo it stands in for.
         middleLayout_->addWidget(edit, 3 + i, 1);
@@ -386,24 +382,24 @@ void CGeneralEditDialog::LoadEditCopy()
         attributes_->SetItemInt(row, row == kMeritRow ? TruncatedMerit(word) : word);
     }
     for (int row = 0; row < kSoldierRows; ++row)
-        soldiers_->SetItemInt(row, editCopy_.Word(kSoldierExperienceWord + row));
+        soldiers_->SetItemInt(row, editCopy_.Word(SoldierRowWord(row)));
 
-    SelectStoredId(title_, editCopy_.Word(kTitleWord));
-    const int32_t soldierType = editCopy_.Word(kSoldierTypeWord);
+    SelectStoredId(title_, editCopy_.Word(gw::kTitle));
+    const int32_t soldierType = editCopy_.Word(gw::kSoldierType);
     soldierType_->setCurrentIndex(soldierType >= 1 && soldierType <= kSoldierTypes ? soldierType - 1 : -1);
-    SelectStoredId(superAttack_, editCopy_.Word(kSuperAttackWord));
-    const int32_t sex = editCopy_.Word(kSexWord), race = editCopy_.Word(kRaceWord);
+    SelectStoredId(superAttack_, editCopy_.Word(gw::kSuperAttack));
+    const int32_t sex = editCopy_.Word(gw::kSex), race = editCopy_.Word(gw::kRace);
     sex_->setCurrentIndex(sex >= 0 && sex < sex_->count() ? sex : -1);
     race_->setCurrentIndex(race >= 0 && race < race_->count() ? race : -1);
-    shownPortrait_ = QString::number(static_cast<uint32_t>(editCopy_.Word(kPortraitWord)));
+    shownPortrait_ = QString::number(static_cast<uint32_t>(editCopy_.Word(gw::kPortrait)));
     portrait_->setText(shownPortrait_);
-    portraitValue_ = editCopy_.Word(kPortraitWord);
+    portraitValue_ = editCopy_.Word(gw::kPortrait);
 
-    if (editCopy_.Word(kIsEventWord) != 0)
-        editCopy_.SetWord(kIsEventWord, 1);
-    const bool isEvent = editCopy_.Word(kIsEventWord) != 0;
+    if (editCopy_.Word(gw::kIsEvent) != 0)
+        editCopy_.SetWord(gw::kIsEvent, 1);
+    const bool isEvent = editCopy_.Word(gw::kIsEvent) != 0;
     isEvent_->setChecked(isEvent);
-    SelectStoredId(isEvent ? eventModel_ : model_, editCopy_.Word(kModelWord));
+    SelectStoredId(isEvent ? eventModel_ : model_, editCopy_.Word(gw::kModel));
 
     if (saveFile_) {
         for (int slot = 1; slot <= 3; ++slot) {
@@ -418,7 +414,7 @@ void CGeneralEditDialog::LoadEditCopy()
     for (int i = 0; i < kSkillPages; ++i) {
         CCheckListBox* page = skillPages_[static_cast<size_t>(i)];
         for (int row = 0; row < page->count(); ++row)
-            page->SetChecked(row, SkillBit(editCopy_, kSkillPageTable[i].startByte, page->EntryId(row)));
+            page->SetChecked(row, AbilityBit(editCopy_, kSkillPageTable[i].firstWord, page->EntryId(row)));
     }
     EnableModelCombos();
 }
@@ -444,23 +440,23 @@ void CGeneralEditDialog::ConnectMarking()
 {
     connect(attributes_, &CListCtrlEx::cellEdited, this, [this] { OnAttributeEdited(); });
     connect(soldiers_, &CListCtrlEx::cellEdited, this, [this] { OnSoldierEdited(); });
-    connect(title_, &QComboBox::activated, this, [this] { Mark(kTitleWord); });
-    connect(soldierType_, &QComboBox::activated, this, [this] { Mark(kSoldierTypeWord); });
-    connect(superAttack_, &QComboBox::activated, this, [this] { Mark(kSuperAttackWord); });
+    connect(title_, &QComboBox::activated, this, [this] { Mark(gw::kTitle); });
+    connect(soldierType_, &QComboBox::activated, this, [this] { Mark(gw::kSoldierType); });
+    connect(superAttack_, &QComboBox::activated, this, [this] { Mark(gw::kSuperAttack); });
     for (size_t slot = 0; slot < 3; ++slot) {
         QComboBox* combo = itemCombos_[slot];
         connect(combo, &QComboBox::activated, this,
                 [this, combo, slot] { changes_.things[slot] = StoredIdOfSelection(combo); });
     }
-    connect(sex_, &QComboBox::activated, this, [this] { Mark(kSexWord); });
-    connect(race_, &QComboBox::activated, this, [this] { Mark(kRaceWord); });
-    connect(portrait_, &QLineEdit::textEdited, this, [this] { Mark(kPortraitWord); });
+    connect(sex_, &QComboBox::activated, this, [this] { Mark(gw::kSex); });
+    connect(race_, &QComboBox::activated, this, [this] { Mark(gw::kRace); });
+    connect(portrait_, &QLineEdit::textEdited, this, [this] { Mark(gw::kPortrait); });
     connect(isEvent_, &QCheckBox::clicked, this, [this] {
-        Mark(kIsEventWord);
+        Mark(gw::kIsEvent);
         EnableModelCombos();
     });
-    connect(model_, &QComboBox::activated, this, [this] { Mark(kModelWord); });
-    connect(eventModel_, &QComboBox::activated, this, [this] { Mark(kModelWord); });
+    connect(model_, &QComboBox::activated, this, [this] { Mark(gw::kModel); });
+    connect(eventModel_, &QComboBox::activated, this, [this] { Mark(gw::kModel); });
     connect(tabs_, &CTabListCtrl::pageCheckChanged, this, [this] { OnPageCheckChanged(); });
 }
 
@@ -475,7 +471,7 @@ void CGeneralEditDialog::OnSoldierEdited()
 {
     const int row = soldiers_->LastEditedRow();
     if (row >= 0 && row < kSoldierRows)
-        Mark(kSoldierExperienceWord + row);
+        Mark(SoldierRowWord(row));
 }
 
 void CGeneralEditDialog::OnPageCheckChanged()
@@ -486,7 +482,7 @@ void CGeneralEditDialog::OnPageCheckChanged()
             continue;
         CCheckListBox* page = skillPages_[static_cast<size_t>(i)];
         for (const int row : page->SelectedRows())
-            SetSkillBit(changes_, kSkillPageTable[i].startByte, page->EntryId(row), true);
+            SetAbilityBit(changes_, kSkillPageTable[i].firstWord, page->EntryId(row), true);
     }
 }
 
@@ -507,12 +503,12 @@ bool CGeneralEditDialog::CheckPortrait()
 {
     // Any change of the box's text counts, also one made without typing.
     if (portrait_->text() != shownPortrait_)
-        Mark(kPortraitWord);
-    if (changes_.Word(kPortraitWord) == 0)
+        Mark(gw::kPortrait);
+    if (changes_.Word(gw::kPortrait) == 0)
         return true;
     int64_t value = 0;
     const QString problem = CheckValueBox(QStringLiteral("头像"), portrait_->text(),
-                                          BlockWordRange(BlockKind::General, kPortraitWord), value);
+                                          BlockWordRange(BlockKind::General, gw::kPortrait), value);
     if (!problem.isEmpty()) {
         ShowRefusal(this, QStringLiteral("数值无效"), problem);
         portrait_->setFocus();
@@ -535,7 +531,7 @@ bool CGeneralEditDialog::CheckNames()
         // A name shown and left as it was keeps its bytes: converting it back could change them.
         if (edit->text() == shownNames_[static_cast<size_t>(i)])
             continue;
-        SNameCheck check = CheckNameText(edit->text().toStdString());
+        SNameCheck check = CheckNameText(edit->text().toStdString(), Tables().traditional);
         if (check.problem != ENameProblem::None) {
             const std::string problem = NameProblemText(check, kNameLabels[i]);
             ShowRefusal(this, QStringLiteral("武将修改"), QString::fromStdString(problem));
@@ -543,7 +539,7 @@ bool CGeneralEditDialog::CheckNames()
             edit->selectAll();
             return false;
         }
-        changed[static_cast<size_t>(2 - i)] = std::move(check.stored);
+        changed[kNameBoxText[i]] = std::move(check.stored);
     }
     changedTexts_ = std::move(changed);
     return true;
@@ -556,23 +552,23 @@ void CGeneralEditDialog::CollectControls()
         editCopy_.SetWord(kAttributeTable[row].word,
                           row == kMeritRow ? std::bit_cast<int32_t>(static_cast<float>(value)) : value);
     }
-    editCopy_.SetWord(kTitleWord, StoredIdOfSelection(title_));
-    editCopy_.SetWord(kSoldierTypeWord, soldierType_->currentIndex() + 1);
-    editCopy_.SetWord(kSuperAttackWord, StoredIdOfSelection(superAttack_));
-    editCopy_.SetWord(kSexWord, sex_->currentIndex());
-    editCopy_.SetWord(kRaceWord, race_->currentIndex());
+    editCopy_.SetWord(gw::kTitle, StoredIdOfSelection(title_));
+    editCopy_.SetWord(gw::kSoldierType, soldierType_->currentIndex() + 1);
+    editCopy_.SetWord(gw::kSuperAttack, StoredIdOfSelection(superAttack_));
+    editCopy_.SetWord(gw::kSex, sex_->currentIndex());
+    editCopy_.SetWord(gw::kRace, race_->currentIndex());
     const int32_t isEvent = isEvent_->isChecked() ? 1 : 0;
-    editCopy_.SetWord(kIsEventWord, isEvent);
-    editCopy_.SetWord(kPortraitWord, portraitValue_);
-    editCopy_.SetWord(kModelWord, StoredIdOfSelection(isEvent ? eventModel_ : model_));
+    editCopy_.SetWord(gw::kIsEvent, isEvent);
+    editCopy_.SetWord(gw::kPortrait, portraitValue_);
+    editCopy_.SetWord(gw::kModel, StoredIdOfSelection(isEvent ? eventModel_ : model_));
     if (editsNames_)
         for (int i = 0; i < 3; ++i)
-            editCopy_.texts[static_cast<size_t>(2 - i)] = Utf8ToGbk(nameEdits_[static_cast<size_t>(i)]->text().toStdString());
+            editCopy_.texts[kNameBoxText[i]] = Utf8ToGbk(nameEdits_[static_cast<size_t>(i)]->text().toStdString());
     for (int row = 0; row < kSoldierRows; ++row)
-        editCopy_.SetWord(kSoldierExperienceWord + row, soldiers_->GetItemInt(row, 1));
+        editCopy_.SetWord(SoldierRowWord(row), soldiers_->GetItemInt(row, 1));
     for (int i = 0; i < kSkillPages; ++i) {
         CCheckListBox* page = skillPages_[static_cast<size_t>(i)];
         for (int row = 0; row < page->count(); ++row)
-            SetSkillBit(editCopy_, kSkillPageTable[i].startByte, page->EntryId(row), page->IsChecked(row));
+            SetAbilityBit(editCopy_, kSkillPageTable[i].firstWord, page->EntryId(row), page->IsChecked(row));
     }
 }

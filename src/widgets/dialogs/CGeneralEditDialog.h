@@ -62,7 +62,7 @@ public:
     // selected general as CopyGeneral gives him; equipment: GetEquipmentKinds of that general
     // (unused in a custom-general file); selection: the ids of every selected general, in row
     // order (at least one).
-    CGeneralEditDialog(SSaveData& saveData, const SGeneralRec& editCopy, const std::array<int32_t, 4>& equipment,
+    CGeneralEditDialog(const SSaveData& saveData, const SGeneralRec& editCopy, const std::array<int32_t, 4>& equipment,
                        std::vector<int32_t> selection, QWidget* parent = nullptr);
     ~CGeneralEditDialog() override;
 
@@ -109,7 +109,7 @@ private:
     void Mark(int word) { changes_.SetWord(word, 1); }
     SNameTables& Tables() const;
 
-    SSaveData& data_;
+    const SSaveData& data_;
     SGeneralRec editCopy_;
     SGeneralRec changes_;
     std::array<int32_t, 4> equipment_{};
@@ -139,5 +139,5 @@ private:
     std::array<QComboBox*, 3> itemCombos_{};
     std::array<QLabel*, 3> itemLabels_{};
     QGridLayout* middleLayout_ = nullptr;  // title ... tool: label column 0, control column 1
-    std::array<QLineEdit*, 3> nameEdits_{};  // 姓名, 旗号, 字 (texts[2], texts[1], texts[0])
+    std::array<QLineEdit*, 3> nameEdits_{};  // 姓名, 旗号, 字
 };

@@ -35,6 +35,7 @@ CInputGeneralDialog::CInputGeneralDialog(SSaveData& source, QWidget* parent) : Q
     grid_->setGeometry(units.Rect(7, 7, 454, 257));
     grid_->SetupColumns();
     grid_->BindData(&source);
+    grid_->SetEditSink(CListCtrlEx::DirectEdits(source, *grid_));
     // The other file's rulers mean nothing in the file the generals go to.
     grid_->setColumnHidden(kRulerColumn, true);
     grid_->RefreshList();

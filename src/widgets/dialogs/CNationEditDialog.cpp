@@ -13,15 +13,10 @@
 #include "widgets/controls/ComboFit.h"
 #include "widgets/controls/DialogButtons.h"
 #include "widgets/controls/DialogFont.h"
+#include "widgets/controls/GbkString.h"
 #include "widgets/grids/CThingListCtrl.h"
 
-namespace {
-
-QString FromGbk(const std::string& gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
-
-}  // namespace
-
-CNationEditDialog::CNationEditDialog(SSaveData& saveData, QWidget* parent) : QDialog(parent), data_(saveData)
+CNationEditDialog::CNationEditDialog(const SSaveData& saveData, QWidget* parent) : QDialog(parent), data_(saveData)
 {
     setObjectName(QString::number(IDD));
     setFont(DialogFont(font()));

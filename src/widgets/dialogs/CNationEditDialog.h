@@ -19,7 +19,7 @@ class CNationEditDialog : public QDialog {
 public:
     enum { IDD = 135, IDC_RULER = 1008, IDC_ITEMS = 1024 };
 
-    explicit CNationEditDialog(SSaveData& saveData, QWidget* parent = nullptr);
+    explicit CNationEditDialog(const SSaveData& saveData, QWidget* parent = nullptr);
 
     // Inputs, set before DoModal: the generals offered (in order), the nation's ruler and the
     // nation whose treasury the grid shows (it also names the dialog).
@@ -40,7 +40,7 @@ public:
 private:
     void OnInitDialog();
 
-    SSaveData& data_;
+    const SSaveData& data_;
     std::vector<int32_t> members_;
     int32_t currentRuler_ = 0;
     int32_t nationId_ = 0;

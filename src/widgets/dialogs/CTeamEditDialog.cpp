@@ -8,17 +8,17 @@
 
 #include <algorithm>
 
+#include "edits/ChangeTeamMembers.h"
 #include "pages/RecordPage.h"
 #include "savedata/Accessors.h"
 #include "tables/NameTables.h"
 #include "widgets/controls/DialogButtons.h"
 #include "widgets/controls/DialogFont.h"
+#include "widgets/controls/GbkString.h"
 
 namespace {
 
 constexpr int kMinMembers = 1;
-constexpr int kGeneralWordStatus = 246;
-constexpr int32_t kFirstBusyStatus = 2;  // below: free to join a team
 
 QListWidget* MakeList(QWidget* parent, int id)
 {
@@ -109,13 +109,8 @@ void CTeamEditDialog::OnInitDialog()
         AddEntry(*members_, team_.members[static_cast<size_t>(slot)]);
 
     candidates_->clear();
-    const auto& generals = data_.generalTable;
-    const int32_t generalCount = std::min<int32_t>(generals.count, static_cast<int32_t>(generals.records.size()) - 1);
-    for (int32_t i = 1; i <= generalCount; ++i) {
-        const SGeneralRec& general = generals.records[static_cast<size_t>(i)];
-        if (general.Word(kGeneralWordStatus) < kFirstBusyStatus)
-            AddEntry(*candidates_, general.id);
-    }
+    for (const int32_t generalId : TeamCandidates(data_))
+        AddEntry(*candidates_, generalId);
     // Selected from the start, so that 加入 and 移出 work without first picking an entry.
     members_->setCurrentRow(0);
     candidates_->setCurrentRow(0);
@@ -125,7 +120,7 @@ void CTeamEditDialog::OnInitDialog()
 
 void CTeamEditDialog::AddEntry(QListWidget& list, int32_t generalId)
 {
-    auto* item = new QListWidgetItem(QString::fromStdString(GbkToUtf8(GetDisplayName(data_, generalId, NAME_GENERAL))));
+    auto* item = new QListWidgetItem(FromGbk(GetDisplayName(data_, generalId, NAME_GENERAL)));
     item->setData(Qt::UserRole, generalId);
     list.addItem(item);
 }

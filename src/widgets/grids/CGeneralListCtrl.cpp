@@ -12,7 +12,7 @@ CGeneralListCtrl::CGeneralListCtrl(QWidget* parent) : CListCtrlEx(MakePage(PageK
 
 void CGeneralListCtrl::EditSelected()
 {
-    SSaveData* saveData = BoundData();
+    const SSaveData* saveData = BoundData();
     if (!saveData)
         return;
     // Every selected general, however many: ids read back from column 0, in row order.
@@ -25,7 +25,7 @@ void CGeneralListCtrl::EditSelected()
     SGeneralRec editCopy;
     CopyGeneral(editCopy, saveData->generalTable.FindRecord(selection.front()));
     std::array<int32_t, 4> equipment{};
-    GetEquipmentKinds(saveData->generalTable, selection.front(), equipment.data(), saveData->nameTables);
+    GetEquipmentKinds(saveData->generalTable, selection.front(), equipment.data(), saveData->context.nameTables);
 
     CGeneralEditDialog dialog(*saveData, editCopy, equipment, selection, window());
     emit editDialogOpening(&dialog);
@@ -45,7 +45,7 @@ void CGeneralListCtrl::OnCommand(int commandId)
 bool CGeneralListCtrl::CanAddGeneral() const
 {
     const SSaveData* saveData = BoundData();
-    return saveData && saveData->fileKind == FILE_KIND_GENERALS &&
+    return saveData && saveData->context.fileKind == FILE_KIND_GENERALS &&
            saveData->generalTable.count < SAddGeneral::kMaxGenerals;
 }
 

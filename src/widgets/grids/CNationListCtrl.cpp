@@ -9,7 +9,7 @@ CNationListCtrl::CNationListCtrl(QWidget* parent) : CListCtrlEx(MakePage(PageKin
 void CNationListCtrl::EditSelected()
 {
     const std::vector<int> selected = GetSelectedRows();
-    SSaveData* saveData = BoundData();
+    const SSaveData* saveData = BoundData();
     if (selected.empty() || !saveData)
         return;
     // Only the first selected nation is edited.

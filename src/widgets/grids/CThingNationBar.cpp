@@ -11,13 +11,8 @@
 #include "tables/NameTables.h"
 #include "widgets/controls/ComboFit.h"
 #include "widgets/controls/DialogFont.h"
+#include "widgets/controls/GbkString.h"
 #include "widgets/grids/CThingListCtrl.h"
-
-namespace {
-
-QString FromGbk(const std::string& gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
-
-}  // namespace
 
 CThingNationBar::CThingNationBar(CThingListCtrl& page, QWidget* parent) : QWidget(parent), page_(page)
 {
@@ -43,7 +38,7 @@ void CThingNationBar::Reload()
 {
     combo_->clear();
     const SSaveData* saveData = page_.BoundData();
-    if (saveData && saveData->fileKind != FILE_KIND_GENERALS) {
+    if (saveData && saveData->context.fileKind != FILE_KIND_GENERALS) {
         const auto& nations = saveData->nationTable;
         const int32_t count = std::min<int32_t>(nations.count, static_cast<int32_t>(nations.records.size()) - 1);
         for (int32_t i = 1; i <= count; ++i) {
