@@ -45,7 +45,6 @@ SFileContent Image(const Bytes& bytes)
 }
 
 struct WindowsFileSafetyTest : ::testing::Test {
-    SFileKindGuard guard{FILE_KIND_SAVE};
     SScratchDirectory scratch{"tarnedit-safety"};
     // D:\游戏\三国存档 as a player has it.
     const std::string dir = Utf8Path(scratch.Path().wstring()) + "\\游戏\\三国存档";
