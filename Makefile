@@ -9,7 +9,9 @@ JOBS          ?= $(shell nproc)
 # ON: warnings in src/ are errors (CI's builds; read when a build folder is first configured).
 WERROR        ?= OFF
 
-.PHONY: deps configure build test test-sanitize lint format run bench fuzz demo install clean
+WINDOWS_DIR   ?= build-windows
+
+.PHONY: deps configure build test test-sanitize lint format run bench fuzz demo install clean windows test-windows
 
 deps:
 	@scripts/install-deps
@@ -62,5 +64,14 @@ fuzz: deps
 	cmake --build $(FUZZ_DIR) -j $(JOBS)
 	scripts/run-fuzzers $(FUZZ_DIR) $(FUZZ_SECONDS)
 
+# The zip for Windows: $(WINDOWS_DIR)/TarnEdit-<version>-windows-x64.zip. The first run builds Qt
+# and ICU for Windows into ~/.cache/tarnedit (about half an hour); later runs reuse them.
+windows:
+	@scripts/windows/build $(WINDOWS_DIR)
+
+# The Windows build's tests under wine, and tarnedit-cli compared with the Linux one.
+test-windows: build
+	@scripts/windows/test $(WINDOWS_DIR)
+
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR) $(WINDOWS_DIR)

@@ -33,7 +33,7 @@ bool WriteIfChanged(const fs::path& path, const uint8_t* bytes, size_t length)
     std::string reason;
     if (WriteFileReplacing(path.string(), bytes, length, &reason))
         return true;
-    std::fprintf(stderr, "tarnedit-mkdemo: %s: %s\n", path.c_str(), reason.c_str());
+    std::fprintf(stderr, "tarnedit-mkdemo: %s: %s\n", path.string().c_str(), reason.c_str());
     return false;
 }
 
@@ -47,7 +47,7 @@ bool WriteDemoFile(const fs::path& path, const SSaveData& data)
     const std::vector<uint8_t> image = SerializeSave(data);
     const bool ok = WriteIfChanged(path, image.data(), image.size());
     if (ok)
-        std::printf("%s\n", path.c_str());
+        std::printf("%s\n", path.string().c_str());
     return ok;
 }
 
@@ -67,7 +67,7 @@ int main(int argc, char** argv)
     fs::create_directories(binDir, error);
     fs::create_directories(demoDir, error);
     if (!fs::is_directory(binDir) || !fs::is_directory(demoDir)) {
-        std::fprintf(stderr, "tarnedit-mkdemo: %s: cannot create the bin and demo directories\n", buildDir.c_str());
+        std::fprintf(stderr, "tarnedit-mkdemo: %s: cannot create the bin and demo directories\n", buildDir.string().c_str());
         return 1;
     }
 

@@ -10,6 +10,7 @@
 #include "app/CRecentFileList.h"
 #include "app/CTarnEditDoc.h"
 #include "app/CTarnEditView.h"
+#include "app/LocalPath.h"
 #include "app/QtTranslations.h"
 #include "app/UserPrompts.h"
 #include "savedata/FileIdentity.h"
@@ -19,9 +20,7 @@ namespace {
 const QString kLanguageKey = QStringLiteral("TarnEdit/Language");
 const QString kGameFolderKey = QStringLiteral("GameFolder");
 
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
-
-QString ExecutableFolder() { return QFile::decodeName(QByteArray::fromStdString(ExecutableDirectory())); }
+QString ExecutableFolder() { return FromLocalPath(ExecutableDirectory()); }
 
 bool HoldsTables(const QString& folder) { return !folder.isEmpty() && HasNameTables(LocalPath(folder)); }
 
@@ -39,7 +38,10 @@ QString SettingsFileFor(const QString& tablesDirectory)
     const QString name = QStringLiteral("TarnEdit.ini");
     if (IsWritableDirectory(LocalPath(tablesDirectory)))
         return QDir(tablesDirectory).filePath(name);
-    const QSettings profile(QStringLiteral("Orvane"), QStringLiteral("TarnEdit"));
+    // The user's configuration folder: ~/.config/Orvane, or %APPDATA%\Orvane on Windows (where the
+    // profile itself lives in the registry).
+    const QSettings profile(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Orvane"),
+                            QStringLiteral("TarnEdit"));
     return QFileInfo(profile.fileName()).dir().filePath(name);
 }
 

@@ -1,12 +1,12 @@
 #include "app/CTarnEditDoc.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QUndoCommand>
 #include <utility>
 
 #include "app/AppStrings.h"
+#include "app/LocalPath.h"
 #include "app/UserPrompts.h"
 #include "edits/EditOperation.h"
 #include "savedata/FileIO.h"
@@ -14,8 +14,6 @@
 #include "savedata/SaveWriter.h"
 
 namespace {
-
-std::string LocalPath(const QString& path) { return QFile::encodeName(path).toStdString(); }
 
 // One undo step: an edit operation of the open file, reverted by undo and applied again by redo.
 // The document applies the operation before it pushes the step; the push's redo only announces it.

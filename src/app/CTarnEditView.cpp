@@ -1,7 +1,6 @@
 #include "app/CTarnEditView.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QItemSelectionModel>
 #include <QShortcut>
@@ -9,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppIds.h"
+#include "app/LocalPath.h"
 #include "app/UserPrompts.h"
 #include "edits/ImportGenerals.h"
 #include "edits/PasteGenerals.h"
@@ -225,8 +225,8 @@ void CTarnEditView::OnExport()
         bytes = ExportPageCsv(*page->Page());
     else
         bytes = ExportPageText(*page->Page());
-    if (!made || !WriteFileReplacing(QFile::encodeName(path).toStdString(),
-                                     reinterpret_cast<const uint8_t*>(bytes.data()), bytes.size(), &reason))
+    if (!made || !WriteFileReplacing(LocalPath(path), reinterpret_cast<const uint8_t*>(bytes.data()),
+                                     bytes.size(), &reason))
         ShowError(window(), QStringLiteral("无法输出到文件“%1”。\n%2")
                                 .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason)));
 }
@@ -249,7 +249,7 @@ void CTarnEditView::OnImportTable()
     SReadError readError;
     STableSheet sheet;
     std::string error;
-    if (!ReadWholeFile(QFile::encodeName(path).toStdString(), bytes, &readError)) {
+    if (!ReadWholeFile(LocalPath(path), bytes, &readError)) {
         ShowOpenError(window(), path, QString::fromStdString(readError.messageZh));
         return;
     }
@@ -329,9 +329,9 @@ void CTarnEditView::OnImportGenerals()
         return;
     // The other file is read with its own name tables, so that its custom names stay its own.
     const bool traditional = data_.context.nameTables && data_.context.nameTables->traditional;
-    SImportSource source(QFile::encodeName(tablesDirectory_()).toStdString(), traditional);
+    SImportSource source(LocalPath(tablesDirectory_()), traditional);
     SReadError error;
-    if (!source.Read(QFile::encodeName(path).toStdString(), &error)) {
+    if (!source.Read(LocalPath(path), &error)) {
         ShowOpenError(window(), path, QString::fromStdString(error.messageZh));
         return;
     }

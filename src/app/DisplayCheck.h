@@ -1,8 +1,12 @@
 #pragma once
-// Saying in one line that the editor has no display to open its window on. Without a display Qt
-// aborts with a long message about platform plugins instead of saying what is missing.
+// Saying in one line that the editor has no display to open its window on (X11 and Wayland; a
+// Windows session always has one). Without a display Qt aborts with a long message about platform
+// plugins instead of saying what is missing.
 
 #include <string>
+
+// Whether this platform's display can be missing at all (not on Windows).
+bool DisplayCanBeMissing();
 
 // Asked before Qt starts, from the environment alone (nothing is connected to, so a normal start
 // pays nothing): empty when a display may be there or a Qt platform is named; otherwise why not.

@@ -11,7 +11,8 @@ struct SLockKeyState {
     std::optional<bool> scroll;
 };
 
-// Asks the window system (X11 only); every key is unknown elsewhere.
+// Asks the window system (X11 or Windows); every key is unknown elsewhere.
 SLockKeyState QueryLockKeys();
-// What a key event tells: on X11 its native modifier mask carries Caps and Num Lock.
+// What a key event tells: on X11 its native modifier mask carries Caps and Num Lock; Windows
+// answers for the moment the event is handled.
 SLockKeyState LockKeysFromEvent(const QKeyEvent& event);

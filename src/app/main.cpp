@@ -7,7 +7,6 @@
 #include <QCommandLineParser>
 #include <QTimer>
 
-#include <csignal>
 #include <cstdio>
 #include <string>
 
@@ -16,6 +15,7 @@
 #include "app/DisplayCheck.h"
 #include "app/EditorOptions.h"
 #include "app/QuitAfterPaint.h"
+#include "savedata/FileSizeLimit.h"
 #include "Version.h"
 
 namespace {
@@ -44,8 +44,7 @@ int main(int argc, char** argv)
 {
     if (AsksForHelpOrVersion(argc, argv))
         return AnswerOnTheTerminal(argc, argv);
-    // A file-size limit then fails the save with its reason instead of ending the program.
-    std::signal(SIGXFSZ, SIG_IGN);
+    FailWritesPastFileSizeLimit();
     const std::string noDisplay = MissingDisplayReason();
     if (!noDisplay.empty()) {
         std::fprintf(stderr, "%s\n", NoDisplayLine(noDisplay).c_str());

@@ -38,6 +38,10 @@ const char* UsageText();
 
 // Reports a usage error (one line, then the usage text) on stderr; returns CLI_USAGE.
 int UsageError(const std::string& reason);
+
+// The whole tool: the global options, then one command. The arguments are the program's own text
+// for paths (see tables/LocalFiles.h); the platform's entry point hands them over.
+int RunCli(int argc, char** argv);
 // Reports a file that cannot be read or written (one line naming it) on stderr; returns CLI_FILE_ERROR.
 int FileError(const std::string& path, const std::string& reason);
 

@@ -1,15 +1,13 @@
 // tarnedit-cli: reads the global options and hands the rest to one command.
 
-#include <sys/stat.h>
-
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
 
 #include "cli/CliCommon.h"
+#include "savedata/FileSizeLimit.h"
 #include "tables/NameTables.h"
 #include "Version.h"
 
@@ -26,18 +24,11 @@ constexpr SCommand kCommands[] = {
     {"apply", RunApply},
 };
 
-bool IsDirectory(const std::string& path)
-{
-    struct stat info {};
-    return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
-}
-
 }  // namespace
 
-int main(int argc, char** argv)
+int RunCli(int argc, char** argv)
 {
-    // A file-size limit then fails the write with its reason instead of ending the program.
-    std::signal(SIGXFSZ, SIG_IGN);
+    FailWritesPastFileSizeLimit();
     SCliContext context;
     bool tablesGiven = false;
     int i = 1;

@@ -33,14 +33,6 @@ bool WriteFailed(std::string* error, std::string message)
     return false;
 }
 
-std::string DirectoryOf(const std::string& path)
-{
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
 SSaveTestHooks g_saveTestHooks;
 
 void Reached(ESaveStep step)
@@ -59,7 +51,7 @@ int ResolveLinks(const std::string& path, std::string& target)
         std::string next;
         if (ReadLink(target, next) != 0)
             return 0;  // not a link (or nothing there): this is the file
-        target = next.starts_with('/') ? next : DirectoryOf(target).append("/").append(next);
+        target = IsAbsolutePath(next) ? next : DirectoryOf(target).append("/").append(next);
     }
     return ELOOP;
 }
@@ -265,6 +257,7 @@ bool ProduceThroughScratchFile(const std::function<bool(const std::string& path)
     STemporaryFile file;
     if (const int err = CreateTemporary(TemporaryFolder(), false, file); err != 0)
         return WriteFailed(error, FormatText("无法创建临时文件：%s", ErrnoTextZh(err).c_str()));
+    OpenTemporaryToOthers(file);
     const bool produced = produce(file.path);
     SFileBytes read;
     SReadError readError;

@@ -30,6 +30,11 @@ struct SFileInfo {
     uint64_t fileId = 0;
 };
 
+// The folder holding `path` ("." for a bare name), and whether `path` starts from a root: with
+// the platform's separators ('/'; on Windows also '\\' and a drive letter).
+std::string DirectoryOf(const std::string& path);
+bool IsAbsolutePath(const std::string& path);
+
 // What is at `path`. followLink: a symbolic link is looked through to what it names (a dangling
 // one is Missing); otherwise it is reported as SymbolicLink. Missing is not an error.
 int Inspect(const std::string& path, bool followLink, SFileInfo& info);
@@ -69,6 +74,10 @@ inline constexpr size_t kTemporaryNameLength = sizeof kTemporaryPrefix - 1 + 6;
 int CreateTemporary(const std::string& directory, bool unnamed, STemporaryFile& temporary);
 // The folder for scratch files of this user ($TMPDIR or /tmp; on Windows the user's temporary folder).
 std::string TemporaryFolder();
+// Lets a library that takes a file name write the named temporary file at `temporary.path`; the
+// file stays there until DiscardTemporary. POSIX keeps the handle and its lock; Windows closes the
+// handle, since nothing else could open the file for writing while it is open.
+void OpenTemporaryToOthers(STemporaryFile& temporary);
 // Gives a complete unnamed temporary file a fresh name in `directory`.
 int NameTemporary(const std::string& directory, STemporaryFile& temporary);
 // Closes the file and removes it when it has a name. Never fails.

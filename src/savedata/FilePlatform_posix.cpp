@@ -91,6 +91,16 @@ void RemoveIfStale(int directory, const char* name)
 
 }  // namespace
 
+std::string DirectoryOf(const std::string& path)
+{
+    const size_t slash = path.rfind('/');
+    if (slash == std::string::npos)
+        return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+bool IsAbsolutePath(const std::string& path) { return path.starts_with('/'); }
+
 int Inspect(const std::string& path, bool followLink, SFileInfo& info)
 {
     struct stat status {};
@@ -196,6 +206,8 @@ std::string TemporaryFolder()
     const char* folder = std::getenv("TMPDIR");
     return folder && *folder ? folder : "/tmp";
 }
+
+void OpenTemporaryToOthers(STemporaryFile&) {}
 
 int NameTemporary(const std::string& directory, STemporaryFile& temporary)
 {

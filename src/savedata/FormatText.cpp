@@ -37,8 +37,10 @@ std::string ErrnoTextZh(int error)
         return "目标是一个目录";
     case ENOSPC:
         return "磁盘空间不足";
+#ifdef EDQUOT  // not on Windows
     case EDQUOT:
         return "超出磁盘配额";
+#endif
     case EROFS:
         return "文件系统只读";
     case ENAMETOOLONG:

@@ -1,11 +1,8 @@
 #include "savedata/LargeMemory.h"
 
-#include <sys/mman.h>
+#include "savedata/LargeMemoryPages.h"
 
 namespace {
-
-constexpr size_t kHugePage = size_t{2} << 20;
-constexpr size_t kPage = 4096;
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -40,22 +37,7 @@ void* AllocateLarge(size_t bytes, ELargeBlockEnd end)
 {
     if (!IsMapped(bytes, end))
         return ::operator new(bytes);
-    // Map one huge page more than needed and give back what lies before the first 2 MiB boundary
-    // and after the end.
-    const size_t length = MappedLength(bytes, end);
-    void* mapped = ::mmap(nullptr, length + kHugePage, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-    if (mapped == MAP_FAILED)
-        throw std::bad_alloc();
-    auto* first = static_cast<uint8_t*>(mapped);
-    const auto address = reinterpret_cast<uintptr_t>(first);
-    uint8_t* aligned = first + (RoundUp(address, kHugePage) - address);
-    if (aligned > first)
-        ::munmap(first, static_cast<size_t>(aligned - first));
-    const size_t after = static_cast<size_t>(first + length + kHugePage - (aligned + length));
-    if (after > 0)
-        ::munmap(aligned + length, after);
-    ::madvise(aligned, length, MADV_HUGEPAGE);  // only advice: without it the pages come one by one
-    return aligned;
+    return MapPages(MappedLength(bytes, end));
 }
 
 void FreeLarge(void* memory, size_t bytes, ELargeBlockEnd end) noexcept
@@ -63,7 +45,7 @@ void FreeLarge(void* memory, size_t bytes, ELargeBlockEnd end) noexcept
     if (!memory)
         return;
     if (IsMapped(bytes, end))
-        ::munmap(memory, MappedLength(bytes, end));
+        UnmapPages(memory, MappedLength(bytes, end));
     else
         ::operator delete(memory);
 }

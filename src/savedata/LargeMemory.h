@@ -6,8 +6,8 @@
 // we measured each such fault costs more than reading the page's bytes from the file cache. A
 // request of at least 512 KiB (2 MiB for one that ends in small pages) is therefore mapped on its
 // own, aligned to 2 MiB and marked for transparent huge pages, so that it is made in a few faults of
-// 2 MiB each (where the system gives no huge pages, it is made page by page as before). Smaller
-// requests go to operator new.
+// 2 MiB each (where the system gives no huge pages, it is made page by page as before; Windows
+// gives plain committed pages). Smaller requests go to operator new.
 
 #include <cstddef>
 #include <cstdint>

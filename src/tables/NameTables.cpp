@@ -1,8 +1,7 @@
 #include "tables/NameTables.h"
 
+#include "tables/LocalFiles.h"
 #include "tables/TextLoader.h"
-
-#include <unistd.h>
 
 #include <algorithm>
 #include <climits>
@@ -139,19 +138,6 @@ bool HasNameTables(const std::string& directory)
         "Title.txt",    "ResID.txt",    "ResIDEvent.txt",  "GenLV.txt",
     };
     return std::any_of(std::begin(kFiles), std::end(kFiles), [&](const char* name) {
-        return ::access(JoinPath(directory, name).c_str(), R_OK) == 0;
+        return IsReadableFile(JoinPath(directory, name));
     });
-}
-
-std::string ExecutableDirectory()
-{
-    std::string path(PATH_MAX, '\0');
-    const ssize_t length = readlink("/proc/self/exe", path.data(), path.size());
-    if (length <= 0 || static_cast<size_t>(length) >= path.size())
-        return ".";
-    path.resize(static_cast<size_t>(length));
-    const size_t slash = path.rfind('/');
-    if (slash == std::string::npos)
-        return ".";
-    return slash == 0 ? std::string("/") : path.substr(0, slash);
 }

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tables/LocalFiles.h"
+
 class SNameTables {
 public:
     // Capacities of the tables, fixed by the game's identifier ranges.
@@ -93,8 +95,6 @@ int32_t AtoiBytes(std::string_view text);
 // Whether `directory` holds any of the game's text tables (city.txt, GeneralName.txt, ...).
 bool HasNameTables(const std::string& directory);
 
-// The directory holding the running executable (where the tables and TarnEdit.ini live).
-std::string ExecutableDirectory();
 
 // GBK <-> UTF-8 for the program's own texts and for display; unmappable characters become '?'.
 std::string Utf8ToGbk(std::string_view utf8);

@@ -5,6 +5,8 @@
 
 #include "tables/NameTables.h"
 
+#include "tables/IcuData.h"
+
 #include <unicode/translit.h>
 #include <unicode/ucnv.h>
 #include <unicode/unistr.h>
@@ -23,6 +25,7 @@ using ConverterPtr = std::unique_ptr<UConverter, ConverterCloser>;
 
 ConverterPtr OpenConverter(const char* name)
 {
+    PrepareIcuData();
     UErrorCode status = U_ZERO_ERROR;
     ConverterPtr converter(ucnv_open(name, &status));
     return U_SUCCESS(status) ? std::move(converter) : nullptr;
@@ -43,6 +46,7 @@ UConverter* Big5Converter()
 
 std::unique_ptr<icu::Transliterator> OpenTransliterator(const char* id)
 {
+    PrepareIcuData();
     UErrorCode status = U_ZERO_ERROR;
     std::unique_ptr<icu::Transliterator> transliterator(
         icu::Transliterator::createInstance(id, UTRANS_FORWARD, status));

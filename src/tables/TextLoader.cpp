@@ -1,5 +1,6 @@
 #include "tables/TextLoader.h"
 
+#include "tables/LocalFiles.h"
 #include "tables/NameTables.h"
 
 #include <climits>
@@ -15,11 +16,9 @@ std::string JoinPath(const std::string& directory, std::string_view fileName)
     return path;
 }
 
-namespace {
-
-bool ReadWholeFile(const std::string& path, std::string& contents)
+bool ReadFileBytes(const std::string& path, std::string& contents)
 {
-    std::unique_ptr<FILE, int (*)(FILE*)> file(std::fopen(path.c_str(), "rb"), &std::fclose);
+    std::unique_ptr<FILE, int (*)(FILE*)> file(OpenForReading(path), &std::fclose);
     if (!file)
         return false;
     contents.clear();
@@ -29,8 +28,6 @@ bool ReadWholeFile(const std::string& path, std::string& contents)
         contents.append(chunk, got);
     return !std::ferror(file.get());
 }
-
-}  // namespace
 
 void ForEachLineOf(std::string_view text, const std::function<void(std::string_view)>& onLine)
 {
@@ -51,7 +48,7 @@ void ForEachLineOf(std::string_view text, const std::function<void(std::string_v
 bool ForEachLine(const std::string& path, const std::function<void(std::string_view)>& onLine)
 {
     std::string contents;
-    if (!ReadWholeFile(path, contents))
+    if (!ReadFileBytes(path, contents))
         return false;
     ForEachLineOf(contents, onLine);
     return true;

@@ -31,7 +31,8 @@ void WhenModal(std::function<void(Dialog&)> act, bool* seen = nullptr)
 inline bool Activate(QWidget& window)
 {
     window.activateWindow();
-    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; });
+    // Seconds, not the usual five: under wine on a busy machine a new window can take that long.
+    return QTest::qWaitFor([&window] { return QApplication::activeWindow() == &window; }, 30000);
 }
 
 // Runs `open` (which should bring up a modal Dialog) and `act` on the dialog once it is shown and

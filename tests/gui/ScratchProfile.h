@@ -5,10 +5,13 @@
 #include <QStandardPaths>
 #include <QString>
 
+#include "ScratchRegistry.h"
+
 // Call once from initTestCase: the profile lies in `directory`.
 inline void UseScratchProfile(const QString& directory)
 {
     QStandardPaths::setTestModeEnabled(true);
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, directory);
     QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, directory);
+    UseScratchUserRegistry();
 }

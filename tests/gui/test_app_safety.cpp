@@ -2,12 +2,11 @@
 // open file, the question before saving over it, the backup of the file as opened, a file dropped
 // on the window, and the game's folder when no tables lie beside the program.
 
-#include <sys/stat.h>
-
 #include <QMimeData>
 #include <QUrl>
 
 #include "AppTestSupport.h"
+#include "NonRootUser.h"
 #include "savedata/FileBackup.h"
 
 namespace {
@@ -203,7 +202,8 @@ private slots:
         SAppHarness harness;
         const QString fifo = harness.Path(QStringLiteral("fifo.sav"));
         const QString save = harness.WriteFile(QStringLiteral("small.sav"), fixtures::SmallSaveBytes());
-        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
+        if (!MakeFifo(fifo.toStdString()))
+            QSKIP("FIFOs are POSIX");
         QVERIFY(harness.Start(save));
         QVERIFY(!harness.app->OpenDocumentFile(fifo));
         QCOMPARE(harness.prompts.size(), size_t(1));
@@ -213,7 +213,7 @@ private slots:
 
         EditFirstCity(harness.Doc());
         QVERIFY(QFile::remove(save));
-        QCOMPARE(mkfifo(QFile::encodeName(save).constData(), 0644), 0);
+        QVERIFY(MakeFifo(save.toStdString()));
         ComeBack(harness.Frame());
         QCOMPARE(harness.prompts.size(), size_t(1));
         harness.Choose(ID_FILE_SAVE);
@@ -314,8 +314,10 @@ private slots:
         SAppHarness harness;
         const QString missing = harness.Path(QStringLiteral("no-such-folder"));
         CTarnEditApp app(QString(), nullptr, missing);
-        const QString profileFolder =
-            QFileInfo(QSettings(QStringLiteral("Orvane"), QStringLiteral("TarnEdit")).fileName()).absolutePath();
+        const QString profileFolder = QFileInfo(QSettings(QSettings::IniFormat, QSettings::UserScope,
+                                                          QStringLiteral("Orvane"), QStringLiteral("TarnEdit"))
+                                                    .fileName())
+                                          .absolutePath();
         QCOMPARE(QFileInfo(app.IniPath()).absolutePath(), profileFolder);
         QVERIFY(profileFolder.startsWith(profileDir.path()));
     }

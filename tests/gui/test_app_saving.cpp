@@ -3,7 +3,7 @@
 
 #include <cstdio>
 
-#include "../unit/NonRootUser.h"
+#include "NonRootUser.h"
 #include "AppTestSupport.h"
 
 

@@ -15,7 +15,8 @@ QString ReadIni(const QString& path)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return {};
-    return QString::fromUtf8(file.readAll()).trimmed();
+    // Windows ends its lines with CR LF.
+    return QString::fromUtf8(file.readAll()).replace(QLatin1String("\r\n"), QLatin1String("\n")).trimmed();
 }
 
 void WriteIni(const QString& path, const QByteArray& text)
@@ -82,6 +83,8 @@ private slots:
 
     void missingDisplayIsToldInOneLine()
     {
+        if (!DisplayCanBeMissing())
+            QSKIP("a Windows session always has its desktop: there is no display to miss");
         QFETCH(QByteArray, platform);
         QFETCH(QByteArray, display);
         QFETCH(QString, reason);
@@ -111,6 +114,8 @@ private slots:
 
     void editorWithoutADisplaySaysSoInOneLine()
     {
+        if (!DisplayCanBeMissing())
+            QSKIP("a Windows session always has its desktop: there is no display to miss");
         QFETCH(QString, display);
         QFETCH(QString, told);
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();

@@ -2,10 +2,6 @@
 // Runs build/bin/tarnedit-cli (or another program of build/bin) as a child process (no shell) inside a scratch directory and
 // collects its exit status, stdout and stderr.
 
-#include <fcntl.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -13,9 +9,9 @@
 #include <string>
 #include <vector>
 
+#include "ChildProcess.h"
 #include "NonRootUser.h"
-
-extern char** environ;
+#include "ScratchDirectory.h"
 
 struct SCliResult {
     int status = -1;
@@ -42,23 +38,13 @@ inline void WriteFileBytes(const std::filesystem::path& path, const std::vector<
 
 class SCliSandbox {
 public:
-    SCliSandbox()
-    {
-        std::string pattern = (std::filesystem::temp_directory_path() / "tarnedit-cli-test-XXXXXX").string();
-        dir_ = ::mkdtemp(pattern.data());
-        std::filesystem::create_directories(TablesDir());
-    }
-    ~SCliSandbox()
-    {
-        std::error_code ignored;
-        std::filesystem::remove_all(dir_, ignored);
-    }
+    SCliSandbox() { std::filesystem::create_directories(TablesDir()); }
     SCliSandbox(const SCliSandbox&) = delete;
     SCliSandbox& operator=(const SCliSandbox&) = delete;
 
-    std::filesystem::path Path(const std::string& name) const { return dir_ / name; }
+    std::filesystem::path Path(const std::string& name) const { return scratch_.Path() / name; }
     // An empty table directory: every table falls back to its defaults.
-    std::filesystem::path TablesDir() const { return dir_ / "tables"; }
+    std::filesystem::path TablesDir() const { return scratch_.Path() / "tables"; }
 
     // tarnedit-cli ARGS, exactly as given.
     SCliResult RunRaw(const std::vector<std::string>& args) const { return RunProgram("tarnedit-cli", args); }
@@ -68,36 +54,12 @@ public:
     // killed: status -1.
     SCliResult RunProgram(const std::string& name, const std::vector<std::string>& args, bool asUser = false) const
     {
-        const std::string program = std::string(TARNEDIT_BIN_DIR) + "/" + name;
-        std::vector<std::string> all{program};
-        all.insert(all.end(), args.begin(), args.end());
-        std::vector<char*> argv;
-        for (std::string& arg : all)
-            argv.push_back(arg.data());
-        argv.push_back(nullptr);
-
-        const std::string outPath = Path(".stdout").string();
-        const std::string errPath = Path(".stderr").string();
-        const bool dropRoot = asUser && ::geteuid() == 0;
-        if (dropRoot && ::chown(dir_.c_str(), kNobody, kNoGroup) != 0)
+        const std::filesystem::path outPath = Path(".stdout");
+        const std::filesystem::path errPath = Path(".stderr");
+        if (asUser && !GiveToNobody(scratch_.Path()))
             return {};
         SCliResult result;
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            // Only calls that are safe between fork and exec.
-            const int out = ::open(outPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            const int err = ::open(errPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-            if (out < 0 || err < 0 || ::dup2(out, 1) < 0 || ::dup2(err, 2) < 0)
-                ::_exit(126);
-            ::alarm(30);
-            if (asUser && !LeaveRoot())
-                ::_exit(126);
-            ::execve(program.c_str(), argv.data(), environ);
-            ::_exit(127);
-        }
-        int status = 0;
-        if (pid > 0 && ::waitpid(pid, &status, 0) == pid && WIFEXITED(status))
-            result.status = WEXITSTATUS(status);
+        result.status = RunChildProcess(std::string(TARNEDIT_BIN_DIR) + "/" + name, args, outPath, errPath, asUser);
         result.out = ReadFileText(outPath);
         result.err = ReadFileText(errPath);
         return result;
@@ -116,7 +78,7 @@ public:
     }
 
 private:
-    std::filesystem::path dir_;
+    SScratchDirectory scratch_{"tarnedit-cli-test"};
 };
 
 inline int LineCount(const std::string& text)

@@ -1,7 +1,6 @@
 // tarnedit-cli info, roundtrip and verify, and the exit statuses shared by every command.
 
 #include <gtest/gtest.h>
-#include <sys/stat.h>
 
 #include <cstdio>
 #include <functional>
@@ -189,13 +188,14 @@ TEST(CliFiles, OnlyRegularFilesAreReadAndOnlyWhatIsAskedIsReplaced)
             std::printf("skipped \"%s\": nobody may not run the programs of this build\n", c.what);
             continue;
         }
+        if (!MakeFifo(box.Path("fifo.sav")))
+            GTEST_SKIP() << "FIFOs and symbolic links are POSIX";
         for (const char* name : {"game.sav", "ro.sav", "linked.sav"})
             WriteFileBytes(box.Path(name), save);
         std::filesystem::permissions(box.Path("ro.sav"), std::filesystem::perms(0444));
         WriteFileBytes(box.Path("other.sav"), std::string("other"));
         std::filesystem::create_symlink("other.sav", box.Path("linked.sav.bak"));
         std::filesystem::create_symlink("missing.sav", box.Path("dangling.sav"));
-        ASSERT_EQ(mkfifo(box.Path("fifo.sav").c_str(), 0644), 0);
 
         std::vector<std::string> args;
         for (const std::string& arg : c.args)

@@ -3,10 +3,9 @@
 
 #include <gtest/gtest.h>
 
-#include <malloc.h>
-
 #include <functional>
 
+#include "HeapTuning.h"
 #include "SaveFixtures.h"
 #include "savedata/SaveReader.h"
 #include "tables/NameTables.h"
@@ -18,8 +17,8 @@ namespace {
 // Each read allocates about 3 MB of fresh tables and frees them again; stop the C library from
 // handing that memory back to the system after every one of the thousands of reads below.
 const int kKeepHeap = [] {
-    mallopt(M_MMAP_THRESHOLD, 32 << 20);
-    return mallopt(M_TRIM_THRESHOLD, 256 << 20);
+    KeepFreedMemoryInProcess();
+    return 0;
 }();
 
 // A document holding the small custom-general file, with a tail and names of its own, so that

@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "SaveFixtures.h"
+#include "ScratchDirectory.h"
 #include "savedata/SaveReader.h"
 #include "tables/NameTables.h"
 
@@ -198,15 +199,12 @@ TEST_F(ReaderTest, DuplicateIdsMapToTheLaterRecord)
 TEST_F(ReaderTest, FileOnDiskIsReadWhole)
 {
     const Bytes bytes = SmallSaveBytes();
-    char dir[] = "/tmp/tarnedit-reader-XXXXXX";
-    ASSERT_NE(mkdtemp(dir), nullptr);
-    const std::string path = std::string(dir) + "/small.sav";
+    const SScratchDirectory dir("tarnedit-reader");
+    const std::string path = (dir.Path() / "small.sav").string();
     std::ofstream(path, std::ios::binary).write(reinterpret_cast<const char*>(bytes.data()),
                                                 static_cast<std::streamsize>(bytes.size()));
     ASSERT_TRUE(ReadSave(data, path, false, &error)) << error.message;
     EXPECT_EQ(Serialize(data), bytes);
-    std::remove(path.c_str());
-    rmdir(dir);
 }
 
 // Writes the fuzzer's seed files: TARNEDIT_SEED_DIR=fuzz/seeds/fuzz_reader

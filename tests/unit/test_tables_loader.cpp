@@ -6,12 +6,10 @@
 
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <climits>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
+
+#include "ScratchDirectory.h"
 
 namespace fs = std::filesystem;
 
@@ -22,14 +20,6 @@ std::string G(const char* utf8) { return Utf8ToGbk(utf8); }
 
 class TempTableDir {
 public:
-    TempTableDir()
-    {
-        std::string pattern = (fs::temp_directory_path() / "tables-test-XXXXXX").string();
-        if (!mkdtemp(pattern.data()))
-            throw std::runtime_error("mkdtemp failed");
-        path_ = pattern;
-    }
-    ~TempTableDir() { fs::remove_all(path_); }
     void Write(const std::string& fileName, const std::string& bytes) const
     {
         std::ofstream(path_ / fileName, std::ios::binary) << bytes;
@@ -38,7 +28,8 @@ public:
     std::string FilePath(const std::string& fileName) const { return (path_ / fileName).string(); }
 
 private:
-    fs::path path_;
+    SScratchDirectory scratch_{"tables-test"};
+    const fs::path& path_ = scratch_.Path();
 };
 
 struct FieldCase {
@@ -329,7 +320,8 @@ TEST(NameTablesTest, LoadingLeavesTheCurrentDirectoryAlone)
 
 TEST(NameTablesTest, ExecutableDirectoryIsWhereThisProgramLives)
 {
-    EXPECT_EQ(fs::path(ExecutableDirectory()), fs::canonical("/proc/self/exe").parent_path());
+    // The tests are built into the same folder as the programs.
+    EXPECT_EQ(fs::canonical(ExecutableDirectory()), fs::canonical(TARNEDIT_BIN_DIR));
 }
 
 }  // namespace

@@ -34,6 +34,8 @@ void WatchDisplay(QtMsgType type, const QMessageLogContext& context, const QStri
 
 }  // namespace
 
+bool DisplayCanBeMissing() { return true; }
+
 std::string MissingDisplayReason()
 {
     if (Variable("QT_QPA_PLATFORM") || Variable("WAYLAND_DISPLAY") || Variable("DISPLAY"))

@@ -1,17 +1,11 @@
-#pragma once
-// Tests of permissions need a user whom permissions bind: root writes any file. These run the
-// code under test as nobody when the tests themselves run as root.
+#include "NonRootUser.h"
 
 #include <grp.h>
 #include <sys/prctl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
-inline constexpr uid_t kNobody = 65534;
-inline constexpr gid_t kNoGroup = 65534;
-
-// Becomes nobody for good when running as root; nothing otherwise. False when root's privileges
-// could not be dropped. Safe between fork and exec.
-inline bool LeaveRoot()
+bool LeaveRoot()
 {
     if (::geteuid() != 0)
         return true;
@@ -23,3 +17,10 @@ inline bool LeaveRoot()
     ::prctl(PR_SET_DUMPABLE, 1);
     return true;
 }
+
+bool GiveToNobody(const std::filesystem::path& path)
+{
+    return ::geteuid() != 0 || ::chown(path.c_str(), kNobody, kNoGroup) == 0;
+}
+
+bool MakeFifo(const std::filesystem::path& path) { return ::mkfifo(path.c_str(), 0644) == 0; }

@@ -1,0 +1,32 @@
+# The Windows build: what the programs load, put beside them in bin/ (so that the tests run there
+# under wine), and the zip a player unpacks: TarnEdit-<version>-windows-x64.zip.
+
+set(TARNEDIT_DEPLOY ${PROJECT_SOURCE_DIR}/scripts/windows/deploy)
+set(TARNEDIT_BIN ${CMAKE_RUNTIME_OUTPUT_DIRECTORY})
+
+add_custom_target(windows-runtime ALL
+  COMMAND ${TARNEDIT_DEPLOY} ${TARNEDIT_WINDOWS_DEPS} ${TARNEDIT_BIN} $<TARGET_FILE:tarnedit> $<TARGET_FILE:tarnedit-cli>
+  COMMAND ${CMAKE_COMMAND} -E copy_if_different ${TARNEDIT_WINDOWS_DEPS}/bin/Qt6Test.dll ${TARNEDIT_BIN}
+  DEPENDS tarnedit tarnedit-cli ${TARNEDIT_DEPLOY}
+  COMMENT "Putting the DLLs, plugins and ICU data beside the programs"
+  VERBATIM)
+
+set(TARNEDIT_ZIP_NAME TarnEdit-${PROJECT_VERSION}-windows-x64)
+set(TARNEDIT_ZIP_STAGE ${CMAKE_BINARY_DIR}/zip/${TARNEDIT_ZIP_NAME})
+set(TARNEDIT_ZIP ${CMAKE_BINARY_DIR}/${TARNEDIT_ZIP_NAME}.zip)
+set(TARNEDIT_README_ZH ${PROJECT_SOURCE_DIR}/src/app/windows/说明.txt)
+add_custom_command(OUTPUT ${TARNEDIT_ZIP}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/zip ${TARNEDIT_ZIP}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${TARNEDIT_ZIP_STAGE}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:tarnedit> $<TARGET_FILE:tarnedit-cli> ${TARNEDIT_README_ZH}
+          ${TARNEDIT_ZIP_STAGE}
+  COMMAND ${CMAKE_STRIP} ${TARNEDIT_ZIP_STAGE}/tarnedit.exe ${TARNEDIT_ZIP_STAGE}/tarnedit-cli.exe
+  COMMAND ${TARNEDIT_DEPLOY} ${TARNEDIT_WINDOWS_DEPS} ${TARNEDIT_ZIP_STAGE}
+          ${TARNEDIT_ZIP_STAGE}/tarnedit.exe ${TARNEDIT_ZIP_STAGE}/tarnedit-cli.exe
+  # libarchive marks the file names as UTF-8, which Windows' own unzip honours.
+  COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/zip
+          ${CMAKE_COMMAND} -E tar cf ${TARNEDIT_ZIP} --format=zip ${TARNEDIT_ZIP_NAME}
+  DEPENDS tarnedit tarnedit-cli ${TARNEDIT_README_ZH} ${TARNEDIT_DEPLOY}
+  COMMENT "Packing ${TARNEDIT_ZIP_NAME}.zip"
+  VERBATIM)
+add_custom_target(windows-zip DEPENDS ${TARNEDIT_ZIP})

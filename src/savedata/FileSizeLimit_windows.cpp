@@ -1,0 +1,3 @@
+#include "savedata/FileSizeLimit.h"
+
+void FailWritesPastFileSizeLimit() {}

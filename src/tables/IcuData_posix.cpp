@@ -1,0 +1,3 @@
+#include "tables/IcuData.h"
+
+void PrepareIcuData() {}

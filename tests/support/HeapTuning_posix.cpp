@@ -1,0 +1,9 @@
+#include "HeapTuning.h"
+
+#include <malloc.h>
+
+void KeepFreedMemoryInProcess()
+{
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+    mallopt(M_TRIM_THRESHOLD, 256 << 20);
+}

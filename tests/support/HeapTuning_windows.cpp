@@ -1,0 +1,3 @@
+#include "HeapTuning.h"
+
+void KeepFreedMemoryInProcess() {}

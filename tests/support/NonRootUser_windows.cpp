@@ -1,0 +1,7 @@
+#include "NonRootUser.h"
+
+bool LeaveRoot() { return true; }
+
+bool GiveToNobody(const std::filesystem::path&) { return true; }
+
+bool MakeFifo(const std::filesystem::path&) { return false; }

@@ -1,0 +1,3 @@
+#include "ScratchRegistry.h"
+
+void UseScratchUserRegistry() {}

@@ -1,0 +1,183 @@
+// Saving on Windows, where file modes, fork and kill, FIFOs and file-size limits do not exist:
+// paths in Chinese end to end, the backup, bytes kept exactly, a read-only file refused, the
+// file's identity, and noticing another program's change.
+
+#include <gtest/gtest.h>
+
+#include <windows.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+
+#include "SaveFixtures.h"
+#include "ScratchDirectory.h"
+#include "savedata/FileBackup.h"
+#include "savedata/FileIO.h"
+#include "savedata/FileIdentity.h"
+#include "savedata/OpenedFile.h"
+#include "savedata/SaveReader.h"
+#include "tables/WidePath.h"
+
+using namespace fixtures;
+namespace fs = std::filesystem;
+
+namespace {
+
+fs::path Native(const std::string& utf8) { return fs::path(WidePath(utf8)); }
+
+Bytes Contents(const std::string& path)
+{
+    std::ifstream in(Native(path), std::ios::binary);
+    return Bytes(std::istreambuf_iterator<char>(in), {});
+}
+
+void Put(const std::string& path, const Bytes& bytes)
+{
+    std::ofstream(Native(path), std::ios::binary)
+        .write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+}
+
+SFileContent Image(const Bytes& bytes)
+{
+    return [&bytes](const SByteSink& write) { return write(bytes.data(), bytes.size()); };
+}
+
+struct WindowsFileSafetyTest : ::testing::Test {
+    SScratchDirectory scratch{"tarnedit-safety"};
+    // D:\游戏\三国存档 as a player has it.
+    const std::string dir = Utf8Path(scratch.Path().wstring()) + "\\游戏\\三国存档";
+    const Bytes older = [] {
+        Bytes bytes = SmallSaveBytes();
+        // Bytes a text-mode write would turn or cut: CR LF, a lone LF and the old end-of-file mark.
+        const uint8_t kTricky[] = {0x0D, 0x0A, 0x0A, 0x1A, 0x00};
+        std::copy(std::begin(kTricky), std::end(kTricky), bytes.begin() + 100);
+        return bytes;
+    }();
+    const Bytes newer = [this] {
+        Bytes bytes = older;
+        bytes[120] ^= 0xFF;
+        return bytes;
+    }();
+
+    void SetUp() override { fs::create_directories(Native(dir)); }
+
+    std::string Path(const std::string& name) const { return dir + "\\" + name; }
+
+    std::vector<std::string> Names() const
+    {
+        std::vector<std::string> names;
+        for (const fs::directory_entry& entry : fs::directory_iterator(Native(dir)))
+            names.push_back(Utf8Path(entry.path().filename().wstring()));
+        std::sort(names.begin(), names.end());
+        return names;
+    }
+
+    void Open(SOpenedFile& file, const std::string& path) const
+    {
+        SFileBytes bytes;
+        SFileIdentity identity;
+        ASSERT_TRUE(ReadWholeFile(path, bytes, nullptr, &identity));
+        file.Opened(path, std::move(bytes), identity);
+    }
+};
+
+TEST_F(WindowsFileSafetyTest, ChinesePathsOpenSaveAndBackUpWithEveryByteKept)
+{
+    const std::string path = Path("第一关.sav");
+    Put(path, older);
+    SOpenedFile file;
+    Open(file, path);
+    std::string error;
+    ASSERT_TRUE(file.Save(path, Image(newer), &error)) << error;
+    EXPECT_EQ(Contents(path), newer);
+    EXPECT_EQ(Contents(BackupPath(path)), older);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"第一关.sav", "第一关.sav.bak"}));  // no temporary left
+    EXPECT_EQ(file.DiskState(), EDiskState::Unchanged);
+
+    // A later save leaves the backup alone.
+    ASSERT_TRUE(file.Save(path, Image(older), &error)) << error;
+    EXPECT_EQ(Contents(path), older);
+    EXPECT_EQ(Contents(BackupPath(path)), older);
+}
+
+TEST_F(WindowsFileSafetyTest, FailedSavesSayWhyAndLeaveTheFileAlone)
+{
+    const std::string readOnly = Path("只读.sav");
+    Put(readOnly, older);
+    ASSERT_TRUE(::SetFileAttributesW(WidePath(readOnly).c_str(), FILE_ATTRIBUTE_READONLY));
+    fs::create_directory(Native(Path("文件夹.sav")));
+    const struct {
+        std::string target;
+        const char* reason;
+    } cases[] = {
+        {readOnly, "只读"},
+        {Path("文件夹.sav"), "目录"},
+        {Path("没有的文件夹\\新.sav"), "临时文件"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.target);
+        std::string error;
+        EXPECT_FALSE(WriteFileReplacing(c.target, newer.data(), newer.size(), &error));
+        EXPECT_NE(error.find(c.reason), std::string::npos) << error;
+    }
+    EXPECT_EQ(Contents(readOnly), older);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"只读.sav", "文件夹.sav"}));
+    ::SetFileAttributesW(WidePath(readOnly).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(WindowsFileSafetyTest, ReadingRefusesWhatIsNoSaveWithTheReason)
+{
+    fs::create_directory(Native(Path("文件夹")));
+    const struct {
+        std::string path;
+        const char* reason;
+    } cases[] = {
+        {Path("不存在.sav"), "No such file or directory"},
+        {Path("文件夹"), "not a regular file"},
+        {"NUL", "not a regular file"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        SFileBytes bytes;
+        SReadError error;
+        EXPECT_FALSE(ReadWholeFile(c.path, bytes, &error));
+        EXPECT_NE(error.message.find(c.reason), std::string::npos) << error.message;
+        EXPECT_NE(error.messageZh.find(c.path), std::string::npos) << error.messageZh;
+    }
+}
+
+TEST_F(WindowsFileSafetyTest, IdentityFollowsTheFileNotTheWayItIsSpelled)
+{
+    const std::string path = Path("第一关.sav");
+    Put(path, older);
+    Put(Path("第二关.sav"), older);
+    std::string forward = path;
+    std::replace(forward.begin(), forward.end(), '\\', '/');
+    EXPECT_TRUE(IsSameFile(path, forward));
+    EXPECT_FALSE(IsSameFile(path, Path("第二关.sav")));
+    EXPECT_FALSE(IsSameFile(path, Path("不存在.sav")));
+    EXPECT_TRUE(IsWritableDirectory(dir));
+    EXPECT_FALSE(IsWritableDirectory(Path("不存在")));
+
+    // A save's own identity is the one a later read gives.
+    SFileIdentity written;
+    ASSERT_TRUE(WriteFileReplacing(path, newer.data(), newer.size(), nullptr, &written));
+    EXPECT_EQ(written, ReadFileIdentity(path));
+}
+
+TEST_F(WindowsFileSafetyTest, ChangeOnDiskIsNoticed)
+{
+    const std::string path = Path("第一关.sav");
+    Put(path, older);
+    SOpenedFile file;
+    Open(file, path);
+    EXPECT_EQ(file.DiskState(), EDiskState::Unchanged);
+    Put(path, newer);
+    EXPECT_EQ(file.DiskState(), EDiskState::Changed);
+    fs::remove(Native(path));
+    EXPECT_EQ(file.DiskState(), EDiskState::Missing);
+}
+
+}  // namespace
