@@ -1,6 +1,6 @@
 // Saving on Windows, where file modes, fork and kill, FIFOs and file-size limits do not exist:
 // paths in Chinese end to end, the backup, bytes kept exactly, a read-only file refused, the
-// file's identity, and noticing another program's change.
+// temporary files of killed saves cleared, the file's identity, and noticing another program's change.
 
 #include <gtest/gtest.h>
 
@@ -16,8 +16,10 @@
 #include "savedata/FileBackup.h"
 #include "savedata/FileIO.h"
 #include "savedata/FileIdentity.h"
+#include "savedata/FilePlatform.h"
 #include "savedata/OpenedFile.h"
 #include "savedata/SaveReader.h"
+#include "tables/LocalFiles.h"
 #include "tables/WidePath.h"
 
 using namespace fixtures;
@@ -125,6 +127,26 @@ TEST_F(WindowsFileSafetyTest, FailedSavesSayWhyAndLeaveTheFileAlone)
     EXPECT_EQ(Contents(readOnly), older);
     EXPECT_EQ(Names(), (std::vector<std::string>{"只读.sav", "文件夹.sav"}));
     ::SetFileAttributesW(WidePath(readOnly).c_str(), FILE_ATTRIBUTE_NORMAL);
+}
+
+TEST_F(WindowsFileSafetyTest, SaveRemovesOnlyTheTemporaryFilesNoRunningSaveHolds)
+{
+    Put(Path(".tarnedit-Stale1"), older);     // left by a save that was killed
+    Put(Path(".tarnedit-notes.txt"), older);  // not a name a save makes
+    fs::create_directory(Native(Path(".tarnedit-Dir333")));
+    // Another save, still writing its temporary file, while this one clears the folder.
+    FilePlatform::STemporaryFile running;
+    ASSERT_EQ(FilePlatform::CreateTemporary(dir, false, running), 0);
+    ASSERT_EQ(FilePlatform::WriteAll(running.file, older.data(), older.size()), 0);
+
+    ASSERT_TRUE(WriteFileReplacing(Path("第一关.sav"), newer.data(), newer.size(), nullptr));
+
+    // The other save's file is still there, not marked for deletion, and can still be put in place.
+    EXPECT_TRUE(IsReadableFile(running.path));
+    EXPECT_EQ(FilePlatform::ReplaceByRename(running.path, Path("第二关.sav")), 0);
+    FilePlatform::Close(running.file);
+    EXPECT_EQ(Names(), (std::vector<std::string>{".tarnedit-Dir333", ".tarnedit-notes.txt", "第一关.sav", "第二关.sav"}));
+    EXPECT_EQ(Contents(Path("第二关.sav")), older);
 }
 
 TEST_F(WindowsFileSafetyTest, ReadingRefusesWhatIsNoSaveWithTheReason)
