@@ -18,6 +18,7 @@
 #include <iterator>
 
 #include "NonRootUser.h"
+#include "OpenAsEditor.h"
 #include "SaveFixtures.h"
 #include "savedata/FileBackup.h"
 #include "savedata/FileIO.h"
@@ -73,15 +74,6 @@ struct FileSafetyTest : ::testing::Test {
         }
         std::sort(names.begin(), names.end());
         return names;
-    }
-
-    // Opens `path` as the editor does: the bytes and identity as read.
-    void Open(SOpenedFile& file, const std::string& path) const
-    {
-        SFileBytes bytes;
-        SFileIdentity identity;
-        ASSERT_TRUE(ReadWholeFile(path, bytes, nullptr, &identity));
-        file.Opened(path, std::move(bytes), identity);
     }
 };
 
@@ -155,7 +147,7 @@ TEST_F(FileSafetyTest, FirstSaveKeepsTheFileAsOpenedAndLaterSavesLeaveTheBackup)
     const std::string path = Path("game.sav");
     Put(path, older);
     SOpenedFile file;
-    Open(file, path);
+    OpenAsEditor(file, path);
     Put(path, newer);  // the game wrote meanwhile; the backup is still the file as opened
 
     std::string error;
@@ -177,12 +169,12 @@ TEST_F(FileSafetyTest, SavesToOtherFilesOrOverAMissingFileMakeNoBackup)
     Put(path, older);
     Put(other, older);
     SOpenedFile file;
-    Open(file, path);
+    OpenAsEditor(file, path);
     ASSERT_TRUE(file.Save(other, Image(newer), nullptr));
     ASSERT_TRUE(file.Save(other, Image(newer), nullptr));
     EXPECT_EQ(Names(), (Strings{"game.sav", "other.sav"}));
 
-    Open(file, path);
+    OpenAsEditor(file, path);
     unlink(path.c_str());
     ASSERT_TRUE(file.Save(path, Image(newer), nullptr));
     EXPECT_EQ(Names(), (Strings{"game.sav", "other.sav"}));
@@ -197,7 +189,7 @@ TEST_F(FileSafetyTest, BackupThatCannotBeWrittenStopsTheSave)
     const std::string path = Path("game.sav");
     Put(path, older);
     SOpenedFile file;
-    Open(file, path);
+    OpenAsEditor(file, path);
     ASSERT_EQ(mkdir(BackupPath(path).c_str(), 0755), 0);
 
     std::string error;
@@ -395,7 +387,7 @@ TEST_F(FileSafetyTest, ChangeOnDiskIsNoticedBySizeTimeOrContent)
         Put(path, older);
         SetModified(path, opened);
         SOpenedFile file;
-        Open(file, path);
+        OpenAsEditor(file, path);
         c.change(path, older, newer, opened);
         SFileIdentity now;
         EXPECT_EQ(file.DiskState(&now), c.expected);
@@ -408,7 +400,7 @@ TEST_F(FileSafetyTest, OwnSaveIsNotMistakenForAnotherProgramsChange)
     const std::string path = Path("game.sav");
     Put(path, older);
     SOpenedFile file;
-    Open(file, path);
+    OpenAsEditor(file, path);
     ASSERT_TRUE(file.Save(path, Image(newer), nullptr));
     EXPECT_EQ(file.DiskState(), EDiskState::Unchanged);
     ASSERT_TRUE(file.Save(Path("copy.sav"), Image(older), nullptr));
@@ -433,7 +425,7 @@ TEST_F(FileSafetyTest, FilesAreOnlyReadAndReplacedAsThePlayerExpects)
              SChildChecks check;
              Put(t.Path("a.sav"), t.older);
              SOpenedFile file;
-             t.Open(file, t.Path("a.sav"));
+             OpenAsEditor(file, t.Path("a.sav"));
              check(file.Save(t.Path("b.sav"), Image(t.newer), nullptr), "save as b.sav");
              check(file.Save(t.Path("a.sav"), Image(t.newer), nullptr), "save as a.sav");
              check(Contents(BackupPath(t.Path("a.sav"))) == t.older, "a.sav.bak holds a.sav as opened");
@@ -447,7 +439,7 @@ TEST_F(FileSafetyTest, FilesAreOnlyReadAndReplacedAsThePlayerExpects)
              Put(path, t.older);
              chmod(path.c_str(), 0444);
              SOpenedFile file;
-             t.Open(file, path);
+             OpenAsEditor(file, path);
              std::string error;
              check(IsWriteProtected(path), "seen as write-protected");
              check(!file.Save(path, Image(t.newer), &error), "the save is refused");
@@ -464,7 +456,7 @@ TEST_F(FileSafetyTest, FilesAreOnlyReadAndReplacedAsThePlayerExpects)
              Put(t.Path("other.sav"), Bytes{'o', 't', 'h', 'e', 'r'});
              symlink("other.sav", BackupPath(t.Path("y.sav")).c_str());
              SOpenedFile file;
-             t.Open(file, t.Path("y.sav"));
+             OpenAsEditor(file, t.Path("y.sav"));
              check(file.Save(t.Path("y.sav"), Image(t.newer), nullptr), "the save succeeds");
              check(Contents(t.Path("other.sav")) == Bytes{'o', 't', 'h', 'e', 'r'}, "other.sav is untouched");
              check(!IsLink(BackupPath(t.Path("y.sav"))), "y.sav.bak is a file now");
@@ -477,7 +469,7 @@ TEST_F(FileSafetyTest, FilesAreOnlyReadAndReplacedAsThePlayerExpects)
              Put(t.Path("y.sav"), t.older);
              mkfifo(BackupPath(t.Path("y.sav")).c_str(), 0644);
              SOpenedFile file;
-             t.Open(file, t.Path("y.sav"));
+             OpenAsEditor(file, t.Path("y.sav"));
              std::string error;
              check(!file.Save(t.Path("y.sav"), Image(t.newer), &error), "the save is refused");
              check(error.find("不是普通文件") != std::string::npos, "the reason: " + error);
@@ -499,7 +491,7 @@ TEST_F(FileSafetyTest, FilesAreOnlyReadAndReplacedAsThePlayerExpects)
              // The file opened became a FIFO: the check of the disk and the save do not wait.
              Put(t.Path("g.sav"), t.older);
              SOpenedFile file;
-             t.Open(file, t.Path("g.sav"));
+             OpenAsEditor(file, t.Path("g.sav"));
              unlink(t.Path("g.sav").c_str());
              mkfifo(t.Path("g.sav").c_str(), 0644);
              check(file.DiskState() == EDiskState::Missing, "the file counts as gone");
@@ -519,7 +511,7 @@ TEST_F(FileSafetyTest, FilesAreOnlyReadAndReplacedAsThePlayerExpects)
              if (root)
                  check(chown(path.c_str(), kNobody, kNoGroup) == 0, "chown");
              SOpenedFile file;
-             t.Open(file, path);
+             OpenAsEditor(file, path);
              check(file.Save(path, Image(t.newer), nullptr), "the save succeeds");
              const struct stat backup = StatOf(BackupPath(path));
              check((backup.st_mode & 07777) == 0600, "the backup's mode is 0600");

@@ -11,6 +11,7 @@
 #include <fstream>
 #include <iterator>
 
+#include "OpenAsEditor.h"
 #include "SaveFixtures.h"
 #include "ScratchDirectory.h"
 #include "savedata/FileBackup.h"
@@ -75,14 +76,6 @@ struct WindowsFileSafetyTest : ::testing::Test {
         std::sort(names.begin(), names.end());
         return names;
     }
-
-    void Open(SOpenedFile& file, const std::string& path) const
-    {
-        SFileBytes bytes;
-        SFileIdentity identity;
-        ASSERT_TRUE(ReadWholeFile(path, bytes, nullptr, &identity));
-        file.Opened(path, std::move(bytes), identity);
-    }
 };
 
 TEST_F(WindowsFileSafetyTest, ChinesePathsOpenSaveAndBackUpWithEveryByteKept)
@@ -90,7 +83,7 @@ TEST_F(WindowsFileSafetyTest, ChinesePathsOpenSaveAndBackUpWithEveryByteKept)
     const std::string path = Path("第一关.sav");
     Put(path, older);
     SOpenedFile file;
-    Open(file, path);
+    OpenAsEditor(file, path);
     std::string error;
     ASSERT_TRUE(file.Save(path, Image(newer), &error)) << error;
     EXPECT_EQ(Contents(path), newer);
@@ -145,7 +138,8 @@ TEST_F(WindowsFileSafetyTest, SaveRemovesOnlyTheTemporaryFilesNoRunningSaveHolds
     EXPECT_TRUE(IsReadableFile(running.path));
     EXPECT_EQ(FilePlatform::ReplaceByRename(running.path, Path("第二关.sav")), 0);
     FilePlatform::Close(running.file);
-    EXPECT_EQ(Names(), (std::vector<std::string>{".tarnedit-Dir333", ".tarnedit-notes.txt", "第一关.sav", "第二关.sav"}));
+    EXPECT_EQ(Names(),
+              (std::vector<std::string>{".tarnedit-Dir333", ".tarnedit-notes.txt", "第一关.sav", "第二关.sav"}));
     EXPECT_EQ(Contents(Path("第二关.sav")), older);
 }
 
@@ -194,7 +188,7 @@ TEST_F(WindowsFileSafetyTest, ChangeOnDiskIsNoticed)
     const std::string path = Path("第一关.sav");
     Put(path, older);
     SOpenedFile file;
-    Open(file, path);
+    OpenAsEditor(file, path);
     EXPECT_EQ(file.DiskState(), EDiskState::Unchanged);
     Put(path, newer);
     EXPECT_EQ(file.DiskState(), EDiskState::Changed);
