@@ -54,8 +54,8 @@ public:
 
     // Display conversion (Big5 -> GBK, Traditional -> Simplified, byte length kept) and storage
     // conversion (GBK, Simplified -> Traditional -> Big5). Identities while `traditional` is off.
-    std::string ToSimplified(const std::string& text);
-    std::string ToTraditional(const std::string& text);
+    std::string ToSimplified(const std::string& text) const;
+    std::string ToTraditional(const std::string& text) const;
 
     // The Traditional switch (繁体版): the files these tables serve are of the game's Traditional
     // edition, which stores names in Big5. The application keeps it; the conversions read it.
@@ -79,10 +79,6 @@ public:
     std::array<std::string, kCustomNameCapacity> customGeneralNames;  // filled by the save reader
     std::vector<int32_t> levelThresholds;        // GenLV.txt field 2, 100
     std::vector<int32_t> itemCategories;         // from thing.txt, 1000
-
-private:
-    std::string displayBuffer_;  // result of the last ToSimplified
-    std::string storageBuffer_;  // result of the last ToTraditional
 };
 
 // Field n (from 1) of a table line: fields are separated by runs of ASCII spaces; a line with
@@ -95,6 +91,9 @@ int32_t AtoiBytes(std::string_view text);
 // Whether `directory` holds any of the game's text tables (city.txt, GeneralName.txt, ...).
 bool HasNameTables(const std::string& directory);
 
+
+// What ToSimplified gives with the Traditional switch on: Big5 names in their Simplified GBK form.
+std::string Big5ToSimplifiedGbk(const std::string& big5);
 
 // GBK <-> UTF-8 for the program's own texts and for display; unmappable characters become '?'.
 std::string Utf8ToGbk(std::string_view utf8);

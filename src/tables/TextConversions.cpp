@@ -1,7 +1,9 @@
 // Code-page conversions (GBK = Windows code page 936, Big5 = code page 950) and the
 // Traditional/Simplified character mapping, through ICU. The converters and transliterators are
-// created on first use and kept for the life of the process; per-character results are memoised,
-// since the same few thousand characters come back on every redraw.
+// created on first use and kept for the life of the thread (an ICU converter keeps state between
+// calls, so threads never share one: a table is compared off the window's thread while the window
+// draws); per-character results are memoised, since the same few thousand characters come back on
+// every redraw.
 
 #include "tables/NameTables.h"
 
@@ -34,13 +36,13 @@ ConverterPtr OpenConverter(const char* name)
 // Both are the exact Windows tables; ICU's "cp950" alias is a different (IBM) table.
 UConverter* GbkConverter()
 {
-    static ConverterPtr converter = OpenConverter("windows-936-2000");
+    static thread_local ConverterPtr converter = OpenConverter("windows-936-2000");
     return converter.get();
 }
 
 UConverter* Big5Converter()
 {
-    static ConverterPtr converter = OpenConverter("windows-950-2000");
+    static thread_local ConverterPtr converter = OpenConverter("windows-950-2000");
     return converter.get();
 }
 
@@ -55,13 +57,13 @@ std::unique_ptr<icu::Transliterator> OpenTransliterator(const char* id)
 
 icu::Transliterator* TraditionalToSimplified()
 {
-    static auto transliterator = OpenTransliterator("Traditional-Simplified");
+    static thread_local auto transliterator = OpenTransliterator("Traditional-Simplified");
     return transliterator.get();
 }
 
 icu::Transliterator* SimplifiedToTraditional()
 {
-    static auto transliterator = OpenTransliterator("Simplified-Traditional");
+    static thread_local auto transliterator = OpenTransliterator("Simplified-Traditional");
     return transliterator.get();
 }
 
@@ -134,7 +136,7 @@ std::string GbkOfCharacter(UChar32 c)
 // replaced by its Simplified form when that has the same GBK byte length.
 const std::string& SimplifiedGbkOf(UChar32 c)
 {
-    static std::unordered_map<UChar32, std::string> memo;
+    static thread_local std::unordered_map<UChar32, std::string> memo;
     auto found = memo.find(c);
     if (found != memo.end())
         return found->second;
@@ -156,7 +158,7 @@ const std::string& SimplifiedGbkOf(UChar32 c)
 // too) in Big5 bytes.
 const std::string& TraditionalBig5Of(UChar32 c)
 {
-    static std::unordered_map<UChar32, std::string> memo;
+    static thread_local std::unordered_map<UChar32, std::string> memo;
     auto found = memo.find(c);
     if (found != memo.end())
         return found->second;
@@ -181,21 +183,23 @@ std::string ConvertEachCharacter(const icu::UnicodeString& text, PerCharacter pe
 
 }  // namespace
 
-std::string SNameTables::ToSimplified(const std::string& text)
+std::string SNameTables::ToSimplified(const std::string& text) const
 {
-    displayBuffer_.clear();
-    if (!traditional || text.empty() || !Big5Converter() || !GbkConverter())
-        return text;
-    displayBuffer_ = ConvertEachCharacter(Decode(Big5Converter(), text), SimplifiedGbkOf);
-    return displayBuffer_;
+    return traditional ? Big5ToSimplifiedGbk(text) : text;
 }
 
-std::string SNameTables::ToTraditional(const std::string& text)
+std::string SNameTables::ToTraditional(const std::string& text) const
 {
     if (!traditional || text.empty() || !Big5Converter() || !GbkConverter())
         return text;
-    storageBuffer_ = ConvertEachCharacter(Decode(GbkConverter(), text), TraditionalBig5Of);
-    return storageBuffer_;
+    return ConvertEachCharacter(Decode(GbkConverter(), text), TraditionalBig5Of);
+}
+
+std::string Big5ToSimplifiedGbk(const std::string& big5)
+{
+    if (big5.empty() || !Big5Converter() || !GbkConverter())
+        return big5;
+    return ConvertEachCharacter(Decode(Big5Converter(), big5), SimplifiedGbkOf);
 }
 
 std::string Utf8ToGbk(std::string_view utf8)
