@@ -2,6 +2,7 @@
 
 #include <cerrno>
 #include <cstring>
+#include <utility>
 
 #include "savedata/FileIdentity.h"
 #include "savedata/FilePlatform.h"
@@ -168,38 +169,64 @@ EReplaceResult Replace(const std::string& path, const std::string& target, const
 
 }  // namespace
 
-bool ReadWholeFile(const std::string& path, SFileBytes& bytes, SReadError* error, SFileIdentity* identity)
+SFileReader::~SFileReader()
 {
-    FileHandle file = kNoFile;
+    if (file_ != kNoFile)
+        Close(file_);
+}
+
+bool SFileReader::Open(const std::string& path, SReadError* error)
+{
+    path_ = path;
     SFileInfo info;
-    if (const int err = OpenForReading(path, file, info); err != 0)
+    if (const int err = OpenForReading(path, file_, info); err != 0)
         return ReadFailed(error, path, "cannot open", "无法打开文件", err);
-    if (info.type != EFileType::Regular || info.size > kMaxFileSize) {
-        Close(file);
-        const bool regular = info.type == EFileType::Regular;
+    if (info.type != EFileType::Regular) {
+        Close(std::exchange(file_, kNoFile));
         if (error) {
-            error->message = FormatText("%s: %s", path.c_str(), regular ? "file too large" : "not a regular file");
-            error->messageZh = FormatText("“%s”%s", path.c_str(),
-                                          regular ? "太大，不是存档文件" : "不是普通文件（而是管道、设备或文件夹），不能读取");
+            error->message = FormatText("%s: not a regular file", path.c_str());
+            error->messageZh = FormatText("“%s”不是普通文件（而是管道、设备或文件夹），不能读取", path.c_str());
         }
         return false;
     }
-    bytes.resize(static_cast<size_t>(info.size));
+    size_ = info.size;
+    modifiedNs_ = info.modifiedNs;
+    return true;
+}
+
+int64_t SFileReader::Read(uint8_t* bytes, size_t length, SReadError* error)
+{
+    const int64_t got = ReadSome(file_, bytes, length);
+    if (got < 0)
+        ReadFailed(error, path_, "cannot read", "无法读取文件", static_cast<int>(-got));
+    return got < 0 ? -1 : got;
+}
+
+bool ReadWholeFile(const std::string& path, SFileBytes& bytes, SReadError* error, SFileIdentity* identity)
+{
+    SFileReader reader;
+    if (!reader.Open(path, error))
+        return false;
+    if (reader.Size() > kMaxFileSize) {
+        if (error) {
+            error->message = FormatText("%s: file too large", path.c_str());
+            error->messageZh = FormatText("“%s”太大，不是存档文件", path.c_str());
+        }
+        return false;
+    }
+    bytes.resize(static_cast<size_t>(reader.Size()));
     size_t done = 0;
     while (done < bytes.size()) {
-        const int64_t got = ReadSome(file, bytes.data() + done, bytes.size() - done);
-        if (got < 0) {
-            Close(file);
-            return ReadFailed(error, path, "cannot read", "无法读取文件", static_cast<int>(-got));
-        }
+        const int64_t got = reader.Read(bytes.data() + done, bytes.size() - done, error);
+        if (got < 0)
+            return false;
         if (got == 0)
             break;  // the file shrank meanwhile; take what is there
         done += static_cast<size_t>(got);
     }
     bytes.resize(done);
-    Close(file);
     if (identity)
-        *identity = SFileIdentity{true, static_cast<int64_t>(done), info.modifiedNs, HashBytes(bytes.data(), done)};
+        *identity = SFileIdentity{true, static_cast<int64_t>(done), reader.ModifiedNs(), HashBytes(bytes.data(), done)};
     return true;
 }
 

@@ -18,6 +18,29 @@ struct SFileIdentity;
 bool ReadWholeFile(const std::string& path, SFileBytes& bytes, SReadError* error,
                    SFileIdentity* identity = nullptr);
 
+// A regular file read piece by piece, for input of any size read with bounded memory. Open
+// refuses what ReadWholeFile refuses, the size limit aside; the file is closed with the reader.
+class SFileReader {
+public:
+    SFileReader() = default;
+    SFileReader(const SFileReader&) = delete;
+    SFileReader& operator=(const SFileReader&) = delete;
+    ~SFileReader();
+
+    bool Open(const std::string& path, SReadError* error);
+    // The size when opened; the file may shrink or grow while it is read.
+    int64_t Size() const { return size_; }
+    int64_t ModifiedNs() const { return modifiedNs_; }
+    // Up to `length` bytes: the count, 0 at the end, or -1 with `error` filled.
+    int64_t Read(uint8_t* bytes, size_t length, SReadError* error);
+
+private:
+    intptr_t file_ = -1;
+    int64_t size_ = 0;
+    int64_t modifiedNs_ = 0;
+    std::string path_;
+};
+
 // Receives a file's bytes piece by piece, in order; returns false to stop.
 using SByteSink = std::function<bool(const uint8_t* bytes, size_t length)>;
 // Produces a file's bytes into the sink it is given; false when it (or the sink) failed.
