@@ -16,7 +16,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
             if (row.number <= sheet.titleRow)
                 __builtin_trap();
             for (size_t i = 1; i < row.cells.size(); ++i)
-                if (row.cells[i - 1].first >= row.cells[i].first)
+                if (row.cells[i - 1].column >= row.cells[i].column)
                     __builtin_trap();
         }
     }

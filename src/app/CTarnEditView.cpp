@@ -19,6 +19,7 @@
 #include "savedata/Accessors.h"
 #include "savedata/FileIO.h"
 #include "savedata/SaveReader.h"
+#include "widgets/controls/BackgroundWork.h"
 #include "widgets/controls/CPageFilterBar.h"
 #include "widgets/controls/CTabListCtrl.h"
 #include "widgets/dialogs/CInputGeneralDialog.h"
@@ -245,24 +246,20 @@ void CTarnEditView::OnImportTable()
     const QString path = AskTableFileName(window());
     if (path.isEmpty())
         return;
-    SFileBytes bytes;
-    SReadError readError;
-    STableSheet sheet;
-    std::string error;
-    if (!ReadWholeFile(LocalPath(path), bytes, &readError)) {
-        ShowOpenError(window(), path, QString::fromStdString(readError.messageZh));
-        return;
-    }
-    if (!ReadTableSheet(bytes.data(), bytes.size(), sheet, error)) {
-        ShowOpenError(window(), path, QString::fromStdString(error));
-        return;
-    }
-
     STableTarget target;
     target.preferred = static_cast<PageKind>(tabs_->CurrentIndex());
     target.nation = ThingPageNation();
-    const STableComparison comparison = CompareTable(sheet, *saveData, target);
     const QString name = QFileInfo(path).fileName();
+    SWorkProgress progress;
+    STableComparison comparison;
+    RunBehindProgress(window(), QStringLiteral("正在读取表格“%1”……").arg(name), progress,
+                      [&] { comparison = CompareTableFile(LocalPath(path), *saveData, target, &progress); });
+    if (comparison.cancelled)
+        return;
+    if (comparison.unreadable) {
+        ShowOpenError(window(), path, QString::fromStdString(comparison.readError.messageZh));
+        return;
+    }
     if (!comparison.error.empty()) {
         ShowError(window(),
                   QStringLiteral("无法从表格“%1”导入修改。\n%2").arg(name, QString::fromStdString(comparison.error)));

@@ -62,29 +62,19 @@ std::string ParseApplyArgs(const CliArgs& args, SApplyOptions& options)
     return {};
 }
 
-bool ReadTable(const std::string& path, STableSheet& sheet)
-{
-    SFileBytes bytes;
-    SReadError readError;
-    if (!ReadWholeFile(path, bytes, &readError)) {
-        std::fprintf(stderr, "tarnedit-cli: %s\n", readError.message.c_str());
-        return false;
-    }
-    std::string error;
-    if (!ReadTableSheet(bytes.data(), bytes.size(), sheet, error)) {
-        FileError(path, error);
-        return false;
-    }
-    return true;
-}
-
-// Every cell that cannot come back, up to the number kept; exit 64.
+// Every cell that cannot come back, up to the number kept; exit 64 (2 for a table that cannot be read).
 int ReportRefusals(const std::string& table, const STableComparison& comparison)
 {
+    if (comparison.unreadable) {
+        std::fprintf(stderr, "tarnedit-cli: %s\n", comparison.readError.message.c_str());
+        return CLI_FILE_ERROR;
+    }
     if (!comparison.error.empty()) {
         std::fprintf(stderr, "tarnedit-cli: %s: %s\n", table.c_str(), comparison.error.c_str());
         return CLI_USAGE;
     }
+    if (const std::string edition = EditionProblemText(comparison, true); !edition.empty())
+        std::fprintf(stderr, "tarnedit-cli: %s: %s\n", table.c_str(), edition.c_str());
     std::fprintf(stderr, "tarnedit-cli: %s: %zu 处修改不能导入，文件没有改动：\n", table.c_str(),
                  comparison.refusalCount);
     for (const STableRefusal& refusal : comparison.refusals)
@@ -102,9 +92,6 @@ int RunApply(SCliContext& context, const CliArgs& args)
     if (const std::string problem = ParseApplyArgs(args, options); !problem.empty())
         return UsageError(problem);
 
-    STableSheet sheet;
-    if (!ReadTable(options.table, sheet))
-        return CLI_FILE_ERROR;
     SSaveData data;
     SFileBytes original;
     if (!LoadSave(context, data, options.file, &original))
@@ -112,7 +99,7 @@ int RunApply(SCliContext& context, const CliArgs& args)
     if (options.target.nation)
         if (const std::string problem = CheckNation(data, options.file, *options.target.nation); !problem.empty())
             return UsageError(problem);
-    const STableComparison comparison = CompareTable(sheet, data, options.target);
+    const STableComparison comparison = CompareTableFile(options.table, data, options.target, nullptr);
     if (comparison.Refused())
         return ReportRefusals(options.table, comparison);
 

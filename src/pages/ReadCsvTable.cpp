@@ -1,144 +1,190 @@
-// CSV as spreadsheets save it: UTF-8 (a byte-order mark is skipped), fields separated by commas,
-// semicolons or TABs (whichever the first row holds most of), quoted by RFC 4180 where they hold
-// a separator, a quote or a line break, rows ended by CR LF, LF or CR.
+// CSV as spreadsheets save it, read as it comes: UTF-8 (a byte-order mark is skipped), fields
+// separated by commas, semicolons or TABs (whichever the first line holds most of), quoted by RFC
+// 4180 where they hold a separator, a quote or a line break, rows ended by CR LF, LF or CR.
 
 #include <algorithm>
 #include <string>
+#include <utility>
 
 #include "pages/TableSheet.h"
 
 namespace {
 
-// Spreadsheets stop at this many columns; a wider row is no table of theirs.
-constexpr int kMaxColumns = 16384;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
+// The separator is told from the first line; a first line longer than this is told from its start.
+constexpr size_t kMaxFirstLine = 64 * 1024;
 
-// The offset of the first byte that is not part of well-formed UTF-8, or npos.
-size_t FirstInvalidUtf8(std::string_view text)
-{
-    size_t i = 0;
-    while (i < text.size()) {
-        const auto lead = static_cast<unsigned char>(text[i]);
-        size_t length = 0;
-        uint32_t point = 0;
-        if (lead < 0x80) {
-            ++i;
-            continue;
-        } else if (lead >= 0xC2 && lead <= 0xDF) {
-            length = 2, point = lead & 0x1F;
-        } else if (lead >= 0xE0 && lead <= 0xEF) {
-            length = 3, point = lead & 0x0F;
-        } else if (lead >= 0xF0 && lead <= 0xF4) {
-            length = 4, point = lead & 0x07;
-        } else {
-            return i;
-        }
-        if (i + length > text.size())
-            return i;
-        for (size_t k = 1; k < length; ++k) {
-            const auto next = static_cast<unsigned char>(text[i + k]);
-            if ((next & 0xC0) != 0x80)
-                return i;
-            point = (point << 6) | (next & 0x3F);
-        }
-        const bool overlong = (length == 3 && point < 0x800) || (length == 4 && point < 0x10000);
-        if (overlong || point > 0x10FFFF || (point >= 0xD800 && point <= 0xDFFF))
-            return i;
-        i += length;
-    }
-    return std::string_view::npos;
-}
-
-// The separator the first row uses most: comma, semicolon or TAB (comma when it holds none).
-char DetectSeparator(std::string_view text)
+// The separator the first line uses most: comma, semicolon or TAB (comma when it holds none).
+// `complete`: whether the first line has ended within `text`.
+char DetectSeparator(std::string_view text, bool* complete = nullptr)
 {
     size_t counts[3] = {0, 0, 0};
     const char separators[3] = {',', ';', '\t'};
-    bool quoted = false;
+    bool quoted = false, ended = false;
     for (const char c : text) {
-        if (c == '"')
+        if (c == '"') {
             quoted = !quoted;
-        else if (!quoted && (c == '\n' || c == '\r'))
+        } else if (!quoted && (c == '\n' || c == '\r')) {
+            ended = true;
             break;
-        else if (!quoted)
+        } else if (!quoted) {
             for (int k = 0; k < 3; ++k)
                 counts[k] += c == separators[k] ? 1 : 0;
+        }
     }
+    if (complete)
+        *complete = ended;
     const size_t most = static_cast<size_t>(std::max_element(counts, counts + 3) - counts);
     return counts[most] > 0 ? separators[most] : ',';
 }
 
+std::string Utf8Error(int64_t offset)
+{
+    return "表格不是 UTF-8 编码（在第 " + std::to_string(offset + 1) +
+           " 字节处）。请在电子表格中另存为“CSV UTF-8”，或另存为 .xlsx 工作簿。";
+}
+
 }  // namespace
 
-bool ReadCsvRows(std::string_view text, std::vector<STableRow>& rows, std::string& error)
+bool SCsvReader::Feed(std::string_view piece, std::string& error)
 {
-    if (text.starts_with("\xEF\xBB\xBF"))
-        text.remove_prefix(3);
-    if (const size_t bad = FirstInvalidUtf8(text); bad != std::string_view::npos) {
-        error = "表格不是 UTF-8 编码（在第 " + std::to_string(bad + 1) +
-                " 字节处）。请在电子表格中另存为“CSV UTF-8”，或另存为 .xlsx 工作簿。";
+    if (stopped_)
+        return false;
+    if (started_)
+        return Parse(piece, error);
+    start_.append(piece);
+    bool complete = false;
+    DetectSeparator(start_, &complete);
+    // A byte-order mark is told only once three bytes are there.
+    if (!complete && start_.size() < kMaxFirstLine)
+        return true;
+    return Start(error);
+}
+
+bool SCsvReader::Start(std::string& error)
+{
+    started_ = true;
+    std::string text = std::move(start_);
+    std::string_view view = text;
+    if (view.starts_with(kByteOrderMark))
+        view.remove_prefix(kByteOrderMark.size());
+    separator_ = DetectSeparator(view);
+    return Parse(view, error);
+}
+
+bool SCsvReader::Finish(std::string& error)
+{
+    if (!started_ && !Start(error))
+        return false;
+    if (stopped_)
+        return false;
+    if (const int64_t unfinished = utf8_.Finish(); unfinished >= 0) {
+        error = Utf8Error(unfinished);
         return false;
     }
-    const char separator = DetectSeparator(text);
+    if (quoted_ && !quoteInQuoted_) {
+        error = "第 " + std::to_string(quoteRow_) + " 行有一个引号没有结束。";
+        return false;
+    }
+    return EndField(error) && EndRow();
+}
 
-    STableRow row{1, {}};
-    std::string field;
-    int column = 0;
-    auto endField = [&] {
-        if (!field.empty())
-            row.cells.emplace_back(column, std::move(field));
-        field.clear();
-        ++column;
-    };
-    auto endRow = [&] {
-        endField();
-        const int next = row.number + 1;
-        if (!row.cells.empty())
-            rows.push_back(std::move(row));
-        row = STableRow{next, {}};
-        column = 0;
-    };
+bool SCsvReader::CheckFieldLength(std::string& error) const
+{
+    if (field_.size() <= kMaxCellBytes)
+        return true;
+    error = "第 " + std::to_string(row_.number) + " 行第 " + std::to_string(column_ + 1) + " 列的单元格超过 " +
+            std::to_string(kMaxCellBytes) + " 字节：这不是导出的页面，表格没有读入。";
+    return false;
+}
 
+bool SCsvReader::EndField(std::string& error)
+{
+    if (!CheckFieldLength(error))
+        return false;
+    if (!field_.empty())
+        row_.cells.push_back({column_, std::move(field_), ECellKind::Text});
+    field_.clear();
+    ++column_;
+    return true;
+}
+
+bool SCsvReader::EndRow()
+{
+    const int next = row_.number + 1;
+    if (!row_.cells.empty() && !sink_.Row(std::move(row_))) {
+        stopped_ = true;
+        return false;
+    }
+    row_ = STableRow{next, {}};
+    column_ = 0;
+    return true;
+}
+
+bool SCsvReader::Parse(std::string_view text, std::string& error)
+{
+    if (const int64_t bad = utf8_.Feed(text); bad >= 0) {
+        error = Utf8Error(bad);
+        return false;
+    }
     size_t i = 0;
     while (i < text.size()) {
         const char c = text[i];
-        if (c == '"' && field.empty()) {
-            // A quoted field: up to the quote that is not doubled; what follows it up to the next
-            // separator is kept as it stands.
-            const int startRow = row.number;
-            ++i;
-            for (;;) {
-                if (i >= text.size()) {
-                    error = "第 " + std::to_string(startRow) + " 行有一个引号没有结束。";
-                    return false;
-                }
-                if (text[i] == '"') {
-                    if (i + 1 < text.size() && text[i + 1] == '"') {
-                        field += '"';
-                        i += 2;
-                        continue;
-                    }
+        if (quoted_) {
+            if (quoteInQuoted_) {
+                quoteInQuoted_ = false;
+                if (c == '"') {  // a doubled quote stands for one
+                    field_ += '"';
                     ++i;
-                    break;
+                    continue;
                 }
-                field += text[i++];
+                quoted_ = false;  // the quote ended the quoted part; `c` follows it
+                continue;
+            }
+            // Up to the next quote, in one piece.
+            const size_t quote = text.find('"', i);
+            const size_t end = quote == std::string_view::npos ? text.size() : quote;
+            field_.append(text.substr(i, end - i));
+            if (!CheckFieldLength(error))
+                return false;
+            i = end;
+            if (quote != std::string_view::npos) {
+                quoteInQuoted_ = true;
+                ++i;
             }
             continue;
         }
-        if (c == separator) {
-            endField();
-            if (column >= kMaxColumns) {
-                error = "第 " + std::to_string(row.number) + " 行超过 " + std::to_string(kMaxColumns) + " 列。";
+        const bool afterCr = std::exchange(afterCr_, false);
+        if (c == '"' && field_.empty()) {
+            // A quoted part; what follows its closing quote up to the next separator is kept as it stands.
+            quoted_ = true;
+            quoteRow_ = row_.number;
+            ++i;
+        } else if (c == separator_) {
+            if (!EndField(error))
+                return false;
+            if (column_ >= kMaxColumns) {
+                error = "第 " + std::to_string(row_.number) + " 行超过 " + std::to_string(kMaxColumns) + " 列。";
                 return false;
             }
             ++i;
         } else if (c == '\r' || c == '\n') {
-            endRow();
-            i += (c == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ? 2 : 1;
-        } else {
-            field += c;
             ++i;
+            if (c == '\n' && afterCr)
+                continue;  // CR LF ends one row
+            if (!EndField(error) || !EndRow())
+                return false;
+            afterCr_ = c == '\r';
+        } else {
+            // Up to the next byte that means something.
+            size_t end = i + 1;
+            while (end < text.size() && text[end] != separator_ && text[end] != '\r' && text[end] != '\n')
+                ++end;
+            field_.append(text.substr(i, end - i));
+            if (!CheckFieldLength(error))
+                return false;
+            i = end;
         }
     }
-    endRow();
     return true;
 }

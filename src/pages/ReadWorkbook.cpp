@@ -1,6 +1,8 @@
 // The first sheet of an .xlsx workbook, read with minizip (the zip container, from memory) and
 // pugixml (its XML parts): the workbook's sheet list and relationships lead to the sheet, whose
-// cells are numbers, shared strings, inline strings or formula results.
+// cells are numbers, shared strings, inline strings or formula results. A number shown as a date
+// (its style's number format says so), a truth value and an error are told apart from numbers, so
+// that none of them is taken for the number it is stored as.
 
 #include <unzip.h>
 
@@ -8,6 +10,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -18,9 +22,7 @@
 namespace {
 
 // No part of a workbook a player saves comes near this; a larger one is refused, not unpacked.
-constexpr uint64_t kMaxPartBytes = 64u << 20;
-constexpr int kMaxColumns = 16384;
-constexpr int kMaxRows = 1048576;
+constexpr uint64_t kMaxPartBytes = uint64_t{kMaxWorkbookMegabytes} << 20;
 
 // minizip reads the workbook from memory through these.
 struct SMemoryStream {
@@ -66,15 +68,20 @@ struct SZipCloser {
 };
 using SZip = std::unique_ptr<void, SZipCloser>;
 
-// One part of the package, whole; false when it is missing, too large or damaged.
-bool ReadPart(unzFile zip, const std::string& name, std::string& content)
+enum class EPartRead { Read, Missing, TooLarge, Damaged };
+
+// One part of the package, whole.
+EPartRead ReadPart(unzFile zip, const std::string& name, std::string& content)
 {
     if (unzLocateFile(zip, name.c_str(), 2) != UNZ_OK)  // 2: names compared without regard to case
-        return false;
+        return EPartRead::Missing;
     unz_file_info64 info{};
-    if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK ||
-        info.uncompressed_size > kMaxPartBytes || unzOpenCurrentFile(zip) != UNZ_OK)
-        return false;
+    if (unzGetCurrentFileInfo64(zip, &info, nullptr, 0, nullptr, 0, nullptr, 0) != UNZ_OK)
+        return EPartRead::Damaged;
+    if (info.uncompressed_size > kMaxPartBytes)
+        return EPartRead::TooLarge;
+    if (unzOpenCurrentFile(zip) != UNZ_OK)
+        return EPartRead::Damaged;
     content.clear();
     content.reserve(static_cast<size_t>(info.uncompressed_size));
     char buffer[1 << 16];
@@ -82,7 +89,10 @@ bool ReadPart(unzFile zip, const std::string& name, std::string& content)
     while ((got = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0 && content.size() <= kMaxPartBytes)
         content.append(buffer, static_cast<size_t>(got));
     // Closing checks the CRC of everything read.
-    return unzCloseCurrentFile(zip) == UNZ_OK && got == 0 && content.size() <= kMaxPartBytes;
+    const bool intact = unzCloseCurrentFile(zip) == UNZ_OK;
+    if (content.size() > kMaxPartBytes)
+        return EPartRead::TooLarge;  // the size in the directory was a lie
+    return intact && got == 0 ? EPartRead::Read : EPartRead::Damaged;
 }
 
 bool ParseXml(const std::string& content, pugi::xml_document& document)
@@ -187,49 +197,149 @@ bool ParseCellReference(std::string_view reference, int& column, int& row)
     return true;
 }
 
-std::string CellText(const pugi::xml_node& cell, const std::vector<std::string>& shared, bool& valid)
+// Whether a number format shows a date or a time: one of the built-in formats that do (those of
+// East Asian locales among them), or a format code with a date or time part (y m d h s) outside
+// its quoted text, escaped characters and [colour] or [$-locale] brackets.
+bool IsDateFormat(int id, std::string_view code)
+{
+    if ((id >= 14 && id <= 22) || (id >= 27 && id <= 36) || (id >= 45 && id <= 47) || (id >= 50 && id <= 58))
+        return true;
+    for (size_t i = 0; i < code.size(); ++i) {
+        const char c = code[i];
+        if (c == '"') {
+            const size_t close = code.find('"', i + 1);
+            i = close == std::string_view::npos ? code.size() : close;
+        } else if (c == '\\' || c == '_' || c == '*') {
+            ++i;  // the next character is shown (or used as padding), not read
+        } else if (c == '[') {
+            const size_t close = code.find(']', i + 1);
+            const std::string_view inside = code.substr(i + 1, close == std::string_view::npos ? 0 : close - i - 1);
+            // [h], [mm], [ss]: elapsed time.
+            if (!inside.empty() && inside.find_first_not_of("hHmMsS") == std::string_view::npos)
+                return true;
+            i = close == std::string_view::npos ? code.size() : close;
+        } else if (std::string_view("yYmMdDhHsS").find(c) != std::string_view::npos) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The styles of a workbook: for each cell style (a cell's "s"), whether it shows a date.
+std::vector<bool> DateStyles(const pugi::xml_document& styles)
+{
+    const pugi::xml_node sheet = Child(styles, "styleSheet");
+    std::map<int, std::string> codes;
+    ForChildren(Child(sheet, "numFmts"), "numFmt", [&](const pugi::xml_node& format) {
+        codes[format.attribute("numFmtId").as_int()] = format.attribute("formatCode").value();
+    });
+    std::vector<bool> dates;
+    ForChildren(Child(sheet, "cellXfs"), "xf", [&](const pugi::xml_node& style) {
+        const int id = style.attribute("numFmtId").as_int();
+        const auto code = codes.find(id);
+        dates.push_back(IsDateFormat(id, code == codes.end() ? std::string_view() : std::string_view(code->second)));
+    });
+    return dates;
+}
+
+// A date as a player reads it: "2024-01-01", with the time when it has one ("2024-01-01 12:30:00").
+// `serial`: days since the workbook's epoch (1899-12-30, or 1904-01-01 in the 1904 system).
+std::string DateText(double serial, bool system1904)
+{
+    if (!std::isfinite(serial) || serial < 0 || serial > 2958466)  // beyond 9999-12-31
+        return NumberText(serial);
+    const auto whole = static_cast<int64_t>(serial);
+    // Days from 1970-01-01 to a civil date (Howard Hinnant's algorithm, backwards).
+    int64_t days = whole + (system1904 ? -24107 : -25569);
+    days += 719468;
+    const int64_t era = (days >= 0 ? days : days - 146096) / 146097;
+    const int64_t dayOfEra = days - era * 146097;
+    const int64_t yearOfEra = (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
+    const int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
+    const int64_t mp = (5 * dayOfYear + 2) / 153;
+    const int64_t day = dayOfYear - (153 * mp + 2) / 5 + 1;
+    const int64_t month = mp < 10 ? mp + 3 : mp - 9;
+    const int64_t year = yearOfEra + era * 400 + (month <= 2 ? 1 : 0);
+    char text[96];
+    const auto seconds = static_cast<int64_t>(std::llround((serial - static_cast<double>(whole)) * 86400.0));
+    if (seconds > 0 && seconds < 86400)
+        std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld %02lld:%02lld:%02lld", static_cast<long long>(year),
+                      static_cast<long long>(month), static_cast<long long>(day), static_cast<long long>(seconds / 3600),
+                      static_cast<long long>(seconds / 60 % 60), static_cast<long long>(seconds % 60));
+    else
+        std::snprintf(text, sizeof text, "%04lld-%02lld-%02lld", static_cast<long long>(year),
+                      static_cast<long long>(month), static_cast<long long>(day));
+    return text;
+}
+
+struct SSheetContext {
+    std::vector<std::string> shared;
+    std::vector<bool> dateStyles;
+    bool system1904 = false;
+};
+
+// The cell's text and what kind of value it holds; `valid` false for a cell that cannot be.
+STableCell ReadCell(const pugi::xml_node& cell, const SSheetContext& sheet, bool& valid)
 {
     const std::string_view type = cell.attribute("t").value();
     const char* value = Child(cell, "v").text().get();
     if (type == "inlineStr")
-        return StringItemText(Child(cell, "is"));
+        return {0, StringItemText(Child(cell, "is")), ECellKind::Text};
     if (type == "s") {
         size_t index = 0;
         const std::string_view digits = value;
         const auto [end, code] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
-        if (code == std::errc() && end == digits.data() + digits.size() && index < shared.size())
-            return shared[index];
+        if (code == std::errc() && end == digits.data() + digits.size() && index < sheet.shared.size())
+            return {0, sheet.shared[index], ECellKind::Text};
         valid = false;
         return {};
     }
+    if (type == "b")
+        return {0, std::string_view(value) == "1" ? "TRUE" : "FALSE", ECellKind::Boolean};
+    if (type == "e")
+        return {0, DecodeEscapes(value), ECellKind::Error};
+    if (type == "d")  // a date written as ISO 8601 text
+        return {0, DecodeEscapes(value), ECellKind::Date};
     if (type.empty() || type == "n") {
         double number = 0;
         const std::string_view digits = value;
         const auto [end, code] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-        if (code == std::errc() && end == digits.data() + digits.size())
-            return NumberText(number);
+        if (code == std::errc() && end == digits.data() + digits.size()) {
+            const auto style = static_cast<size_t>(cell.attribute("s").as_uint());
+            if (style < sheet.dateStyles.size() && sheet.dateStyles[style])
+                return {0, DateText(number, sheet.system1904), ECellKind::Date};
+            return {0, NumberText(number), ECellKind::Number};
+        }
     }
-    return DecodeEscapes(value);  // formula results ("str"), booleans, errors, dates as written
+    return {0, DecodeEscapes(value), ECellKind::Text};  // formula results ("str"), and what is not a number
 }
 
 }  // namespace
 
-bool ReadWorkbookRows(const uint8_t* bytes, size_t size, std::string& sheetName, std::vector<STableRow>& rows,
-                      std::string& error)
+bool ReadWorkbookRows(const uint8_t* bytes, size_t size, STableRowSink& sink, std::string& error)
 {
-    const std::string damaged = "工作簿已损坏或不是 .xlsx 格式";
+    const std::string damaged = "工作簿已损坏";
     SMemoryStream stream{bytes, size};
     zlib_filefunc64_def functions{OpenStream, ReadStream, WriteStream, TellStream, SeekStream,
                                   CloseStream, StreamError, &stream};
     const SZip zip(unzOpen2_64("workbook", &functions));
     if (!zip) {
-        error = damaged + "（不是 zip 文件）。";
+        error = "不是 .xlsx 工作簿（文件不是 zip 格式，或已损坏）。";
         return false;
     }
     auto readXml = [&](const std::string& part, pugi::xml_document& document) {
         std::string content;
-        if (ReadPart(zip.get(), part, content) && ParseXml(content, document))
-            return true;
+        switch (ReadPart(zip.get(), part, content)) {
+        case EPartRead::Read:
+            if (ParseXml(content, document))
+                return true;
+            break;
+        case EPartRead::TooLarge:
+            error = "工作簿中的 " + part + " 太大（上限 " + std::to_string(kMaxWorkbookMegabytes) + " MB）。";
+            return false;
+        case EPartRead::Missing:
+        case EPartRead::Damaged: break;
+        }
         error = damaged + "（" + part + " 无法读取）。";
         return false;
     };
@@ -238,14 +348,16 @@ bool ReadWorkbookRows(const uint8_t* bytes, size_t size, std::string& sheetName,
     pugi::xml_document workbook, relationships;
     if (!readXml("xl/workbook.xml", workbook) || !readXml("xl/_rels/workbook.xml.rels", relationships))
         return false;
-    const pugi::xml_node firstSheet = Child(Child(Child(workbook, "workbook"), "sheets"), "sheet");
+    const pugi::xml_node book = Child(workbook, "workbook");
+    const pugi::xml_node firstSheet = Child(Child(book, "sheets"), "sheet");
     if (!firstSheet) {
         error = "工作簿中没有工作表。";
         return false;
     }
-    sheetName = firstSheet.attribute("name").value();
+    SSheetContext context;
+    context.system1904 = Child(book, "workbookPr").attribute("date1904").as_bool();
     const std::string_view sheetId = RelationshipId(firstSheet);
-    std::string sheetPart, sharedPart;
+    std::string sheetPart, sharedPart, stylesPart;
     ForChildren(Child(relationships, "Relationships"), "Relationship", [&](const pugi::xml_node& relationship) {
         const std::string_view type = relationship.attribute("Type").value();
         const std::string path = PartPath("xl/", relationship.attribute("Target").value());
@@ -253,19 +365,26 @@ bool ReadWorkbookRows(const uint8_t* bytes, size_t size, std::string& sheetName,
             sheetPart = path;
         else if (type.ends_with("/sharedStrings"))
             sharedPart = path;
+        else if (type.ends_with("/styles"))
+            stylesPart = path;
     });
     if (sheetPart.empty()) {
         error = damaged + "（找不到第一个工作表）。";
         return false;
     }
 
-    std::vector<std::string> shared;
     if (!sharedPart.empty()) {
         pugi::xml_document strings;
         if (!readXml(sharedPart, strings))
             return false;
         ForChildren(Child(strings, "sst"), "si",
-                    [&](const pugi::xml_node& item) { shared.push_back(StringItemText(item)); });
+                    [&](const pugi::xml_node& item) { context.shared.push_back(StringItemText(item)); });
+    }
+    if (!stylesPart.empty()) {
+        pugi::xml_document styles;
+        if (!readXml(stylesPart, styles))
+            return false;
+        context.dateStyles = DateStyles(styles);
     }
 
     pugi::xml_document sheet;
@@ -275,6 +394,7 @@ bool ReadWorkbookRows(const uint8_t* bytes, size_t size, std::string& sheetName,
     std::map<int, STableRow> byNumber;
     int rowNumber = 0;
     bool valid = true;
+    std::string tooLong;
     ForChildren(Child(Child(sheet, "worksheet"), "sheetData"), "row", [&](const pugi::xml_node& row) {
         const pugi::xml_attribute r = row.attribute("r");
         rowNumber = r ? r.as_int() : rowNumber + 1;
@@ -290,26 +410,36 @@ bool ReadWorkbookRows(const uint8_t* bytes, size_t size, std::string& sheetName,
                 valid = false;
                 return;
             }
-            std::string text = CellText(cell, shared, valid);
-            if (text.empty())
+            STableCell read = ReadCell(cell, context, valid);
+            if (read.text.empty())
                 return;
+            if (read.text.size() > kMaxCellBytes && tooLong.empty())
+                tooLong = "第 " + std::to_string(cellRow) + " 行第 " + std::to_string(column + 1) + " 列的单元格超过 " +
+                          std::to_string(kMaxCellBytes) + " 字节：这不是导出的页面，表格没有读入。";
+            read.column = column;
             STableRow& target = byNumber[cellRow];
             target.number = cellRow;
-            target.cells.emplace_back(column, std::move(text));
+            target.cells.push_back(std::move(read));
         });
     });
     if (!valid) {
         error = damaged + "（" + sheetPart + " 中有无效的单元格）。";
         return false;
     }
+    if (!tooLong.empty()) {
+        error = tooLong;
+        return false;
+    }
+    sink.SheetName(firstSheet.attribute("name").value());
     for (auto& [number, row] : byNumber) {
         // In column order; a column given twice keeps its last cell.
         std::stable_sort(row.cells.begin(), row.cells.end(),
-                         [](const auto& a, const auto& b) { return a.first < b.first; });
+                         [](const STableCell& a, const STableCell& b) { return a.column < b.column; });
         auto last = std::unique(row.cells.rbegin(), row.cells.rend(),
-                                [](const auto& a, const auto& b) { return a.first == b.first; });
+                                [](const STableCell& a, const STableCell& b) { return a.column == b.column; });
         row.cells.erase(row.cells.begin(), last.base());
-        rows.push_back(std::move(row));
+        if (!sink.Row(std::move(row)))
+            return false;
     }
     return true;
 }

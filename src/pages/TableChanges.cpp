@@ -8,6 +8,7 @@
 #include <unordered_map>
 
 #include "edits/SetFields.h"
+#include "pages/QuotedText.h"
 #include "pages/SpreadsheetCell.h"
 #include "savedata/NameText.h"
 #include "savedata/SaveData.h"
@@ -32,30 +33,42 @@ std::optional<BlockKind> RecordKindOf(PageKind page)
     return std::nullopt;
 }
 
-// A number as a spreadsheet may write it: "90", "-5", "90.0", "1.5E+3", spaces around.
-bool ParseNumber(std::string_view text, double& value)
+std::string_view TrimSpaces(std::string_view text)
 {
     while (!text.empty() && text.front() == ' ')
         text.remove_prefix(1);
     while (!text.empty() && text.back() == ' ')
         text.remove_suffix(1);
+    return text;
+}
+
+// A number as a spreadsheet may write it: "90", "-5", "90.0", "1.5E+3", spaces around.
+bool ParseNumber(std::string_view text, double& value)
+{
+    text = TrimSpaces(text);
     if (text.starts_with('+'))
         text.remove_prefix(1);
     const auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), value);
     return !text.empty() && code == std::errc() && end == text.data() + text.size() && std::isfinite(value);
 }
 
+constexpr int kNoColumn = -1;
+constexpr int kRepeatedColumn = -2;
+
 // The page columns the table's columns are, by title: the n-th column of a title is the page's
-// n-th column of that title (the city page has two called "??"); -1 for a title the page lacks.
+// n-th column of that title (the city page has two called "??"); kNoColumn for a title the page
+// lacks, kRepeatedColumn for one given more often than the page has it.
 std::vector<int> MatchColumns(const std::vector<std::string>& titles, const SPageLogic& page)
 {
-    std::vector<int> matched(titles.size(), -1);
+    std::vector<int> matched(titles.size(), kNoColumn);
     std::vector<bool> taken(static_cast<size_t>(page.ColumnCount()), false);
     for (size_t t = 0; t < titles.size(); ++t) {
         for (int c = 0; c < page.ColumnCount() && !titles[t].empty(); ++c) {
-            if (!taken[static_cast<size_t>(c)] && page.Columns()[static_cast<size_t>(c)].title == titles[t]) {
+            if (page.Columns()[static_cast<size_t>(c)].title != titles[t])
+                continue;
+            matched[t] = taken[static_cast<size_t>(c)] ? kRepeatedColumn : c;
+            if (!taken[static_cast<size_t>(c)]) {
                 taken[static_cast<size_t>(c)] = true;
-                matched[t] = c;
                 break;
             }
         }
@@ -70,16 +83,17 @@ int MatchedCount(const std::vector<std::string>& titles, PageKind kind)
 }
 
 // The page a table belongs to, or the reason none can be told.
-std::optional<PageKind> ChoosePage(const STableSheet& sheet, const STableTarget& target, std::string& error)
+std::optional<PageKind> ChoosePage(const std::string& sheetName, const std::vector<std::string>& titles,
+                                   const STableTarget& target, std::string& error)
 {
     if (target.page)
         return target.page;
-    if (const std::optional<PageKind> named = FindPage(sheet.name))
+    if (const std::optional<PageKind> named = FindPage(sheetName))
         return named;
     std::vector<PageKind> best;
     int bestCount = 0;
     for (const PageKind kind : kAllPages) {
-        const int count = MatchedCount(sheet.titles, kind);
+        const int count = MatchedCount(titles, kind);
         if (count > bestCount)
             best.clear(), bestCount = count;
         if (count == bestCount)
@@ -96,35 +110,96 @@ std::optional<PageKind> ChoosePage(const STableSheet& sheet, const STableTarget&
     return std::nullopt;
 }
 
-class SComparer {
+// Why a workbook's cell that is no number nor text cannot be a value of a page.
+std::string KindRefusal(const STableCell& cell)
+{
+    switch (cell.kind) {
+    case ECellKind::Date: return "日期（" + QuotedText(cell.text) + "）不是数字";
+    case ECellKind::Boolean: return "逻辑值（" + cell.text + "）不是数字";
+    case ECellKind::Error: return "错误值（" + QuotedText(cell.text) + "）不是数字";
+    case ECellKind::Text:
+    case ECellKind::Number: break;
+    }
+    return {};
+}
+
+// Compares a table with a page row by row, as the table is read: the first row gives the titles.
+class SComparer : public STableRowSink {
 public:
-    SComparer(const STableSheet& sheet, SPageLogic& page, BlockKind kind, STableComparison& result)
-        : sheet_(sheet), page_(page), kind_(kind), result_(result),
-          columns_(MatchColumns(sheet.titles, page))
+    SComparer(const SSaveData& data, const STableTarget& target, STableComparison& result)
+        : data_(data), target_(target), result_(result)
     {
     }
 
-    void Run()
+    void SheetName(std::string name) override { sheetName_ = std::move(name); }
+
+    bool Row(STableRow&& row) override
     {
-        for (size_t t = 0; t < sheet_.titles.size(); ++t)
-            if (columns_[t] < 0 && !sheet_.titles[t].empty())
-                Refuse(sheet_.titleRow, sheet_.titles[t], "未知的列标题");
-        const auto idColumn = std::find(columns_.begin(), columns_.end(), 0);
-        if (idColumn == columns_.end()) {
-            result_.error = "表格没有“编号”列，无法对应到记录。";
-            return;
+        if (!started_) {
+            started_ = true;
+            return Start(row);
         }
-        idTableColumn_ = static_cast<int>(idColumn - columns_.begin());
-        IndexPageRows();
-        for (const STableRow& row : sheet_.rows)
-            CompareRow(row);
+        CompareRow(row);
+        return true;
+    }
+
+    // After the last row: in the order of the file, as diff reports them.
+    void Finish()
+    {
+        if (otherEditionNames_ > 0)
+            result_.exportedTraditional = !Traditional();
+        std::stable_sort(result_.changes.begin(), result_.changes.end(),
+                         [](const STableChange& a, const STableChange& b) { return a.pageRow < b.pageRow; });
     }
 
 private:
+    // The page the titles belong to, bound to the data; false when none can be told.
+    bool Start(const STableRow& titleRow)
+    {
+        titleRow_ = titleRow.number;
+        for (const STableCell& cell : titleRow.cells) {
+            if (static_cast<size_t>(cell.column) >= titles_.size())
+                titles_.resize(static_cast<size_t>(cell.column) + 1);
+            titles_[static_cast<size_t>(cell.column)] = std::string(TrimSpaces(cell.text));
+        }
+        result_.page = ChoosePage(sheetName_, titles_, target_, result_.error);
+        if (!result_.page)
+            return false;
+        page_ = MakePage(*result_.page);
+        page_->Bind(&data_);
+        if (*result_.page == PageKind::Things) {
+            if (!target_.nation) {
+                result_.error = "物品页的表格要对照导出时所选国家的国库：请先选定这个国家（在“物品”页上方，命令行用 --nation）。";
+                return false;
+            }
+            SetThingPageNation(*page_, *target_.nation);
+            page_->BuildItemList();
+        } else {
+            page_->RefreshList();
+        }
+        // The items page has no record kind; it has no column that could be written either.
+        kind_ = RecordKindOf(*result_.page).value_or(BlockKind::Nation);
+        columns_ = MatchColumns(titles_, *page_);
+        for (size_t t = 0; t < titles_.size(); ++t) {
+            if (columns_[t] == kNoColumn && !titles_[t].empty())
+                Refuse(titleRow_, TitleOf(static_cast<int>(t)), "未知的列标题");
+            else if (columns_[t] == kRepeatedColumn)
+                Refuse(titleRow_, TitleOf(static_cast<int>(t)), "重复的列标题");
+        }
+        const auto idColumn = std::find(columns_.begin(), columns_.end(), 0);
+        if (idColumn == columns_.end()) {
+            result_.error = "表格没有“编号”列，无法对应到记录。";
+            return false;
+        }
+        idTableColumn_ = static_cast<int>(idColumn - columns_.begin());
+        IndexPageRows();
+        return true;
+    }
+
     std::string TitleOf(int column) const
     {
-        if (static_cast<size_t>(column) < sheet_.titles.size() && !sheet_.titles[static_cast<size_t>(column)].empty())
-            return sheet_.titles[static_cast<size_t>(column)];
+        if (static_cast<size_t>(column) < titles_.size() && !titles_[static_cast<size_t>(column)].empty())
+            return QuotedText(titles_[static_cast<size_t>(column)]);
         return "第 " + std::to_string(column + 1) + " 列";
     }
 
@@ -138,33 +213,36 @@ private:
     // The page rows by the id their 编号 cell shows; a shown id that two rows share leads nowhere.
     void IndexPageRows()
     {
-        for (int r = 0; r < page_.RowCount(); ++r) {
-            const auto [entry, added] = rowOfId_.emplace(page_.GetItemInt(r, 0), r);
+        for (int r = 0; r < page_->RowCount(); ++r) {
+            const auto [entry, added] = rowOfId_.emplace(page_->GetItemInt(r, 0), r);
             if (!added)
                 entry->second = -1;
         }
     }
 
-    std::string ShownCell(int row, int column) { return GbkToUtf8(page_.CellText(row, column)); }
+    std::string ShownCell(int row, int column) { return GbkToUtf8(page_->CellText(row, column)); }
 
     void CompareRow(const STableRow& row)
     {
         auto idCell = std::find_if(row.cells.begin(), row.cells.end(),
-                                   [&](const auto& cell) { return cell.first == idTableColumn_; });
-        const std::string idText = idCell == row.cells.end() ? std::string() : idCell->second;
-        double idNumber = 0;
-        if (idText.empty())
+                                   [&](const STableCell& cell) { return cell.column == idTableColumn_; });
+        if (idCell == row.cells.end())
             return Refuse(row.number, kIdTitle, "没有编号");
+        if (const std::string why = KindRefusal(*idCell); !why.empty())
+            return Refuse(row.number, kIdTitle, why);
+        const std::string& idText = idCell->text;
+        double idNumber = 0;
         if (!ParseNumber(idText, idNumber) || idNumber != std::trunc(idNumber) || std::fabs(idNumber) > INT32_MAX)
-            return Refuse(row.number, kIdTitle, "编号“" + idText + "”不是整数");
+            return Refuse(row.number, kIdTitle, "编号“" + QuotedText(idText) + "”不是整数");
         const auto id = static_cast<int32_t>(idNumber);
+        const auto match = rowOfId_.find(id);
+        if (match == rowOfId_.end())
+            return Refuse(row.number, kIdTitle, "文件中没有编号为 " + std::to_string(id) + " 的记录");
+        // Only ids of the file are remembered: what is kept grows with the file, not the table.
         const auto [seen, first] = tableRowOfId_.emplace(id, row.number);
         if (!first)
             return Refuse(row.number, kIdTitle,
                           "编号 " + std::to_string(id) + " 已在第 " + std::to_string(seen->second) + " 行出现");
-        const auto match = rowOfId_.find(id);
-        if (match == rowOfId_.end())
-            return Refuse(row.number, kIdTitle, "文件中没有编号为 " + std::to_string(id) + " 的记录");
         const int pageRow = match->second;
         if (pageRow < 0) {
             if (row.cells.size() > 1)
@@ -172,45 +250,50 @@ private:
                        "文件中有多条编号为 " + std::to_string(id) + " 的记录，无法确定是哪一条");
             return;
         }
-        const std::optional<int32_t> recordId = page_.RowRecordId(pageRow);
+        const std::optional<int32_t> recordId = page_->RowRecordId(pageRow);
 
         // Every titled column, the empty cells too: a value deleted in the spreadsheet is a change.
-        const size_t width = std::max(columns_.size(), row.cells.empty() ? 0 : size_t(row.cells.back().first) + 1);
+        const size_t width = std::max(columns_.size(), row.cells.empty() ? 0 : size_t(row.cells.back().column) + 1);
+        static const STableCell kEmpty;
         size_t next = 0;
         for (size_t t = 0; t < width; ++t) {
-            while (next < row.cells.size() && row.cells[next].first < static_cast<int>(t))
+            while (next < row.cells.size() && row.cells[next].column < static_cast<int>(t))
                 ++next;
-            const bool has = next < row.cells.size() && row.cells[next].first == static_cast<int>(t);
-            const int column = t < columns_.size() ? columns_[t] : -1;
+            const bool has = next < row.cells.size() && row.cells[next].column == static_cast<int>(t);
+            const int column = t < columns_.size() ? columns_[t] : kNoColumn;
             if (column < 0) {
-                // An unknown title was told once; a column without a title is told where it holds something.
-                if (has && (t >= sheet_.titles.size() || sheet_.titles[t].empty()))
+                // An unknown or repeated title was told once; a column without a title is told
+                // where it holds something.
+                if (has && (t >= titles_.size() || titles_[t].empty()))
                     Refuse(row.number, TitleOf(static_cast<int>(t)), "此列没有标题");
                 continue;
             }
             if (column == 0)
                 continue;
-            const std::string typed = has ? UnguardSpreadsheetCell(row.cells[next].second) : std::string();
-            CompareCell(row.number, pageRow, recordId, column, static_cast<int>(t), typed);
+            CompareCell(row.number, pageRow, recordId, column, static_cast<int>(t), has ? row.cells[next] : kEmpty);
         }
     }
 
     void CompareCell(int tableRow, int pageRow, std::optional<int32_t> recordId, int column, int tableColumn,
-                     std::string_view typed)
+                     const STableCell& cell)
     {
+        const std::string title = TitleOf(tableColumn);
+        // A date, a truth value or an error is never what a page shows, whatever number it is kept as.
+        if (const std::string why = KindRefusal(cell); !why.empty())
+            return Refuse(tableRow, title, why);
+        const std::string typed = UnguardSpreadsheetCell(cell.text);
         const std::string shown = ShownCell(pageRow, column);
-        const SColumnSource source = page_.ColumnSource(column);
+        const SColumnSource source = page_->ColumnSource(column);
         double typedNumber = 0, shownNumber = 0;
         const bool sameNumber = source.number && ParseNumber(typed, typedNumber) && ParseNumber(shown, shownNumber) &&
                                 typedNumber == shownNumber;
         if (typed == shown || sameNumber)
             return;
-        const std::string title = TitleOf(tableColumn);
         STableChange change;
         change.row = tableRow;
         change.column = title;
         change.oldText = shown;
-        change.newText = std::string(typed);
+        change.newText = QuotedText(typed);
         switch (source.edit) {
         case EColumnEdit::Computed: return Refuse(tableRow, title, "此列由其他数据得出，不能修改");
         case EColumnEdit::StoredName: return Refuse(tableRow, title, "此列的名字取自游戏的文本表，存档中不能修改");
@@ -220,7 +303,12 @@ private:
                 return;
             break;
         case EColumnEdit::GeneralText:
-            if (!ReadName(tableRow, title, source, typed, change))
+            if (recordId && ReadsAsOtherEdition(*recordId, source.index, typed)) {
+                ++otherEditionNames_;
+                return Refuse(tableRow, title,
+                              Traditional() ? "名字是“繁体版”关闭时的读法" : "名字是“繁体版”开启时的读法");
+            }
+            if (!ReadName(tableRow, title, typed, change))
                 return;
             break;
         }
@@ -232,7 +320,7 @@ private:
         if (Unchanged(change))
             return;
         change.record = ShownCell(pageRow, 0);
-        if (!page_.ColumnSource(1).number)
+        if (!page_->ColumnSource(1).number)
             change.record += " " + ShownCell(pageRow, 1);
         result_.changes.push_back(std::move(change));
     }
@@ -243,13 +331,13 @@ private:
         const bool whole = source.edit == EColumnEdit::Word;
         double number = 0;
         if (!ParseNumber(typed, number) || (whole && number != std::trunc(number))) {
-            Refuse(tableRow, title, "“" + std::string(typed) + "”不是" + (whole ? "整数" : "数字"));
+            Refuse(tableRow, title, "“" + QuotedText(typed) + "”不是" + (whole ? "整数" : "数字"));
             return false;
         }
         const SValueRange range = BlockWordRange(kind_, source.index);
         if (!(number >= static_cast<double>(range.min) && number <= static_cast<double>(range.max))) {
             Refuse(tableRow, title,
-                   std::string(typed) + " 超出范围（" + std::to_string(range.min) + " 到 " +
+                   QuotedText(typed) + " 超出范围（" + std::to_string(range.min) + " 到 " +
                        std::to_string(range.max) + "）");
             return false;
         }
@@ -258,8 +346,7 @@ private:
         return true;
     }
 
-    bool ReadName(int tableRow, const std::string& title, const SColumnSource&, std::string_view typed,
-                  STableChange& change)
+    bool ReadName(int tableRow, const std::string& title, std::string_view typed, STableChange& change)
     {
         if (typed.empty()) {
             Refuse(tableRow, title, "名字不能为空");
@@ -275,36 +362,69 @@ private:
         return true;
     }
 
+    // Whether `typed` is what the general's text reads as with the Traditional switch the other
+    // way: a table exported under the other setting, whose names would be garbled if taken.
+    bool ReadsAsOtherEdition(int32_t recordId, int index, std::string_view typed) const
+    {
+        const std::string& stored = data_.generalTable.FindRecord(recordId).texts[static_cast<size_t>(index)];
+        const std::string other = Traditional() ? GbkToUtf8(stored) : GbkToUtf8(Big5ToSimplifiedGbk(stored));
+        return !stored.empty() && typed == other;
+    }
+
     // A value that the field already holds: a 功勋 typed with the fraction it has, a name whose
     // stored form is the one kept.
     bool Unchanged(const STableChange& change) const
     {
         if (change.isText) {
-            const SGeneralRec& general = data().generalTable.FindRecord(change.recordId);
+            const SGeneralRec& general = data_.generalTable.FindRecord(change.recordId);
             return general.texts[static_cast<size_t>(change.index)] == change.bytes;
         }
         const SItem* record = nullptr;
         switch (kind_) {
-        case BlockKind::Nation: record = &data().nationTable.FindRecord(change.recordId); break;
-        case BlockKind::City: record = &data().cityTable.FindRecord(change.recordId); break;
-        case BlockKind::General: record = &data().generalTable.FindRecord(change.recordId); break;
-        case BlockKind::Team: record = &data().teamTable.FindRecord(change.recordId); break;
-        case BlockKind::Field: record = &data().fieldTable.FindRecord(change.recordId); break;
+        case BlockKind::Nation: record = &data_.nationTable.FindRecord(change.recordId); break;
+        case BlockKind::City: record = &data_.cityTable.FindRecord(change.recordId); break;
+        case BlockKind::General: record = &data_.generalTable.FindRecord(change.recordId); break;
+        case BlockKind::Team: record = &data_.teamTable.FindRecord(change.recordId); break;
+        case BlockKind::Field: record = &data_.fieldTable.FindRecord(change.recordId); break;
         }
         return record->Word(change.index) == change.value;
     }
 
-    const SSaveData& data() const { return *page_.Data(); }
-    bool Traditional() const { return data().context.nameTables && data().context.nameTables->traditional; }
+    bool Traditional() const { return data_.context.nameTables && data_.context.nameTables->traditional; }
 
-    const STableSheet& sheet_;
-    SPageLogic& page_;
-    BlockKind kind_;
+    const SSaveData& data_;
+    const STableTarget& target_;
     STableComparison& result_;
-    std::vector<int> columns_;  // page column per table column, -1 for none
+    std::string sheetName_;
+    bool started_ = false;
+    int titleRow_ = 0;
+    std::vector<std::string> titles_;  // by table column, trimmed
+    std::unique_ptr<SPageLogic> page_;
+    BlockKind kind_ = BlockKind::Nation;
+    std::vector<int> columns_;  // page column per table column, or kNoColumn / kRepeatedColumn
     int idTableColumn_ = 0;
     std::unordered_map<int32_t, int> rowOfId_;       // page row by shown id, -1 when shared
-    std::unordered_map<int32_t, int> tableRowOfId_;  // the table's first row of each id
+    std::unordered_map<int32_t, int> tableRowOfId_;  // the table's first row of each id of the file
+    size_t otherEditionNames_ = 0;
+};
+
+// A table in memory, passed on row by row.
+class SSheetRows {
+public:
+    static void Feed(const STableSheet& sheet, STableRowSink& sink)
+    {
+        if (!sheet.name.empty())
+            sink.SheetName(sheet.name);
+        STableRow titles{sheet.titleRow, {}};
+        for (size_t c = 0; c < sheet.titles.size(); ++c)
+            if (!sheet.titles[c].empty())
+                titles.cells.push_back({static_cast<int>(c), sheet.titles[c], ECellKind::Text});
+        if (!sink.Row(std::move(titles)))
+            return;
+        for (STableRow row : sheet.rows)
+            if (!sink.Row(std::move(row)))
+                return;
+    }
 };
 
 }  // namespace
@@ -312,27 +432,45 @@ private:
 STableComparison CompareTable(const STableSheet& sheet, const SSaveData& data, const STableTarget& target)
 {
     STableComparison result;
-    result.page = ChoosePage(sheet, target, result.error);
-    if (!result.page)
-        return result;
-    const std::unique_ptr<SPageLogic> page = MakePage(*result.page);
-    page->Bind(&data);
-    if (*result.page == PageKind::Things) {
-        if (!target.nation) {
-            result.error = "物品页的表格要对照导出时所选国家的国库：请先选定这个国家（在“物品”页上方，命令行用 --nation）。";
-            return result;
-        }
-        SetThingPageNation(*page, *target.nation);
-        page->BuildItemList();
-    } else {
-        page->RefreshList();
-    }
-    // The items page has no record kind; it has no column that could be written either.
-    SComparer(sheet, *page, RecordKindOf(*result.page).value_or(BlockKind::Nation), result).Run();
-    // In the order of the file, as diff reports them.
-    std::stable_sort(result.changes.begin(), result.changes.end(),
-                     [](const STableChange& a, const STableChange& b) { return a.pageRow < b.pageRow; });
+    SComparer comparer(data, target, result);
+    SSheetRows::Feed(sheet, comparer);
+    if (result.error.empty())
+        comparer.Finish();
     return result;
+}
+
+STableComparison CompareTableFile(const std::string& path, const SSaveData& data, const STableTarget& target,
+                                  SWorkProgress* progress)
+{
+    STableComparison result;
+    SComparer comparer(data, target, result);
+    SReadError readError;
+    const bool read = ReadTableFile(path, comparer, progress, readError);
+    if (!result.error.empty())
+        return result;  // the titles fit no page: the rest was not read
+    if (!read) {
+        STableComparison failed;
+        failed.cancelled = readError.messageZh.empty();
+        failed.unreadable = !failed.cancelled;
+        failed.readError = std::move(readError);
+        return failed;
+    }
+    comparer.Finish();
+    return result;
+}
+
+std::string EditionProblemText(const STableComparison& comparison, bool commandLine)
+{
+    if (!comparison.exportedTraditional)
+        return {};
+    const bool on = *comparison.exportedTraditional;
+    std::string text = std::string("表格中的名字是“繁体版”") + (on ? "开启" : "关闭") + "时导出的，现在“繁体版”" +
+                       (on ? "关闭" : "开启") + "，导入会把名字改乱。";
+    if (commandLine)
+        text += on ? "请加上 --traditional 再导入。" : "请去掉 --traditional 再导入。";
+    else
+        text += std::string("请在“视图”菜单中") + (on ? "开启" : "关闭") + "“繁体版”后再导入。";
+    return text;
 }
 
 std::unique_ptr<SSetFields> MakeTableEdit(const STableComparison& comparison)

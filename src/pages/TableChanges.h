@@ -11,6 +11,7 @@
 
 #include "pages/PageLogic.h"
 #include "pages/TableSheet.h"
+#include "savedata/SaveReader.h"
 
 class SSetFields;
 struct SSaveData;
@@ -36,14 +37,20 @@ struct STableRefusal {
 
 struct STableComparison {
     std::optional<PageKind> page;
+    SReadError readError;   // the table cannot be read; nothing else is filled then
+    bool unreadable = false;
+    bool cancelled = false;  // reading was stopped; nothing else is filled then
     std::string error;  // the table as a whole fits no page (Chinese); nothing else is filled then
     std::vector<STableChange> changes;  // in record order, each record's in column order
     std::vector<STableRefusal> refusals;  // the first kMaxListedRefusals, in row order
     size_t refusalCount = 0;              // all of them
-    bool Refused() const { return !error.empty() || refusalCount > 0; }
+    // Set when names of the table are what the file's names read as with the Traditional switch
+    // (繁体版) the other way: the table was exported with the switch on (true) or off (false).
+    std::optional<bool> exportedTraditional;
+    bool Refused() const { return unreadable || cancelled || !error.empty() || refusalCount > 0; }
 };
 
-inline constexpr size_t kMaxListedRefusals = 100;
+inline constexpr size_t kMaxListedRefusals = 50;
 
 // Which page the table belongs to, when its sheet's name and titles do not say it alone.
 struct STableTarget {
@@ -57,6 +64,16 @@ struct STableTarget {
 // Values are held to the rules of everything the user types: the field's range, the rule for names
 // (stored in GBK, Big5 while the Traditional switch is on).
 STableComparison CompareTable(const STableSheet& sheet, const SSaveData& data, const STableTarget& target);
+
+// The same for the table in the file at `path`, read as it is compared, so that a table of any size
+// takes bounded memory. `progress` (may be null) tells how far it has come and may stop it; the
+// data must not change meanwhile.
+STableComparison CompareTableFile(const std::string& path, const SSaveData& data, const STableTarget& target,
+                                  SWorkProgress* progress);
+
+// What the Traditional switch says about a comparison whose names came from the other setting
+// (Chinese), or empty. `commandLine`: name the --traditional option rather than the menu.
+std::string EditionProblemText(const STableComparison& comparison, bool commandLine);
 
 // The edit that makes the changes, as one step: "表格修改 N 项". Null when there are none.
 std::unique_ptr<SSetFields> MakeTableEdit(const STableComparison& comparison);

@@ -11,26 +11,31 @@
 #include <QUndoView>
 
 #include "DemoEditor.h"
+#include "savedata/GeneralLayout.h"
 #include "widgets/dialogs/CTableImportDialog.h"
 
 namespace {
 
 constexpr int kCityPage = 1112;
 
-// Runs `act` on the import dialog once the command shows it; returns whether it showed. A dialog
-// that never comes leaves nothing behind: the answer goes with `answer`.
+// Runs `act` on the import dialog once the command shows it (after the table was read behind a
+// progress dialog); returns whether it showed. A dialog that never comes leaves nothing behind.
 bool WithImportDialog(SDemoEditor& editor, const std::function<void(CTableImportDialog&)>& act)
 {
     bool shown = false;
-    QObject answer;
-    QTimer::singleShot(0, &answer, [&] {
-        if (auto* dialog = qobject_cast<CTableImportDialog*>(QApplication::activeModalWidget())) {
-            shown = true;
-            act(*dialog);
-            if (dialog->isVisible())
-                dialog->reject();
-        }
+    QTimer poll;
+    poll.setInterval(5);
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+        auto* dialog = qobject_cast<CTableImportDialog*>(QApplication::activeModalWidget());
+        if (!dialog || shown)
+            return;
+        shown = true;
+        poll.stop();
+        act(*dialog);
+        if (dialog->isVisible())
+            dialog->reject();
     });
+    poll.start();
     editor.Choose(ID_IMPORT_TABLE);
     return shown;
 }
@@ -120,6 +125,30 @@ private slots:
         QCOMPARE(editor.prompts[0].kind, PromptKind::Notice);
         QCOMPARE(editor.prompts[1].kind, PromptKind::Error);
         QVERIFY2(editor.prompts[1].text.contains(QStringLiteral("工作簿")), qPrintable(editor.prompts[1].text));
+        QCOMPARE(editor.Doc().UndoStack().count(), 0);
+    }
+
+    // Names exported with the Traditional switch on, brought into a custom-general file with it
+    // off: the dialog says how the table was made and offers nothing to apply.
+    void aTableOfTheOtherEditionIsRefusedWithTheReason()
+    {
+        SDemoEditor editor;
+        QVERIFY(editor.StartOnDemo());
+        const QString generals = editor.Path(QStringLiteral("generals.sav"));
+        QVERIFY(QFile::copy(DemoWorld() + QStringLiteral("/demo/generals.sav"), generals));
+        QVERIFY(editor.Doc().OnOpenDocument(generals));
+        const fixtures::Bytes opened = editor.Image();
+        const std::string& name = editor.Doc().Data().generalTable.FindRecord(1).texts[generaltext::kFullName];
+        const QString readAsBig5 = QString::fromStdString(GbkToUtf8(Big5ToSimplifiedGbk(name)));
+        editor.chosenPaths = {WriteText(editor, QStringLiteral("g.csv"), QStringLiteral("编号,姓名\r\n1,%1\r\n").arg(readAsBig5))};
+        QVERIFY(WithImportDialog(editor, [](CTableImportDialog& dialog) {
+            const QString summary = dialog.Summary()->text();
+            QVERIFY2(summary.contains(QStringLiteral("“繁体版”开启时导出的")), qPrintable(summary));
+            QVERIFY2(summary.contains(QStringLiteral("请在“视图”菜单中开启“繁体版”后再导入")), qPrintable(summary));
+            QVERIFY(Button(dialog, 1).isHidden());
+            QCOMPARE(dialog.List()->model()->rowCount(), 1);
+        }));
+        QVERIFY(editor.Image() == opened);
         QCOMPARE(editor.Doc().UndoStack().count(), 0);
     }
 

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "DemoData.h"
+#include "WorkbookFixture.h"
 #include "pages/PageLogic.h"
 #include "savedata/FileBackup.h"
 
@@ -180,6 +181,7 @@ TEST_F(CliApply, ReadsTheCsvDialectsSpreadsheetsWrite)
         "编号\t金钱\r\n\"7\"\t\"30000\"",        // TAB, quoted, no final line end
         "\r\n编号,金钱\r\n,\r\n7,30000\r\n\r\n", // empty rows around
         "金钱,编号\r30000,7\r",                  // columns in another order, CR alone
+        " 编号 , 金钱\r\n7, 30000 \r\n",          // spaces around titles and values
     };
     std::string expected;
     for (const std::string& dialect : dialects) {
@@ -220,6 +222,12 @@ TEST_F(CliApply, RefusedCellsAreListedAndNothingIsWritten)
         {"a name over 49 bytes", "generals.sav",
          Csv({{"编号", "姓名"}, {"1", "一二三四五六七八九十一二三四五六七八九十一二三四五"}}), "保存后占 50 字节"},
         {"an empty name", "generals.sav", Csv({{"编号", "姓名"}, {"1", ""}}), "行 2 / 列 姓名 / 名字不能为空"},
+        {"a title given twice", "demo.sav", Csv({{"编号", "武力", "武力"}, {"1", strength, strength}}),
+         "行 1 / 列 武力 / 重复的列标题"},
+        // A value is quoted with its controls shown, cut to 40 characters.
+        {"a NUL in a cell", "demo.sav", Csv({{"编号", "武力"}, {"1", std::string("9\0x", 3)}}), "“9␀x”不是整数"},
+        {"a long value", "demo.sav", Csv({{"编号", "武力"}, {"1", std::string(4000, '7') + "x"}}),
+         "“" + std::string(40, '7') + "…”不是整数\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -250,15 +258,20 @@ TEST_F(CliApply, TablesThatCannotBeReadOrPlacedAreErrors)
         {"a damaged workbook", "PK\x03\x04 not really a zip", 2},
         {"empty", "", 2},
         {"no 编号 column", Csv({{"武力"}, {"1"}}), 64},
-        {"titles that several pages have", Csv({{"编号", "君主"}, {"1", "x"}}), 64},
+        {"a cell of ten million digits", Csv({{"编号", "武力"}, {"1", std::string(10'000'000, '9')}}), 2},
+        {"titles that several pages have", Csv({{"编号", "君主"}, {"1", "x"}}), 64},  // the last: see below
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         const SCliResult result = Cli(box, {"apply", File("demo.sav"), Table("t.csv", c.table)});
         EXPECT_EQ(result.status, c.status) << result.err;
         EXPECT_EQ(LineCount(result.err), 1) << result.err;
+        EXPECT_LT(result.err.size(), 400u);
         ExpectUntouched("demo.sav");
     }
+    const SCliResult named = Cli(box, {"apply", File("demo.sav"), Table("t.xlsx", Csv({{"编号", "武力"}, {"1", "1"}}))});
+    EXPECT_EQ(named.status, 2);
+    EXPECT_NE(named.err.find("t.xlsx: 不是 .xlsx 工作簿"), std::string::npos) << named.err;
     // --page settles which page the titles mean.
     const SCliResult placed = Cli(box, {"apply", File("demo.sav"), File("t.csv"), "--page", "cities"});
     EXPECT_EQ(placed.status, 64);
@@ -298,6 +311,84 @@ TEST_F(CliApply, LibreOfficeRoundTripsApplyUnchanged)
         EXPECT_EQ(result.out, "");
     }
     ExpectUntouched("demo.sav");
+}
+
+// At most the first 50 refusals are listed, then how many more there are.
+TEST_F(CliApply, ManyRefusalsAreCounted)
+{
+    std::vector<std::vector<std::string>> rows{{"编号", "武力"}};
+    for (int id = 1; id <= 60; ++id)
+        rows.push_back({std::to_string(id), "x"});
+    const SCliResult result = Cli(box, {"apply", File("demo.sav"), Table("t.csv", Csv(rows))});
+    EXPECT_EQ(result.status, 64);
+    EXPECT_NE(result.err.find("60 处修改不能导入"), std::string::npos) << result.err;
+    EXPECT_EQ(LineCount(result.err), 1 + 50 + 1) << result.err;
+    EXPECT_NE(result.err.find("行 51 / 列 武力"), std::string::npos) << result.err;
+    EXPECT_NE(result.err.find("另有 10 处"), std::string::npos) << result.err;
+    ExpectUntouched("demo.sav");
+}
+
+// A workbook's date, truth value or error is no number, whatever it is stored as; a formula's
+// cached number is the number the player sees.
+TEST_F(CliApply, WorkbookDatesTruthValuesAndErrorsAreRefused)
+{
+    SShownPage generals("demo.sav", PageKind::Generals);
+    const std::string titles = R"(<row><c t="inlineStr"><is><t>编号</t></is></c><c t="inlineStr"><is><t>武力</t></is></c></row>)";
+    const struct {
+        std::string what, cell, listed;
+    } cases[] = {
+        {"a date", R"(<c s="1"><v>45292</v></c>)", "行 2 / 列 武力 / 日期（2024-01-01）不是数字"},
+        {"a truth value", R"(<c t="b"><v>1</v></c>)", "行 2 / 列 武力 / 逻辑值（TRUE）不是数字"},
+        {"an error", R"(<c t="e"><v>#N/A</v></c>)", "行 2 / 列 武力 / 错误值（#N/A）不是数字"},
+        {"a date as the id", R"(<c s="1"><v>1</v></c>)", "行 2 / 列 编号 / 日期"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const bool idCell = c.what.ends_with("id");
+        const std::string row = "<row>" + (idCell ? c.cell : R"(<c><v>1</v></c>)") +
+                                (idCell ? R"(<c><v>1</v></c>)" : c.cell) + "</row>";
+        const std::string book = OneSheetWorkbook("武将", titles + row, R"(<xf numFmtId="0"/><xf numFmtId="14"/>)");
+        const SCliResult result = Cli(box, {"apply", File("demo.sav"), Table("t.xlsx", book)});
+        EXPECT_EQ(result.status, 64);
+        EXPECT_NE(result.err.find(c.listed), std::string::npos) << result.err;
+        ExpectUntouched("demo.sav");
+    }
+    const int strength = std::atoi(generals.Cell(0, 4).c_str());
+    const std::string formula = "<row><c><v>1</v></c><c><f>B9+1</f><v>" + std::to_string(strength + 1) + "</v></c></row>";
+    const SCliResult result =
+        Cli(box, {"apply", "--dry-run", File("demo.sav"), Table("t.xlsx", OneSheetWorkbook("武将", titles + formula))});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "general\t1\t武力\t" + std::to_string(strength) + "\t" + std::to_string(strength + 1) + "\n");
+}
+
+// A custom-general file's names exported with the Traditional switch one way and applied with it
+// the other would be garbled: the table is refused and the message says which way it was made.
+TEST_F(CliApply, ATableOfTheOtherEditionIsRefused)
+{
+    const struct {
+        std::vector<std::string> exportSwitch, applySwitch;
+        std::string said;
+    } cases[] = {
+        {{"--traditional"}, {}, "表格中的名字是“繁体版”开启时导出的，现在“繁体版”关闭，导入会把名字改乱。请加上 --traditional 再导入。"},
+        {{}, {"--traditional"}, "表格中的名字是“繁体版”关闭时导出的，现在“繁体版”开启，导入会把名字改乱。请去掉 --traditional 再导入。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.said);
+        std::vector<std::string> exportArgs = c.exportSwitch;
+        for (const char* arg : {"export", "", "generals", "--csv", "-o", ""})
+            exportArgs.push_back(arg);
+        exportArgs[exportArgs.size() - 5] = File("generals.sav");
+        exportArgs.back() = File("g.csv");
+        ASSERT_EQ(Cli(box, exportArgs).status, 0);
+        std::vector<std::string> applyArgs = c.applySwitch;
+        for (const std::string& arg : {std::string("apply"), File("generals.sav"), File("g.csv")})
+            applyArgs.push_back(arg);
+        const SCliResult result = Cli(box, applyArgs);
+        EXPECT_EQ(result.status, 64);
+        EXPECT_NE(result.err.find(c.said), std::string::npos) << result.err;
+        EXPECT_NE(result.err.find("40 处修改不能导入"), std::string::npos) << result.err;
+        ExpectUntouched("generals.sav");
+    }
 }
 
 }  // namespace

@@ -4,17 +4,25 @@
 
 #include <gtest/gtest.h>
 
-#include <zip.h>
-
 #include <filesystem>
 #include <map>
 
 #include "CliRunner.h"
+#include "WorkbookFixture.h"
 #include "pages/TableSheet.h"
+#include "savedata/SaveReader.h"
 
 namespace {
 
 using SCells = std::vector<std::pair<int, std::string>>;
+
+SCells Cells(const STableRow& row)
+{
+    SCells cells;
+    for (const STableCell& cell : row.cells)
+        cells.emplace_back(cell.column, cell.text);
+    return cells;
+}
 
 bool Read(const std::string& bytes, STableSheet& sheet, std::string& error)
 {
@@ -38,8 +46,8 @@ TEST(TableReading, CsvDialectsGiveTheSameCellsAndRowNumbers)
         ASSERT_TRUE(Read(c.csv, sheet, error)) << error;
         EXPECT_EQ(sheet.titles, (std::vector<std::string>{"编号", "姓名"}));
         ASSERT_EQ(sheet.rows.size(), 2u);
-        EXPECT_EQ(sheet.rows[0].cells, (SCells{{0, "1"}, {1, "a,\"b\"\nc"}}));
-        EXPECT_EQ(sheet.rows[1].cells, (SCells{{0, "2"}, {1, "x"}}));
+        EXPECT_EQ(Cells(sheet.rows[0]), (SCells{{0, "1"}, {1, "a,\"b\"\nc"}}));
+        EXPECT_EQ(Cells(sheet.rows[1]), (SCells{{0, "2"}, {1, "x"}}));
         // As the spreadsheet numbers them: a line break inside quotes starts no row.
         EXPECT_EQ(sheet.rows[1].number - sheet.rows[0].number, c.what.starts_with("empty") ? 2 : 1);
         EXPECT_EQ(sheet.rows[0].number, sheet.titleRow + 1);
@@ -55,6 +63,11 @@ TEST(TableReading, UnreadableTablesSayWhy)
         {"a quote never closed", "编号,姓名\r\n1,\"ab\r\n2,c\r\n", "第 2 行"},
         {"nothing", "\xEF\xBB\xBF\r\n,,\r\n", "空"},
         {"a zip that is no workbook", std::string("PK\x03\x04", 4) + std::string(40, '\0'), "工作簿"},
+        // No cell of a page comes near a few KB: a longer one is refused at once, never gathered.
+        {"a cell of ten thousand digits", "编号,武力\r\n1," + std::string(10000, '9') + "\r\n", "第 2 行第 2 列的单元格超过 4096 字节"},
+        {"a quoted cell that never ends", "编号,姓名\r\n1,\"" + std::string(10000, 'x'), "第 2 行第 2 列的单元格超过 4096 字节"},
+        {"a workbook's shared string", OneSheetWorkbook("s", "<row><c t=\"inlineStr\"><is><t>" + std::string(5000, 'x') + "</t></is></c></row>"),
+         "第 1 行第 1 列的单元格超过 4096 字节"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -63,21 +76,6 @@ TEST(TableReading, UnreadableTablesSayWhy)
         EXPECT_FALSE(Read(c.bytes, sheet, error));
         EXPECT_NE(error.find(c.said), std::string::npos) << error;
     }
-}
-
-// A workbook put together part by part, as programs other than ours write them.
-std::string Workbook(const std::map<std::string, std::string>& parts)
-{
-    const SCliSandbox box;
-    const std::string path = box.Path("book.xlsx").string();
-    zipFile zip = zipOpen64(path.c_str(), 0);
-    for (const auto& [name, content] : parts) {
-        zipOpenNewFileInZip64(zip, name.c_str(), nullptr, nullptr, 0, nullptr, 0, nullptr, Z_DEFLATED, 6, 0);
-        zipWriteInFileInZip(zip, content.data(), static_cast<unsigned>(content.size()));
-        zipCloseFileInZip(zip);
-    }
-    zipClose(zip, nullptr);
-    return ReadFileText(path);
 }
 
 const std::string kRelationships =
@@ -112,9 +110,9 @@ TEST(TableReading, WorkbooksAsOtherProgramsWriteThem)
     EXPECT_EQ(sheet.titles, (std::vector<std::string>{"编号", "武力", "姓名"}));
     ASSERT_EQ(sheet.rows.size(), 2u);
     EXPECT_EQ(sheet.rows[0].number, 3);
-    EXPECT_EQ(sheet.rows[0].cells, (SCells{{0, "7"}, {2, "1500.5"}}));
+    EXPECT_EQ(Cells(sheet.rows[0]), (SCells{{0, "7"}, {2, "1500.5"}}));
     EXPECT_EQ(sheet.rows[1].number, 4);
-    EXPECT_EQ(sheet.rows[1].cells, (SCells{{0, "10"}, {1, "90"}, {2, " 张\r三 "}}));
+    EXPECT_EQ(Cells(sheet.rows[1]), (SCells{{0, "10"}, {1, "90"}, {2, " 张\r三 "}}));
 }
 
 TEST(TableReading, DamagedWorkbooksAreRefused)
@@ -140,6 +138,151 @@ TEST(TableReading, DamagedWorkbooksAreRefused)
         EXPECT_FALSE(Read(book, sheet, error));
         EXPECT_NE(error.find("工作簿"), std::string::npos) << error;
     }
+}
+
+// CSV is read as it comes, in pieces of any size: a piece may end inside a byte-order mark, a
+// character, a quoted field, a doubled quote or a CR LF, and the rows (or the fault, where it is
+// found) are those of the whole text.
+TEST(TableReading, CsvInPiecesReadsAsWhole)
+{
+    const std::string texts[] = {
+        "\xEF\xBB\xBF编号,姓名\r\n1,\"a,\"\"b\"\"\r\nc\"\r\n\r\n2,张三\r\n",
+        "编号;姓名\r3;\"\"\"x\"\"\"\r4;\"\"\n",
+        "编号\t姓名\n5\t\"quoted\"then\n6\t\"open",
+        "编号,姓名\r\n7,\xE5\xBC\xA0\xFF\r\n",
+    };
+    class SCollect : public STableRowSink {
+    public:
+        bool Row(STableRow&& row) override
+        {
+            rows.push_back(std::to_string(row.number) + ":");
+            for (const STableCell& cell : row.cells)
+                rows.back() += std::to_string(cell.column) + "=" + cell.text + "|";
+            return true;
+        }
+        std::vector<std::string> rows;
+    };
+    auto readInPieces = [](const std::string& text, size_t piece, std::string& error) {
+        SCollect collect;
+        SCsvReader reader(collect);
+        error.clear();
+        bool read = true;
+        for (size_t at = 0; read && at < text.size(); at += piece)
+            read = reader.Feed(std::string_view(text).substr(at, piece), error);
+        if (read)
+            reader.Finish(error);
+        return collect.rows;
+    };
+    for (const std::string& text : texts) {
+        SCOPED_TRACE(text);
+        std::string wholeError;
+        const std::vector<std::string> whole = readInPieces(text, text.size(), wholeError);
+        EXPECT_FALSE(whole.empty() && wholeError.empty());
+        for (size_t piece = 1; piece < text.size(); ++piece) {
+            std::string error;
+            const std::vector<std::string> rows = readInPieces(text, piece, error);
+            // A fault ends the reading; the rows before it are of no use then.
+            if (wholeError.empty()) {
+                EXPECT_EQ(rows, whole) << "pieces of " << piece;
+            }
+            EXPECT_EQ(error, wholeError) << "pieces of " << piece;
+        }
+    }
+}
+
+// A number shown as a date (LibreOffice turns a typed 2024-01-01 into one), a truth value and an
+// error keep what they are; a formula's cached number is a number.
+TEST(TableReading, WorkbookCellsSayWhatTheyHold)
+{
+    const std::string formats =
+        R"(<numFmt numFmtId="164" formatCode="YYYY\-MM\-DD"/><numFmt numFmtId="165" formatCode="0&quot;天&quot;"/>)"
+        R"(<numFmt numFmtId="166" formatCode="[$-804]yyyy&quot;年&quot;m&quot;月&quot;d&quot;日&quot;"/><numFmt numFmtId="167" formatCode="[h]:mm"/>)"
+        R"x(<numFmt numFmtId="168" formatCode="#,##0_);[Red]\(#,##0\)"/>)x";
+    const std::string styles = R"(<xf numFmtId="0"/><xf numFmtId="14"/><xf numFmtId="164"/><xf numFmtId="165"/>)"
+                               R"(<xf numFmtId="166"/><xf numFmtId="167"/><xf numFmtId="168"/><xf numFmtId="2"/>)";
+    const struct {
+        std::string cell;
+        ECellKind kind;
+        std::string text;
+    } cases[] = {
+        {R"(<c s="0"><v>45292</v></c>)", ECellKind::Number, "45292"},
+        {R"(<c s="1"><v>45292</v></c>)", ECellKind::Date, "2024-01-01"},
+        {R"(<c s="2"><v>45292.5</v></c>)", ECellKind::Date, "2024-01-01 12:00:00"},
+        {R"(<c s="3"><v>7</v></c>)", ECellKind::Number, "7"},
+        {R"(<c s="4"><v>1</v></c>)", ECellKind::Date, "1899-12-31"},
+        {R"(<c s="5"><v>1.5</v></c>)", ECellKind::Date, "1899-12-31 12:00:00"},
+        {R"(<c s="6"><v>1234</v></c>)", ECellKind::Number, "1234"},
+        {R"(<c s="7"><v>0.5</v></c>)", ECellKind::Number, "0.5"},
+        {R"(<c s="99"><v>3</v></c>)", ECellKind::Number, "3"},
+        {R"(<c t="b"><v>1</v></c>)", ECellKind::Boolean, "TRUE"},
+        {R"(<c t="e"><f>1/0</f><v>#DIV/0!</v></c>)", ECellKind::Error, "#DIV/0!"},
+        {R"(<c t="d"><v>2024-01-01T00:00:00</v></c>)", ECellKind::Date, "2024-01-01T00:00:00"},
+        {R"(<c><f>A1+1</f><v>91</v></c>)", ECellKind::Number, "91"},
+        {R"(<c t="str"><f>A1&amp;""</f><v>90</v></c>)", ECellKind::Text, "90"},
+    };
+    for (const bool system1904 : {false, true}) {
+        std::string rows = R"(<row><c t="inlineStr"><is><t>编号</t></is></c></row>)";
+        for (const auto& c : cases)
+            rows += "<row>" + c.cell + "</row>";
+        const std::string book = OneSheetWorkbook("s", rows, styles, formats, system1904 ? R"(date1904="1")" : "");
+        STableSheet sheet;
+        std::string error;
+        ASSERT_TRUE(Read(book, sheet, error)) << error;
+        ASSERT_EQ(sheet.rows.size(), std::size(cases));
+        for (size_t i = 0; i < std::size(cases); ++i) {
+            SCOPED_TRACE(cases[i].cell);
+            ASSERT_EQ(sheet.rows[i].cells.size(), 1u);
+            EXPECT_EQ(sheet.rows[i].cells[0].kind, cases[i].kind);
+            if (!system1904 || cases[i].kind != ECellKind::Date || cases[i].text.find('T') != std::string::npos) {
+                EXPECT_EQ(sheet.rows[i].cells[0].text, cases[i].text);
+            }
+        }
+        if (system1904) {  // day 45292 of the 1904 system
+            EXPECT_EQ(sheet.rows[1].cells[0].text, "2028-01-02");
+        }
+    }
+}
+
+// Files the table reader opens itself: a file named .xlsx that is none, a workbook part beyond the
+// limit (a zip bomb), and reading stopped from another thread.
+TEST(TableReading, TableFilesThatAreRefusedOrStopped)
+{
+    const SCliSandbox box;
+    class SCount : public STableRowSink {
+    public:
+        bool Row(STableRow&&) override { return ++rows, true; }
+        int rows = 0;
+    };
+    const std::string csv = "编号,武力\r\n1,90\r\n";
+    const struct {
+        std::string what, name, bytes, said;
+    } cases[] = {
+        {"CSV named .xlsx", "t.XLSX", csv, "不是 .xlsx 工作簿"},
+        {"nothing named .xlsx", "e.xlsx", "", "不是 .xlsx 工作簿"},
+        {"a part of 65 MB", "bomb.xlsx",
+         Workbook({{"xl/workbook.xml", "<workbook/>"}, {"xl/_rels/workbook.xml.rels", std::string(65u << 20, ' ')}}),
+         "工作簿中的 xl/_rels/workbook.xml.rels 太大（上限 64 MB）"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteFileBytes(box.Path(c.name), c.bytes);
+        SCount count;
+        SReadError error;
+        EXPECT_FALSE(ReadTableFile(box.Path(c.name).string(), count, nullptr, error));
+        EXPECT_NE(error.messageZh.find(c.said), std::string::npos) << error.messageZh;
+        EXPECT_NE(error.message.find(box.Path(c.name).string()), std::string::npos) << error.message;
+        EXPECT_EQ(count.rows, 0);
+    }
+
+    WriteFileBytes(box.Path("t.csv"), csv);
+    SCount count;
+    SReadError error;
+    ASSERT_TRUE(ReadTableFile(box.Path("t.csv").string(), count, nullptr, error)) << error.messageZh;
+    EXPECT_EQ(count.rows, 2);
+    SWorkProgress progress;
+    progress.cancel = true;
+    EXPECT_FALSE(ReadTableFile(box.Path("t.csv").string(), count, &progress, error));
+    EXPECT_TRUE(error.messageZh.empty());
 }
 
 }  // namespace

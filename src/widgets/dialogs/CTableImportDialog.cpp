@@ -78,10 +78,11 @@ private:
 
 QString SummaryText(const STableComparison& comparison, const QString& tableName)
 {
-    if (comparison.Refused())
-        return QStringLiteral("表格“%1”中有 %2 处修改不能导入，文件没有改动：")
-            .arg(tableName)
-            .arg(comparison.refusalCount);
+    if (comparison.Refused()) {
+        const QString edition = QString::fromStdString(EditionProblemText(comparison, false));
+        return (edition.isEmpty() ? QString() : edition + QLatin1Char('\n')) +
+               QStringLiteral("表格“%1”中有 %2 处修改不能导入，文件没有改动：").arg(tableName).arg(comparison.refusalCount);
+    }
     std::set<int32_t> records;
     for (const STableChange& change : comparison.changes)
         records.insert(change.recordId);

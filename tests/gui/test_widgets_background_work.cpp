@@ -1,0 +1,69 @@
+// Long work behind a progress dialog: the window keeps running its events while the work runs on
+// a thread of its own, 取消 stops the work, and quick work shows no dialog at all.
+
+#include <QApplication>
+#include <QProgressDialog>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include <thread>
+
+#include "pages/WorkProgress.h"
+#include "widgets/controls/BackgroundWork.h"
+
+class TestWidgetsBackgroundWork : public QObject {
+    Q_OBJECT
+
+private slots:
+    void quickWorkShowsNoDialog()
+    {
+        QWidget window;
+        window.show();
+        SWorkProgress progress;
+        bool ran = false, dialogSeen = false;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] { dialogSeen |= QApplication::activeModalWidget() != nullptr; });
+        poll.start(5);
+        RunBehindProgress(&window, QStringLiteral("quick"), progress, [&] { ran = true; });
+        QVERIFY(ran);
+        QVERIFY(!dialogSeen);
+    }
+
+    void cancelStopsTheWorkWhileTheWindowRuns()
+    {
+        QWidget window;
+        window.show();
+        SWorkProgress progress;
+        progress.total = 200;
+        progress.done = 50;
+        int ticks = 0;  // events the window ran while the work went on
+        QTimer tick;
+        connect(&tick, &QTimer::timeout, [&] { ++ticks; });
+        tick.start(10);
+        int shownValue = -1;
+        QTimer poll;
+        connect(&poll, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
+            if (!dialog || dialog->value() <= 0)
+                return;
+            poll.stop();
+            shownValue = dialog->value();
+            QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
+        });
+        poll.start(5);
+        bool stopped = false;
+        RunBehindProgress(&window, QStringLiteral("long"), progress, [&] {
+            while (!progress.cancel)
+                std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            stopped = true;
+        });
+        QVERIFY(stopped);
+        QCOMPARE(shownValue, 250);  // a quarter of the way, in thousandths
+        QVERIFY(ticks > 3);
+        QVERIFY(!QApplication::activeModalWidget());
+    }
+};
+
+QTEST_MAIN(TestWidgetsBackgroundWork)
+#include "test_widgets_background_work.moc"
