@@ -14,10 +14,12 @@ constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // The separator is told from the first line; a first line longer than this is told from its start.
 constexpr size_t kMaxFirstLine = 64 * 1024;
 
-// The separator the first line uses most: comma, semicolon or TAB (comma when it holds none).
-// `complete`: whether the first line has ended within `text`.
+// The separator the first line (as far as its first kMaxFirstLine bytes) uses most: comma,
+// semicolon or TAB (comma when it holds none). `complete`: whether the first line has ended within
+// `text`.
 char DetectSeparator(std::string_view text, bool* complete = nullptr)
 {
+    text = text.substr(0, kMaxFirstLine);
     size_t counts[3] = {0, 0, 0};
     const char separators[3] = {',', ';', '\t'};
     bool quoted = false, ended = false;
@@ -55,8 +57,7 @@ bool SCsvReader::Feed(std::string_view piece, std::string& error)
     start_.append(piece);
     bool complete = false;
     DetectSeparator(start_, &complete);
-    // A byte-order mark is told only once three bytes are there.
-    if (!complete && start_.size() < kMaxFirstLine)
+    if (!complete && start_.size() < kByteOrderMark.size() + kMaxFirstLine)
         return true;
     return Start(error);
 }
