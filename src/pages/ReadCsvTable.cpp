@@ -12,7 +12,7 @@ namespace {
 
 constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 // The separator is told from the first line; a first line longer than this is told from its start.
-constexpr size_t kMaxFirstLine = 64 * 1024;
+constexpr size_t kMaxFirstLine = size_t{64} << 10;
 
 // The separator the first line (as far as its first kMaxFirstLine bytes) uses most: comma,
 // semicolon or TAB (comma when it holds none). `complete`: whether the first line has ended within
