@@ -12,7 +12,7 @@ struct SWorkProgress;
 class QWidget;
 
 // Runs `work` and returns when it has ended (after 取消 too: the work sees progress.cancel and
-// stops). The dialog shows only when the work takes longer than a moment; until then the window
-// paints but takes no input.
+// stops). The dialog shows only when the work takes longer than a moment (under half a second);
+// until then the window waits for it.
 void RunBehindProgress(QWidget* parent, const QString& label, SWorkProgress& progress,
                        const std::function<void()>& work);
