@@ -87,7 +87,7 @@ TEST(CheckTypedValue, DigitsWithinTheRangeOnly)
         {"2147483648", int32Box, EValueProblem::OutOfRange, 0, "金钱：2147483648 超出了这一项能保存的范围。请输入 0 到 2147483647"},
         {"99999999999", int32Box, EValueProblem::OutOfRange, 0, "99999999999 超出"},
         {"99999999999999999999999", int32Box, EValueProblem::OutOfRange, 0, "请输入 0 到 2147483647"},
-        {"4294967295", BoxRange(kUInt32Values), EValueProblem::None, 4294967295, ""},
+        {"2147483648", BoxRange(kNonNegativeInt32Values), EValueProblem::OutOfRange, 0, "请输入 0 到 2147483647"},
         {"16777217", BoxRange(kWholeFloatValues), EValueProblem::OutOfRange, 0, "请输入 0 到 16777216"},
         {"abc", int32Box, EValueProblem::NotDigits, 0, "金钱：“abc”不是数字"},
         {"-5", int32Box, EValueProblem::NotDigits, 0, "“-5”不是数字"},
@@ -111,7 +111,7 @@ TEST(BlockWordRange, EachFieldHoldsWhatTheGameReadsItAs)
 {
     EXPECT_EQ(BlockWordRange(BlockKind::City, 136).max, INT32_MAX);  // 金钱
     EXPECT_EQ(BlockWordRange(BlockKind::City, 136).min, INT32_MIN);
-    EXPECT_EQ(BlockWordRange(BlockKind::General, 202).max, UINT32_MAX);  // 头像, shown unsigned
+    EXPECT_EQ(BlockWordRange(BlockKind::General, 202).max, INT32_MAX);  // 头像: never negative, shown signed
     EXPECT_EQ(BlockWordRange(BlockKind::General, 202).min, 0);
     EXPECT_EQ(BlockWordRange(BlockKind::General, 20).max, 16777216);   // 功勋, a float
     EXPECT_EQ(BlockWordRange(BlockKind::General, 28 + 40).max, INT32_MAX);  // 兵种经验41
