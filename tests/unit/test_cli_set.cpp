@@ -175,8 +175,15 @@ TEST_F(CliSet, WhatSetTakesShowsAsThatNumberInDiffAndOnThePage)
     const struct {
         std::string kind, field, value;
     } cases[] = {
-        {"generals", "头像", "2147483647"}, {"generals", "头像", "0"},
-        {"generals", "武力", "-2147483648"}, {"cities", "金钱", "2147483647"},
+        {"generals", "头像", "2147483647"},
+        {"generals", "头像", "0"},
+        {"generals", "武力", "-2147483648"},
+        {"cities", "金钱", "2147483647"},
+        // A float word too, digit by digit, never "1.67772e+07".
+        {"generals", "功勋", "16777216"},
+        {"generals", "功勋", "-16777216"},
+        {"generals", "功勋", "1234568"},
+        {"generals", "功勋", "10000000"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.field + "=" + c.value);
