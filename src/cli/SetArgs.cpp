@@ -104,6 +104,8 @@ std::string StoredName(const SFieldAssignment& field, std::string_view utf8, boo
     case ENameProblem::ControlCharacter:
         return field.field + ": the text holds the control character " + CodePointText(check.character) +
                " (names hold no TAB, CR, LF or other control characters)";
+    case ENameProblem::OnlyBlanks:
+        return field.field + ": the text is only spaces, which reads as no name (give one with other characters)";
     case ENameProblem::Unstorable:
         return given + ": the character " + CodePointText(check.character) + " cannot be stored in " +
                StoredCodePageName(traditional);

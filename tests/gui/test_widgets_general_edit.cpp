@@ -550,6 +550,10 @@ private slots:
                                     << QStringLiteral("姓名中的字符“😀”（U+1F600）无法保存：文件使用的 GBK 编码");
         QTest::newRow("not in Big5") << int(Dialog::IDC_FULL_NAME) << QStringLiteral("王堃") << true
                                      << QStringLiteral("姓名中的字符“堃”（U+5803）无法保存：文件使用的 Big5 编码");
+        QTest::newRow("spaces alone") << int(Dialog::IDC_BANNER) << QStringLiteral("   ") << false
+                                      << QStringLiteral("旗号只有空格，看上去是空的");
+        QTest::newRow("a full-width space alone")
+            << int(Dialog::IDC_COURTESY_NAME) << QStringLiteral("\u3000") << true << QStringLiteral("字只有空格");
     }
 
     void ANameTheFileCannotKeepIsRefused()

@@ -230,6 +230,9 @@ TEST_F(CliApply, RefusedCellsAreListedAndNothingIsWritten)
         {"a NUL in a cell", "demo.sav", Csv({{"编号", "武力"}, {"1", std::string("9\0x", 3)}}), "“9␀x”不是整数"},
         {"a long value", "demo.sav", Csv({{"编号", "武力"}, {"1", std::string(4000, '7') + "x"}}),
          "“" + std::string(40, '7') + "…”不是整数\n"},
+        {"a name of spaces", "generals.sav", Csv({{"编号", "姓名"}, {"1", "\"   \""}}), "行 2 / 列 姓名 / "},
+        {"a name of full-width spaces", "generals.sav", Csv({{"编号", "姓名"}, {"1", "\u3000\u3000"}}),
+         "行 2 / 列 姓名 / 姓名只有空格"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

@@ -138,6 +138,12 @@ TEST_F(CliSet, EachCaseWritesItsValuesAndPrintsWhatDiffPrints)
              EXPECT_EQ(g.texts[0], Utf8ToGbk("孔明"));
              EXPECT_EQ(g.texts[1], "");
          }},
+        {"spaces beside other characters are kept", "generals.sav", {"generals", "3", "姓名= 张 三", "字=孔明\u3000"},
+         [](const SSaveData&, const SSaveData& after) {
+             const SGeneralRec& g = after.generalTable.FindRecord(3);
+             EXPECT_EQ(g.texts[2], Utf8ToGbk(" 张 三"));
+             EXPECT_EQ(g.texts[0], Utf8ToGbk("孔明\u3000"));
+         }},
     };
     for (const SSetCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -307,6 +313,9 @@ TEST_F(CliSet, ErrorsExitWithTheirStatusAndWriteNothing)
         {"a TAB in a name", {"generals.sav", "generals", "1", "姓名=a\tb"}, 64, "control character U+0009"},
         {"a line feed in a name", {"generals.sav", "generals", "1", "字=a\nb"}, 64, "control character U+000A"},
         {"a CR in a name", {"generals.sav", "generals", "1", "旗号=\r"}, 64, "control character U+000D"},
+        // A name of spaces alone reads as none (旗号= with nothing after it still empties one).
+        {"a name of spaces", {"generals.sav", "generals", "1", "姓名=   "}, 64, "姓名: the text is only spaces"},
+        {"a name of full-width spaces", {"generals.sav", "generals", "1", "字=\u3000"}, 64, "字: the text is only spaces"},
         {"a DEL in a name", {"generals.sav", "generals", "1", "姓名=a\x7f"}, 64, "control character U+007F"},
         {"a control character in --where", {"generals.sav", "generals", "all", "武力=1", "--where", "姓名=\x01"}, 64,
          "U+0001"},

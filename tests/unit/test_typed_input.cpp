@@ -1,6 +1,7 @@
 // What the user types into the editor's boxes and names, before any edit is made of it: a name
-// holds no control characters and only characters its file's code page holds, within 49 bytes;
-// a value box holds digits within its field's range. Each refusal says what is wrong.
+// holds no control characters, not only blanks, and only characters its file's code page holds,
+// within 49 bytes; a value box holds digits within its field's range. Each refusal says what is
+// wrong.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,13 @@ TEST(CheckNameText, RefusesWhatTheFileCannotKeepAndNamesTheCharacter)
         {"in GBK, not in Big5", "王堃", true, ENameProblem::Unstorable, 0x5803, "", "Big5 编码"},
         {"50 bytes", Repeat("张", 25), false, ENameProblem::TooLong, 0, "", "保存后占 50 字节，最多只能 49 字节"},
         {"not UTF-8", "\xD5\xC5", false, ENameProblem::NotUtf8, 0, "", "不是有效的文字"},
+        // A name of blanks alone reads as none; blanks beside other characters are kept as typed.
+        {"one space", " ", false, ENameProblem::OnlyBlanks, 0, "", "姓名只有空格，看上去是空的"},
+        {"spaces", "   ", true, ENameProblem::OnlyBlanks, 0, "", "姓名只有空格"},
+        {"full-width spaces", "\u3000\u3000", false, ENameProblem::OnlyBlanks, 0, "", "姓名只有空格"},
+        {"blanks of several kinds", " \u3000\u00A0\u2003", false, ENameProblem::OnlyBlanks, 0, "", "只有空格"},
+        {"spaces around and inside", " 张 三\u3000", false, ENameProblem::None, 0, " \xD5\xC5 \xC8\xFD\xA1\xA1", ""},
+        {"a TAB among spaces", " \t ", false, ENameProblem::ControlCharacter, U'\t', "", "制表符"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
