@@ -8,6 +8,7 @@
 #include "cli/CliCommon.h"
 #include "edits/DataSnapshot.h"
 #include "savedata/FieldNames.h"
+#include "savedata/FloatWordText.h"
 #include "savedata/GeneralLayout.h"
 #include "tables/NameTables.h"
 
@@ -45,13 +46,8 @@ std::string ListText(const SIntList& list) { return ListText(list.data(), list.s
 
 std::string WordText(BlockKind kind, int word, int32_t value)
 {
-    if (IsFloatWord(kind, word)) {
-        float number = 0;
-        std::memcpy(&number, &value, sizeof number);
-        char text[64];
-        std::snprintf(text, sizeof text, "%g", static_cast<double>(number));
-        return text;
-    }
+    if (IsFloatWord(kind, word))
+        return FloatWordText(value);
     if (IsBitSetWord(kind, word)) {
         char text[16];
         std::snprintf(text, sizeof text, "0x%08x", static_cast<uint32_t>(value));

@@ -77,8 +77,9 @@ bool ParseWord(std::string_view text, int64_t& value)
     return code == std::errc() && end == text.data() + text.size() && value >= INT32_MIN && value <= UINT32_MAX;
 }
 
-// A finite decimal number, stored as the bits of the nearest float.
-bool ParseFloatBits(std::string_view text, int32_t& bits)
+// A finite decimal number, stored as the bits of the nearest float; `typed` is the number as
+// written, for the range check.
+bool ParseFloatBits(std::string_view text, int32_t& bits, double& typed)
 {
     float number = 0;
     if (text.empty() || text.find_first_not_of("0123456789.-eE+") != std::string_view::npos)
@@ -86,6 +87,7 @@ bool ParseFloatBits(std::string_view text, int32_t& bits)
     const auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), number);
     if (code != std::errc() || end != text.data() + text.size() || !std::isfinite(number))
         return false;
+    std::from_chars(text.data(), text.data() + text.size(), typed);
     std::memcpy(&bits, &number, sizeof bits);
     return true;
 }
@@ -102,6 +104,8 @@ std::string StoredName(const SFieldAssignment& field, std::string_view utf8, boo
     case ENameProblem::ControlCharacter:
         return field.field + ": the text holds the control character " + CodePointText(check.character) +
                " (names hold no TAB, CR, LF or other control characters)";
+    case ENameProblem::OnlyBlanks:
+        return field.field + ": the text is only spaces, which reads as no name (give one with other characters)";
     case ENameProblem::Unstorable:
         return given + ": the character " + CodePointText(check.character) + " cannot be stored in " +
                StoredCodePageName(traditional);
@@ -143,17 +147,21 @@ std::string ParseAssignment(std::string_view text, const SSetRequest& request, S
     } else {
         return "unknown field " + field.field + " for a " + request.kindName;
     }
+    const std::string outOfRange = field.field + "=" + std::string(value) + ": out of range for " + field.field + " (" +
+                                   std::to_string(range.min) + " to " + std::to_string(range.max) + ")";
     if (field.isFloat) {
-        if (!ParseFloatBits(value, field.value))
+        double number = 0;
+        if (!ParseFloatBits(value, field.value, number))
             return field.field + "=" + std::string(value) + ": expected a decimal number";
+        if (!(number >= static_cast<double>(range.min) && number <= static_cast<double>(range.max)))
+            return outOfRange;
         return {};
     }
     int64_t number = 0;
     if (!ParseWord(value, number))
         return field.field + "=" + std::string(value) + ": expected a decimal integer that fits in 32 bits";
     if (!range.Holds(number))
-        return field.field + "=" + std::string(value) + ": out of range for " + field.field + " (" +
-               std::to_string(range.min) + " to " + std::to_string(range.max) + ")";
+        return outOfRange;
     field.value = static_cast<int32_t>(static_cast<uint32_t>(number));
     return {};
 }

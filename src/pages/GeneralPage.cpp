@@ -109,8 +109,9 @@ SColumnSource SGeneralPage::ColumnSource(int column) const
             return {false, EColumnEdit::GeneralText, generaltext::kFullName};
         return {false, EColumnEdit::StoredName};
     }
-    // The ruler, the level (a number, or a text for an unknown one), title, special attack, equipment.
-    return {column == kStatusColumn || column == kLevelColumn, EColumnEdit::Computed};
+    // 编号, the status and the level (a number, or a text for an unknown one) are numbers, as CellText
+    // shows them; the ruler, title, special attack and equipment are names.
+    return {kNameCategories[column] == 0 || column == kLevelColumn, EColumnEdit::Computed};
 }
 
 int32_t SGeneralPage::SortKey(int row, int column)

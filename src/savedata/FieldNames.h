@@ -26,9 +26,10 @@ int BlockWordCount(BlockKind kind);
 std::optional<int> FindBlockWord(BlockKind kind, std::string_view name);
 
 // The values word `word` of a block of this kind can hold as the game reads it: a signed 32-bit
-// integer for most named fields, unsigned for 头像, whole numbers a float keeps exactly for 功勋,
-// any 32 bits for a word of unknown meaning. The command-line set and the editor's value boxes
-// both hold typed values to it.
+// integer for most named fields, 0 and up for 头像, whole numbers a float keeps exactly for 功勋,
+// any 32 bits for a word of unknown meaning. A named field's range holds only what the pages and
+// diff show as that same number. The command-line set and apply and the editor's value boxes all
+// hold typed values to it.
 SValueRange BlockWordRange(BlockKind kind, int word);
 
 // The index of a general's text by its name, or none.

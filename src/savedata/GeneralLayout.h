@@ -44,7 +44,7 @@ inline constexpr int kSuperAttack = 181;
 inline constexpr int kTitle = 185;
 inline constexpr int kWins = 196;
 inline constexpr int kLosses = 197;
-inline constexpr int kPortrait = 202;  // unsigned
+inline constexpr int kPortrait = 202;
 inline constexpr int kModel = 203;
 inline constexpr int kNameId = 205;  // GeneralName.txt index, or kCustomNameIdBase + custom name
 inline constexpr int kInitialHp = 213;
@@ -108,7 +108,7 @@ inline constexpr int kFullName = 2;   // 姓名
 
 inline constexpr const char* kGeneralTextNames[3] = {"字", "旗号", "姓名"};
 
-// 功勋 is a float; 头像 is shown and kept unsigned.
+// 功勋 is a float; 头像 is never negative.
 inline constexpr SWordName kGeneralWordNames[] = {
     {generalword::kStrength, "武力"},
     {generalword::kIntelligence, "智力"},
@@ -136,7 +136,7 @@ inline constexpr SWordName kGeneralWordNames[] = {
     {generalword::kTitle, "官爵"},
     {generalword::kWins, "胜场"},
     {generalword::kLosses, "败场"},
-    {generalword::kPortrait, "头像", kUInt32Values},
+    {generalword::kPortrait, "头像", kNonNegativeInt32Values},
     {generalword::kModel, "造型"},
     {generalword::kNameId, "姓名编号"},
     {generalword::kInitialHp, "初始体力"},

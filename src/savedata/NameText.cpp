@@ -9,6 +9,31 @@ namespace {
 
 bool IsControl(char32_t c) { return c < 0x20 || c == 0x7F; }
 
+// Unicode's white space but for TAB, CR, LF and the like, which are refused as control characters.
+bool IsBlank(char32_t c)
+{
+    return c == 0x20 || c == 0x85 || c == 0xA0 || c == 0x1680 || (c >= 0x2000 && c <= 0x200A) || c == 0x2028 ||
+           c == 0x2029 || c == 0x202F || c == 0x205F || c == 0x3000;
+}
+
+// Whether well-formed UTF-8 text holds characters, all of them blank.
+bool OnlyBlanks(std::string_view utf8)
+{
+    if (utf8.empty())
+        return false;
+    for (size_t i = 0; i < utf8.size();) {
+        const auto lead = static_cast<unsigned char>(utf8[i]);
+        const size_t length = lead < 0x80 ? 1 : lead < 0xE0 ? 2 : lead < 0xF0 ? 3 : 4;
+        char32_t c = length == 1 ? lead : lead & (0x7F >> length);
+        for (size_t k = 1; k < length && i + k < utf8.size(); ++k)
+            c = (c << 6) | (static_cast<unsigned char>(utf8[i + k]) & 0x3F);
+        if (!IsBlank(c))
+            return false;
+        i += length;
+    }
+    return true;
+}
+
 // The control characters a player meets, by name.
 const char* ControlName(char32_t c)
 {
@@ -72,6 +97,10 @@ SNameCheck CheckNameText(std::string_view utf8, bool traditional)
             return check;
         }
     }
+    if (OnlyBlanks(utf8)) {
+        check.problem = ENameProblem::OnlyBlanks;
+        return check;
+    }
     if (stored.unstorable) {
         check.problem = ENameProblem::Unstorable;
         check.character = *stored.unstorable;
@@ -94,6 +123,7 @@ std::string NameProblemText(const SNameCheck& check, std::string_view label)
     case ENameProblem::ControlCharacter:
         return field + "中有" + ControlName(check.character) + "（" + CodePointText(check.character) +
                "）。名字中不能有制表符、换行符等控制字符。";
+    case ENameProblem::OnlyBlanks: return field + "只有空格，看上去是空的，不能这样保存。请输入名字。";
     case ENameProblem::Unstorable:
         return field + "中的字符“" + Utf8Of(check.character) + "”（" + CodePointText(check.character) +
                "）无法保存：文件使用的 " + StoredCodePageName(check.traditional) + " 编码中没有这个字符。请换用其他字。";

@@ -1,13 +1,15 @@
 #pragma once
-// The rule for a general's texts (姓名, 旗号, 字) that the user types, in the editor's dialog or on
-// the command line: no control characters, every character one that the file's code page holds,
-// and at most 49 bytes as the file stores them. Nothing here knows about Qt.
+// The rule for a general's texts (姓名, 旗号, 字) that the user types, in the editor's dialog, on
+// the command line or in a table: no control characters, not only blanks (spaces, the full-width
+// space: a player sees no name, yet the file would hold one), every character one that the file's
+// code page holds, and at most 49 bytes as the file stores them. Blanks beside other characters
+// stay as typed. Nothing here knows about Qt.
 
 #include <cstddef>
 #include <string>
 #include <string_view>
 
-enum class ENameProblem { None, NotUtf8, ControlCharacter, Unstorable, TooLong };
+enum class ENameProblem { None, NotUtf8, ControlCharacter, OnlyBlanks, Unstorable, TooLong };
 
 struct SNameCheck {
     ENameProblem problem = ENameProblem::None;

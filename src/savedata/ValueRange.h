@@ -14,10 +14,11 @@ struct SValueRange {
     bool Holds(int64_t value) const { return value >= min && value <= max; }
 };
 
-// A word the game reads as a signed 32-bit integer (most fields), as an unsigned one, or whose
-// meaning is unknown (any 32 bits, either way).
+// A word the game reads as a signed 32-bit integer (most fields), one that is never negative
+// (头像; the pages show it signed, so it stops where they can still show it), or a word whose
+// meaning is unknown (any 32 bits, signed or not).
 inline constexpr SValueRange kInt32Values{INT32_MIN, INT32_MAX};
-inline constexpr SValueRange kUInt32Values{0, UINT32_MAX};
+inline constexpr SValueRange kNonNegativeInt32Values{0, INT32_MAX};
 inline constexpr SValueRange kAnyWordValues{INT32_MIN, UINT32_MAX};
 // A 32-bit float (功勋) entered as a whole number: those up to 2^24 it holds exactly.
 inline constexpr SValueRange kWholeFloatValues{-(int64_t{1} << 24), int64_t{1} << 24};

@@ -389,6 +389,22 @@ private slots:
         QCOMPARE(std::bit_cast<float>(w.General(12).Word(20)), 30.0f);
     }
 
+    // The box shows the word as the general page does; one that holds what the box cannot take
+    // (an older editor wrote 0xFFFFFFFF) stays as it is unless the player types another.
+    void ThePortraitShowsAsThePageShowsIt()
+    {
+        SGeneralWorld w;
+        w.data.generalTable.FindRecord(12).SetWord(202, -1);
+        const fixtures::Bytes original = w.Bytes();
+        QCOMPARE(w.grid.ItemText(1, 19), std::string("-1"));
+        w.Edit({1}, [&](Dialog& d) {
+            QCOMPARE(Control<QLineEdit>(d, Dialog::IDC_PORTRAIT)->text(), QStringLiteral("-1"));
+            PressOk(d);
+        });
+        QVERIFY(w.edits.empty());
+        QVERIFY(w.Bytes() == original);
+    }
+
     void CancelOrEscapeChangesNothing()
     {
         SGeneralWorld w;
@@ -534,6 +550,10 @@ private slots:
                                     << QStringLiteral("姓名中的字符“😀”（U+1F600）无法保存：文件使用的 GBK 编码");
         QTest::newRow("not in Big5") << int(Dialog::IDC_FULL_NAME) << QStringLiteral("王堃") << true
                                      << QStringLiteral("姓名中的字符“堃”（U+5803）无法保存：文件使用的 Big5 编码");
+        QTest::newRow("spaces alone") << int(Dialog::IDC_BANNER) << QStringLiteral("   ") << false
+                                      << QStringLiteral("旗号只有空格，看上去是空的");
+        QTest::newRow("a full-width space alone")
+            << int(Dialog::IDC_COURTESY_NAME) << QStringLiteral("\u3000") << true << QStringLiteral("字只有空格");
     }
 
     void ANameTheFileCannotKeepIsRefused()
@@ -586,11 +606,12 @@ private slots:
                                       << QStringLiteral("没有数值。请输入 0 到 2147483647 之间的整数。")
                                       << QStringLiteral("2147483647") << 68 << qint64(2147483647);
         QTest::newRow("头像 text") << portrait << -1 << QStringLiteral("abc")
-                                 << QStringLiteral("头像：“abc”不是数字（只能输入数字）。请输入 0 到 4294967295 之间的整数。")
-                                 << QStringLiteral("4294967295") << 202 << qint64(-1);
-        QTest::newRow("头像 past 32 bits") << portrait << -1 << QStringLiteral("4294967296")
-                                       << QStringLiteral("请输入 0 到 4294967295 之间的整数")
-                                       << QStringLiteral("4294967295") << 202 << qint64(-1);
+                                 << QStringLiteral("头像：“abc”不是数字（只能输入数字）。请输入 0 到 2147483647 之间的整数。")
+                                 << QStringLiteral("2147483647") << 202 << qint64(2147483647);
+        // The general page shows the word signed: 4294967295 would show there as -1.
+        QTest::newRow("头像 past what the page shows") << portrait << -1 << QStringLiteral("4294967295")
+                                                   << QStringLiteral("头像：4294967295 超出了这一项能保存的范围。请输入 0 到 2147483647 之间的整数。")
+                                                   << QStringLiteral("2147483647") << 202 << qint64(2147483647);
         QTest::newRow("头像 emptied") << portrait << -1 << QString() << QStringLiteral("头像没有数值")
                                     << QStringLiteral("0") << 202 << qint64(0);
     }

@@ -209,7 +209,9 @@ TEST_F(CliApply, RefusedCellsAreListedAndNothingIsWritten)
         {"an id twice", "demo.sav", Csv({{"编号", "武力"}, {"1", "1"}, {"1", "2"}}), "行 3 / 列 编号 / "},
         {"no id", "demo.sav", Csv({{"编号", "武力"}, {"", "1"}}), "行 2 / 列 编号 / "},
         {"an unknown title", "demo.sav", Csv({{"编号", "武力", "备注"}, {"1", strength, "x"}}), "行 1 / 列 备注 / "},
-        {"below the range", "demo.sav", Csv({{"编号", "头像"}, {"1", "-1"}}), "行 2 / 列 头像 / -1 超出范围（0 到 4294967295）"},
+        {"below the range", "demo.sav", Csv({{"编号", "头像"}, {"1", "-1"}}), "行 2 / 列 头像 / -1 超出范围（0 到 2147483647）"},
+        {"above the range the page shows", "demo.sav", Csv({{"编号", "头像"}, {"1", "4294967295"}}),
+         "行 2 / 列 头像 / 4294967295 超出范围（0 到 2147483647）"},
         {"above int32", "demo.sav", Csv({{"编号", "金钱"}, {"1", "2147483648"}}), "行 2 / 列 金钱 / "},
         {"a float's whole numbers", "demo.sav", Csv({{"编号", "功勋"}, {"1", "20000000"}}), "行 2 / 列 功勋 / 20000000 超出范围"},
         {"not a number", "demo.sav", Csv({{"编号", "武力"}, {"1", "abc"}}), "行 2 / 列 武力 / “abc”不是整数"},
@@ -228,6 +230,9 @@ TEST_F(CliApply, RefusedCellsAreListedAndNothingIsWritten)
         {"a NUL in a cell", "demo.sav", Csv({{"编号", "武力"}, {"1", std::string("9\0x", 3)}}), "“9␀x”不是整数"},
         {"a long value", "demo.sav", Csv({{"编号", "武力"}, {"1", std::string(4000, '7') + "x"}}),
          "“" + std::string(40, '7') + "…”不是整数\n"},
+        {"a name of spaces", "generals.sav", Csv({{"编号", "姓名"}, {"1", "\"   \""}}), "行 2 / 列 姓名 / "},
+        {"a name of full-width spaces", "generals.sav", Csv({{"编号", "姓名"}, {"1", "\u3000\u3000"}}),
+         "行 2 / 列 姓名 / 姓名只有空格"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);

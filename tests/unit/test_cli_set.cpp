@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <functional>
@@ -40,6 +41,19 @@ float MeritOf(const SGeneralRec& general)
     float merit = 0;
     std::memcpy(&merit, &bits, sizeof merit);
     return merit;
+}
+
+// The pieces of `text` between the separators; a CR before a separator goes with it.
+std::vector<std::string> Split(const std::string& text, char separator)
+{
+    std::vector<std::string> pieces;
+    size_t start = 0;
+    for (size_t end; (end = text.find(separator, start)) != std::string::npos; start = end + 1) {
+        const size_t length = end - start - (end > start && text[end - 1] == '\r' ? 1 : 0);
+        pieces.push_back(text.substr(start, length));
+    }
+    pieces.push_back(text.substr(start));
+    return pieces;
 }
 
 class CliSet : public testing::Test {
@@ -104,10 +118,10 @@ TEST_F(CliSet, EachCaseWritesItsValuesAndPrintsWhatDiffPrints)
              EXPECT_EQ(after.generalTable.FindRecord(9).Word(10), -1);
              EXPECT_EQ(after.generalTable.FindRecord(9).Word(130), 5);
          }},
-        {"each named field within what it holds: 头像 unsigned, 武力 signed", "demo.sav",
-         {"generals", "9", "头像=4294967295", "武力=-5"},
+        {"each named field within what it holds: 头像 from 0, 武力 signed", "demo.sav",
+         {"generals", "9", "头像=2147483647", "武力=-5"},
          [](const SSaveData&, const SSaveData& after) {
-             EXPECT_EQ(after.generalTable.FindRecord(9).Word(202), -1);
+             EXPECT_EQ(after.generalTable.FindRecord(9).Word(202), 2147483647);
              EXPECT_EQ(after.generalTable.FindRecord(9).Word(0), -5);
          }},
         {"功勋 as float", "demo.sav", {"generals", "2,4", "功勋=1234.5"},
@@ -123,6 +137,12 @@ TEST_F(CliSet, EachCaseWritesItsValuesAndPrintsWhatDiffPrints)
              EXPECT_EQ(g.texts[2], Utf8ToGbk("诸葛亮"));
              EXPECT_EQ(g.texts[0], Utf8ToGbk("孔明"));
              EXPECT_EQ(g.texts[1], "");
+         }},
+        {"spaces beside other characters are kept", "generals.sav", {"generals", "3", "姓名= 张 三", "字=孔明\u3000"},
+         [](const SSaveData&, const SSaveData& after) {
+             const SGeneralRec& g = after.generalTable.FindRecord(3);
+             EXPECT_EQ(g.texts[2], Utf8ToGbk(" 张 三"));
+             EXPECT_EQ(g.texts[0], Utf8ToGbk("孔明\u3000"));
          }},
     };
     for (const SSetCase& c : cases) {
@@ -152,6 +172,46 @@ TEST_F(CliSet, OneLineNamesTheFieldWithItsOldAndNewValues)
     const SCliResult result = Cli(box, {"set", "--dry-run", File("demo.sav"), "cities", "7", "金钱=30000"});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "city\t7\t金钱\t" + std::to_string(before.data.cityTable.FindRecord(7).Word(136)) + "\t30000\n");
+}
+
+// What set takes reads back as that same number: in its own line (diff's), and in the page's
+// export, as the grid shows it.
+TEST_F(CliSet, WhatSetTakesShowsAsThatNumberInDiffAndOnThePage)
+{
+    const struct {
+        std::string kind, field, value;
+    } cases[] = {
+        {"generals", "头像", "2147483647"},
+        {"generals", "头像", "0"},
+        {"generals", "武力", "-2147483648"},
+        {"cities", "金钱", "2147483647"},
+        // A float word too, digit by digit, never "1.67772e+07".
+        {"generals", "功勋", "16777216"},
+        {"generals", "功勋", "-16777216"},
+        {"generals", "功勋", "1234568"},
+        {"generals", "功勋", "10000000"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.field + "=" + c.value);
+        const std::string out = File("out.sav");
+        const SCliResult set = Cli(box, {"set", File("demo.sav"), "-o", out, c.kind, "1", c.field + "=" + c.value});
+        ASSERT_EQ(set.status, 0) << set.err;
+        const std::vector<std::string> line = Split(set.out, '\t');
+        ASSERT_EQ(line.size(), 5u) << set.out;
+        EXPECT_EQ(line[2], c.field);
+        EXPECT_EQ(line[4], c.value + "\n");
+
+        const SCliResult csv = Cli(box, {"export", out, c.kind, "--csv"});
+        ASSERT_EQ(csv.status, 0) << csv.err;
+        const std::vector<std::string> rows = Split(csv.out, '\n');
+        ASSERT_GE(rows.size(), 2u);
+        const std::vector<std::string> titles = Split(rows[0], ','), first = Split(rows[1], ',');
+        const auto column = static_cast<size_t>(std::find(titles.begin(), titles.end(), c.field) - titles.begin());
+        ASSERT_LT(column, first.size());
+        EXPECT_EQ(first[0], "1");
+        EXPECT_EQ(first[column], c.value);
+        fs::remove(out);
+    }
 }
 
 TEST_F(CliSet, DryRunPrintsWhatDiffOfTheWrittenFilePrintsAndWritesNothing)
@@ -253,6 +313,9 @@ TEST_F(CliSet, ErrorsExitWithTheirStatusAndWriteNothing)
         {"a TAB in a name", {"generals.sav", "generals", "1", "姓名=a\tb"}, 64, "control character U+0009"},
         {"a line feed in a name", {"generals.sav", "generals", "1", "字=a\nb"}, 64, "control character U+000A"},
         {"a CR in a name", {"generals.sav", "generals", "1", "旗号=\r"}, 64, "control character U+000D"},
+        // A name of spaces alone reads as none (旗号= with nothing after it still empties one).
+        {"a name of spaces", {"generals.sav", "generals", "1", "姓名=   "}, 64, "姓名: the text is only spaces"},
+        {"a name of full-width spaces", {"generals.sav", "generals", "1", "字=\u3000"}, 64, "字: the text is only spaces"},
         {"a DEL in a name", {"generals.sav", "generals", "1", "姓名=a\x7f"}, 64, "control character U+007F"},
         {"a control character in --where", {"generals.sav", "generals", "all", "武力=1", "--where", "姓名=\x01"}, 64,
          "U+0001"},
@@ -264,8 +327,15 @@ TEST_F(CliSet, ErrorsExitWithTheirStatusAndWriteNothing)
         // Named fields hold what the game reads them as: no value wraps around.
         {"a signed field given 2^32 - 1", {"demo.sav", "cities", "1", "金钱=4294967295"}, 64,
          "out of range for 金钱 (-2147483648 to 2147483647)"},
-        {"the unsigned portrait given -1", {"demo.sav", "generals", "1", "头像=-1"}, 64,
-         "out of range for 头像 (0 to 4294967295)"},
+        {"the portrait given -1", {"demo.sav", "generals", "1", "头像=-1"}, 64,
+         "out of range for 头像 (0 to 2147483647)"},
+        // ... nor shows as another number on the pages: 4294967295 would read -1 there.
+        {"the portrait given 2^32 - 1", {"demo.sav", "generals", "1", "头像=4294967295"}, 64,
+         "头像=4294967295: out of range for 头像 (0 to 2147483647)"},
+        {"the portrait given 2^31", {"demo.sav", "generals", "1", "头像=2147483648"}, 64, "(0 to 2147483647)"},
+        {"功勋 past the whole numbers a float keeps", {"demo.sav", "generals", "1", "功勋=16777217"}, 64,
+         "out of range for 功勋 (-16777216 to 16777216)"},
+        {"功勋 far past them", {"demo.sav", "generals", "1", "功勋=3e9"}, 64, "out of range for 功勋"},
         {"a name in a save file", {"demo.sav", "generals", "1", "姓名=张三"}, 2, "custom-general"},
         {"an id the file lacks", {"demo.sav", "cities", "1,999", "金钱=1"}, 2, "no city 999 in "},
         {"a range past the last id", {"generals.sav", "generals", "30-41", "武力=1"}, 2, "no general 41 in "},

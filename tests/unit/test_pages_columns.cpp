@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+
 #include "PagesFixture.h"
+#include "savedata/FieldNames.h"
 
 namespace {
 
@@ -54,6 +57,52 @@ TEST(PageColumns, TitlesWidthsPopupAndSorting)
         EXPECT_EQ(page->PopupNumber(), expected.popupNumber);
         EXPECT_EQ(page->Sorts(), expected.sorts);
     }
+}
+
+// Whatever a table or a value box may write into a column's field shows as that same number in
+// the column: the grid, the CSV and the workbook all show the page's cell.
+TEST(PageColumns, EveryValueAWritableColumnTakesShowsAsThatNumber)
+{
+    SPagesFixture f;
+    FillSmallSave(f);
+    const struct {
+        PageKind page;
+        BlockKind kind;
+    } pages[] = {{PageKind::Nations, BlockKind::Nation}, {PageKind::Cities, BlockKind::City},
+                 {PageKind::Generals, BlockKind::General}, {PageKind::Teams, BlockKind::Team},
+                 {PageKind::Fields, BlockKind::Field}};
+    int writable = 0;
+    for (const auto& p : pages) {
+        const auto page = MakePage(p.page);
+        page->Bind(&f.data);
+        page->RefreshList();
+        ASSERT_GT(page->RowCount(), 0);
+        const int32_t id = page->RowRecordId(0).value();
+        SItem* record = nullptr;
+        switch (p.kind) {
+        case BlockKind::Nation: record = &f.data.nationTable.FindRecord(id); break;
+        case BlockKind::City: record = &f.data.cityTable.FindRecord(id); break;
+        case BlockKind::General: record = &f.data.generalTable.FindRecord(id); break;
+        case BlockKind::Team: record = &f.data.teamTable.FindRecord(id); break;
+        case BlockKind::Field: record = &f.data.fieldTable.FindRecord(id); break;
+        }
+        for (int column = 0; column < page->ColumnCount(); ++column) {
+            const SColumnSource source = page->ColumnSource(column);
+            if (source.edit != EColumnEdit::Word && source.edit != EColumnEdit::FloatWord)
+                continue;
+            ++writable;
+            const SValueRange range = BlockWordRange(p.kind, source.index);
+            for (const int64_t value : {range.min, int64_t{0}, int64_t{1}, range.max}) {
+                SCOPED_TRACE(page->Columns()[static_cast<size_t>(column)].title + " = " + std::to_string(value));
+                ASSERT_TRUE(range.Holds(value));
+                record->SetWord(source.index, source.edit == EColumnEdit::FloatWord
+                                                  ? std::bit_cast<int32_t>(static_cast<float>(value))
+                                                  : static_cast<int32_t>(value));
+                EXPECT_EQ(page->CellText(0, column), std::to_string(value));
+            }
+        }
+    }
+    EXPECT_EQ(writable, 6 + 16);  // the city's six values; the general's numbers and 功勋
 }
 
 }  // namespace

@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
-#include <algorithm>
+#include <unzip.h>
 
+#include <algorithm>
+#include <charconv>
+#include <map>
+#include <pugixml.hpp>
+
+#include "DemoData.h"
 #include "PagesFixture.h"
 #include "pages/SpreadsheetCell.h"
 
@@ -58,6 +64,80 @@ TEST(ExportPageText, LineFeedInsideACellIsWrittenAsCrLf)
     auto page = BoundPage(f, PageKind::Generals);
     const std::string text = ExportPageText(*page);
     EXPECT_EQ(text.substr(0, 8), "1\ta\r\nb\t\t");
+}
+
+// Which cells of a workbook's first sheet hold a number, by (row, column) from 0.
+std::map<std::pair<int, int>, bool> NumberCells(const SCliSandbox& box, const std::string& workbook)
+{
+    const std::string path = box.Path("page.xlsx").string();
+    WriteFileBytes(path, workbook);
+    std::string xml;
+    unzFile zip = unzOpen64(path.c_str());
+    EXPECT_NE(zip, nullptr);
+    if (zip && unzLocateFile(zip, "xl/worksheets/sheet1.xml", 0) == UNZ_OK && unzOpenCurrentFile(zip) == UNZ_OK) {
+        char buffer[65536];
+        for (int n; (n = unzReadCurrentFile(zip, buffer, sizeof buffer)) > 0;)
+            xml.append(buffer, static_cast<size_t>(n));
+        unzCloseCurrentFile(zip);
+    }
+    if (zip)
+        unzClose(zip);
+    pugi::xml_document document;
+    EXPECT_TRUE(document.load_string(xml.c_str()));
+    std::map<std::pair<int, int>, bool> cells;
+    for (const pugi::xpath_node& node : document.select_nodes("/worksheet/sheetData/row/c")) {
+        const std::string reference = node.node().attribute("r").value();  // "AB12"
+        const size_t digits = reference.find_first_of("0123456789");
+        int column = 0, row = 0;
+        for (size_t i = 0; i < digits; ++i)
+            column = column * 26 + (reference[i] - 'A' + 1);
+        std::from_chars(reference.data() + digits, reference.data() + reference.size(), row);
+        const std::string type = node.node().attribute("t").value();
+        cells[{row - 1, column - 1}] = type.empty() || type == "n";
+    }
+    return cells;
+}
+
+// Every column of every page whose cells are numbers is written as numbers, 编号 first among
+// them; names stay text.
+TEST(ExportPageXlsx, EveryNumberColumnOfEveryPageHoldsNumbers)
+{
+    const SCliSandbox box;
+    for (const char* file : {"demo.sav", "generals.sav"}) {
+        SDemoFile demo(file);
+        for (const PageKind kind : {PageKind::Nations, PageKind::Cities, PageKind::Generals, PageKind::Teams,
+                                    PageKind::Fields, PageKind::Things}) {
+            SCOPED_TRACE(std::string(file) + " " + PageName(kind));
+            auto page = MakePage(kind);
+            page->Bind(&demo.data);
+            if (kind == PageKind::Things) {
+                SetThingPageNation(*page, demo.data.nationTable.records[1].id);
+                page->BuildItemList();
+            } else {
+                page->RefreshList();
+            }
+            std::string workbook, error;
+            ASSERT_TRUE(ExportPageXlsx(*page, PageCaption(kind), workbook, &error)) << error;
+            const auto numbers = NumberCells(box, workbook);
+            for (int column = 0; column < page->ColumnCount(); ++column) {
+                SCOPED_TRACE(page->Columns()[static_cast<size_t>(column)].title);
+                EXPECT_FALSE(numbers.at({0, column}));  // the title
+                std::vector<int> filled;
+                bool allNumbers = true;
+                for (int row = 0; row < page->RowCount(); ++row) {
+                    const std::string text = page->CellText(row, column);
+                    if (text.empty())
+                        continue;
+                    filled.push_back(row);
+                    allNumbers = allNumbers && IsNumberCell(text);
+                }
+                std::vector<bool> written;
+                for (const int row : filled)
+                    written.push_back(numbers.at({row + 1, column}));
+                EXPECT_EQ(written, std::vector<bool>(filled.size(), allNumbers)) << (allNumbers ? "numbers" : "text");
+            }
+        }
+    }
 }
 
 }  // namespace

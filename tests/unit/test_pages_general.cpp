@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <bit>
+#include <charconv>
+#include <cmath>
+#include <limits>
 
 #include "PagesFixture.h"
 #include "pages/GeneralPage.h"
+#include "savedata/FloatWordText.h"
 
 namespace {
 
@@ -82,6 +86,55 @@ TEST(GeneralPage, MeritOutsideTheIntRangeShowsTheIndefiniteInteger)
     page.Bind(&f.data);
     page.RefreshList();
     EXPECT_EQ(ColumnTexts(page, 14), (Texts{"123", "-7", "-2147483648", "-2147483648", "-2147483648"}));
+}
+
+// diff, set and apply print 功勋 exactly: text that reads back as the same float. A whole number
+// reads as the 功勋 column shows it (the grid, the CSV and the workbook); the column cuts a
+// fraction off, as it always has.
+TEST(GeneralPage, MeritPrintsExactlyAndAsTheColumnShowsWholeNumbers)
+{
+    const struct {
+        float value;
+        std::string text;
+    } cases[] = {
+        {1234568.0f, "1234568"},
+        {16777216.0f, "16777216"},
+        {-16777216.0f, "-16777216"},
+        {10000000.0f, "10000000"},
+        {1.0f, "1"},
+        {0.0f, "0"},
+        {-0.0f, "-0"},
+        {1500.5f, "1500.5"},
+        {12.75f, "12.75"},
+        {0.1f, "0.1"},
+        {-7.8f, "-7.8"},
+        {16777215.5f, "16777216"},
+        {3.0e9f, "3000000000"},
+        {1e20f, "1e+20"},
+        {1e-5f, "1e-05"},
+        {std::numeric_limits<float>::infinity(), "inf"},
+    };
+    SPagesFixture f;
+    FillGenerals(f);
+    SGeneralPage page;
+    page.Bind(&f.data);
+    page.RefreshList();
+    SGeneralRec& general = f.data.generalTable.FindRecord(10);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        const int32_t bits = std::bit_cast<int32_t>(c.value);
+        const std::string text = FloatWordText(bits);
+        EXPECT_EQ(text, c.text);
+        float back = 0;
+        const auto [end, code] = std::from_chars(text.data(), text.data() + text.size(), back);
+        EXPECT_TRUE(code == std::errc() && end == text.data() + text.size());
+        EXPECT_EQ(std::bit_cast<int32_t>(back), bits);
+        general.SetWord(20, bits);
+        const bool negativeZero = c.value == 0 && std::signbit(c.value);
+        if (c.value == std::trunc(c.value) && std::fabs(c.value) < 2147483648.0f && !negativeZero) {
+            EXPECT_EQ(page.CellText(0, 14), text);
+        }
+    }
 }
 
 TEST(GeneralPage, CustomGeneralFileShowsFullNamesAndNoRulerOrEquipment)

@@ -1,6 +1,7 @@
 // What the user types into the editor's boxes and names, before any edit is made of it: a name
-// holds no control characters and only characters its file's code page holds, within 49 bytes;
-// a value box holds digits within its field's range. Each refusal says what is wrong.
+// holds no control characters, not only blanks, and only characters its file's code page holds,
+// within 49 bytes; a value box holds digits within its field's range. Each refusal says what is
+// wrong.
 
 #include <gtest/gtest.h>
 
@@ -43,6 +44,13 @@ TEST(CheckNameText, RefusesWhatTheFileCannotKeepAndNamesTheCharacter)
         {"in GBK, not in Big5", "王堃", true, ENameProblem::Unstorable, 0x5803, "", "Big5 编码"},
         {"50 bytes", Repeat("张", 25), false, ENameProblem::TooLong, 0, "", "保存后占 50 字节，最多只能 49 字节"},
         {"not UTF-8", "\xD5\xC5", false, ENameProblem::NotUtf8, 0, "", "不是有效的文字"},
+        // A name of blanks alone reads as none; blanks beside other characters are kept as typed.
+        {"one space", " ", false, ENameProblem::OnlyBlanks, 0, "", "姓名只有空格，看上去是空的"},
+        {"spaces", "   ", true, ENameProblem::OnlyBlanks, 0, "", "姓名只有空格"},
+        {"full-width spaces", "\u3000\u3000", false, ENameProblem::OnlyBlanks, 0, "", "姓名只有空格"},
+        {"blanks of several kinds", " \u3000\u00A0\u2003", false, ENameProblem::OnlyBlanks, 0, "", "只有空格"},
+        {"spaces around and inside", " 张 三\u3000", false, ENameProblem::None, 0, " \xD5\xC5 \xC8\xFD\xA1\xA1", ""},
+        {"a TAB among spaces", " \t ", false, ENameProblem::ControlCharacter, U'\t', "", "制表符"},
     };
     for (const SCase& c : cases) {
         SCOPED_TRACE(c.what);
@@ -87,7 +95,7 @@ TEST(CheckTypedValue, DigitsWithinTheRangeOnly)
         {"2147483648", int32Box, EValueProblem::OutOfRange, 0, "金钱：2147483648 超出了这一项能保存的范围。请输入 0 到 2147483647"},
         {"99999999999", int32Box, EValueProblem::OutOfRange, 0, "99999999999 超出"},
         {"99999999999999999999999", int32Box, EValueProblem::OutOfRange, 0, "请输入 0 到 2147483647"},
-        {"4294967295", BoxRange(kUInt32Values), EValueProblem::None, 4294967295, ""},
+        {"2147483648", BoxRange(kNonNegativeInt32Values), EValueProblem::OutOfRange, 0, "请输入 0 到 2147483647"},
         {"16777217", BoxRange(kWholeFloatValues), EValueProblem::OutOfRange, 0, "请输入 0 到 16777216"},
         {"abc", int32Box, EValueProblem::NotDigits, 0, "金钱：“abc”不是数字"},
         {"-5", int32Box, EValueProblem::NotDigits, 0, "“-5”不是数字"},
@@ -111,7 +119,7 @@ TEST(BlockWordRange, EachFieldHoldsWhatTheGameReadsItAs)
 {
     EXPECT_EQ(BlockWordRange(BlockKind::City, 136).max, INT32_MAX);  // 金钱
     EXPECT_EQ(BlockWordRange(BlockKind::City, 136).min, INT32_MIN);
-    EXPECT_EQ(BlockWordRange(BlockKind::General, 202).max, UINT32_MAX);  // 头像, shown unsigned
+    EXPECT_EQ(BlockWordRange(BlockKind::General, 202).max, INT32_MAX);  // 头像: never negative, shown signed
     EXPECT_EQ(BlockWordRange(BlockKind::General, 202).min, 0);
     EXPECT_EQ(BlockWordRange(BlockKind::General, 20).max, 16777216);   // 功勋, a float
     EXPECT_EQ(BlockWordRange(BlockKind::General, 28 + 40).max, INT32_MAX);  // 兵种经验41

@@ -391,7 +391,7 @@ void CGeneralEditDialog::LoadEditCopy()
     const int32_t sex = editCopy_.Word(gw::kSex), race = editCopy_.Word(gw::kRace);
     sex_->setCurrentIndex(sex >= 0 && sex < sex_->count() ? sex : -1);
     race_->setCurrentIndex(race >= 0 && race < race_->count() ? race : -1);
-    shownPortrait_ = QString::number(static_cast<uint32_t>(editCopy_.Word(gw::kPortrait)));
+    shownPortrait_ = QString::number(editCopy_.Word(gw::kPortrait));  // as the general page shows it
     portrait_->setText(shownPortrait_);
     portraitValue_ = editCopy_.Word(gw::kPortrait);
 
@@ -515,7 +515,7 @@ bool CGeneralEditDialog::CheckPortrait()
         portrait_->selectAll();
         return false;
     }
-    portraitValue_ = static_cast<int32_t>(static_cast<uint32_t>(value));
+    portraitValue_ = static_cast<int32_t>(value);
     return true;
 }
 
