@@ -105,8 +105,10 @@ void CTarnEditApp::RegisterCommands()
     CMainFrame& frame = *frame_;
     CTarnEditDoc& document = *document_;
     frame.SetCommandHandler(ID_FILE_OPEN, [this] { OnFileOpen(); });
-    frame.SetCommandHandler(ID_FILE_SAVE, [&document] { document.DoFileSave(); });
-    frame.SetCommandHandler(ID_FILE_SAVE_AS, [&document] { document.DoSaveAs(); });
+    // Nothing opened, nothing to save.
+    const auto hasFile = [&document] { return document.HasFile(); };
+    frame.SetCommandHandler(ID_FILE_SAVE, [&document] { document.DoFileSave(); }, hasFile);
+    frame.SetCommandHandler(ID_FILE_SAVE_AS, [&document] { document.DoSaveAs(); }, hasFile);
     frame.SetCommandHandler(ID_APP_EXIT, [&frame] { frame.close(); });
     frame.SetCommandHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
     frame.SetCommandHandler(ID_TRADITIONAL, [this] { OnTraditional(); });

@@ -38,6 +38,8 @@ public:
     bool Execute(std::unique_ptr<SEditOperation> operation);
 
     QString GetPathName() const { return pathName_; }
+    // Whether a file was opened (or saved): an untitled document has nothing to save.
+    bool HasFile() const { return !pathName_.isEmpty(); }
     // The file name shown in the title, or "无标题".
     QString GetTitle() const;
 
@@ -56,12 +58,13 @@ public:
     // told once.
     void CheckFileOnDisk();
 
-    // 保存 (57603): to the current path, or through Save As when untitled.
+    // 保存 (57603): to the current path. Untitled: nothing is saved (false).
     bool DoFileSave();
-    // 另存为 (57604): asks for a path, then saves there and takes the new path.
+    // 另存为 (57604): asks for a path, then saves there and takes the new path. Untitled: nothing
+    // is asked or saved (false).
     bool DoSaveAs();
-    // Before the document is closed or replaced: asks 保存 / 不保存 / 取消 when modified.
-    // Returns false when the user cancels or the save fails.
+    // Before the document is closed or replaced: asks 保存 / 不保存 / 取消 when a file with unsaved
+    // edits is open. Returns false when the user cancels or the save fails.
     bool SaveModified();
 
 signals:

@@ -127,11 +127,11 @@ private slots:
         SAppHarness harness;
         QVERIFY(harness.Start());
         harness.Frame().UpdateCommandUI();
-        for (int id : {57601, 57603, 57604, 57665, 59392, 59393, 32777, 57664, 32772, 32774})
+        for (int id : {57601, 57665, 59392, 59393, 32777, 57664, 32772, 32774})
             QVERIFY2(harness.Action(id).isEnabled(), qPrintable(QString::number(id)));
-        // No handler (cut, print, panes), nothing to undo or redo, nothing selected to copy or paste,
-        // or not offered yet (import).
-        for (int id : {57635, 57607, 57643, 57644, 57680, 57681, 57634, 57637, 32789})
+        // No handler (cut, print, panes), no file to save, nothing to undo or redo, nothing selected
+        // to copy or paste, or not offered yet (import).
+        for (int id : {57635, 57607, 57603, 57604, 57643, 57644, 57680, 57681, 57634, 57637, 32789})
             QVERIFY2(!harness.Action(id).isEnabled(), qPrintable(QString::number(id)));
         QVERIFY(!harness.Action(57616).isEnabled());  // the empty recent-file list
 

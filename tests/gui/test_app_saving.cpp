@@ -3,8 +3,11 @@
 
 #include <cstdio>
 
-#include "NonRootUser.h"
+#include <QToolBar>
+
 #include "AppTestSupport.h"
+#include "DialogTestSupport.h"
+#include "NonRootUser.h"
 
 
 class TestAppSaving : public QObject {
@@ -120,16 +123,62 @@ private slots:
         QVERIFY(ReadFileBytes(save) == fixtures::SmallSaveBytes());
     }
 
-    void untitledSaveAsksForAPath()
+    // Nothing opened, nothing to save: while the editor is untitled (started without a file, or
+    // after the first file failed to open) 保存 and 另存为 are disabled, and neither Ctrl+S, the
+    // toolbar button nor the commands ask for a file or write one, however a save is chosen and
+    // whatever the file dialog would answer. Opening a file enables both.
+    void untitledEditorHasNothingToSave_data()
     {
+        QTest::addColumn<bool>("failedOpen");
+        QTest::newRow("started without a file") << false;
+        QTest::newRow("first file rejected") << true;
+    }
+
+    void untitledEditorHasNothingToSave()
+    {
+        QFETCH(bool, failedOpen);
         SAppHarness harness;
-        QVERIFY(harness.Start());
-        const QString path = harness.Path(QStringLiteral("new.sav"));
-        harness.chosenPaths = {path};
-        harness.Choose(ID_FILE_SAVE);
-        QCOMPARE(harness.dialogs, std::vector<bool>{true});
-        QVERIFY(QFile::exists(path));
-        QCOMPARE(harness.Frame().windowTitle(), QStringLiteral("new.sav[*] - TarnEdit"));
+        const fixtures::Bytes existing = fixtures::SmallSaveBytes();
+        const QString victim = harness.WriteFile(QStringLiteral("victim.sav"), existing);
+        const QString damaged = harness.WriteFile(QStringLiteral("damaged.sav"), fixtures::Bytes{'x', 'y'});
+        QCOMPARE(harness.Start(failedOpen ? damaged : QString()), !failedOpen);
+        harness.prompts.clear();
+        CMainFrame& frame = harness.Frame();
+        QCOMPARE(frame.windowTitle(), QStringLiteral("无标题[*] - TarnEdit"));
+        QVERIFY(Activate(frame));
+        auto* toolBar = frame.findChild<QToolBar*>(QString::number(ID_VIEW_TOOLBAR));
+        QWidget* saveButton = toolBar->widgetForAction(&harness.Action(ID_FILE_SAVE));
+        QVERIFY(saveButton);
+
+        const std::function<void()> ways[] = {
+            [&] { QTest::keyClick(&harness.Page(1111), Qt::Key_S, Qt::ControlModifier); },
+            [&] { QTest::mouseClick(saveButton, Qt::LeftButton); },
+            [&] { harness.Choose(ID_FILE_SAVE); },
+            [&] { harness.Choose(ID_FILE_SAVE_AS); },
+            [&] { frame.RunCommand(ID_FILE_SAVE_AS); },
+            [&] { QVERIFY(!harness.Doc().DoFileSave()); },
+            [&] { QVERIFY(!harness.Doc().DoSaveAs()); },
+        };
+        for (const auto& way : ways) {
+            harness.chosenPaths = {victim};
+            harness.answers = {QMessageBox::Yes, QMessageBox::Save};
+            QVERIFY(!harness.Action(ID_FILE_SAVE).isEnabled());
+            QVERIFY(!harness.Action(ID_FILE_SAVE_AS).isEnabled());
+            QVERIFY(!saveButton->isEnabled());
+            way();
+            QVERIFY(harness.dialogs.empty());
+            QVERIFY(harness.prompts.empty());
+        }
+        QVERIFY(ReadFileBytes(victim) == existing);
+        QVERIFY(!QFile::exists(victim + QStringLiteral(".bak")));
+        QCOMPARE(QDir(harness.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+        harness.chosenPaths = {victim};
+        harness.Choose(ID_FILE_OPEN);
+        QCOMPARE(harness.Doc().GetPathName(), QDir::toNativeSeparators(victim));
+        QVERIFY(harness.Action(ID_FILE_SAVE).isEnabled());
+        QVERIFY(harness.Action(ID_FILE_SAVE_AS).isEnabled());
+        QVERIFY(saveButton->isEnabled());
     }
 
     void failedSaveIsReportedAndKeepsTheEdits()
