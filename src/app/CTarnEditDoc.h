@@ -47,7 +47,8 @@ public:
     bool OnNewDocument();
     // Reads the file. A file that cannot be read or is rejected is reported and changes nothing.
     bool OnOpenDocument(const QString& path);
-    // Writes the file. The first save over the opened file keeps it as NAME.bak; saving over a
+    // Writes the file. A file is kept as NAME.bak before the first save over it since the opening
+    // (the file opened as it was opened, another as it is on disk: SOpenedFile::Save); saving over a
     // file another program changed asks first (覆盖 / 另存为 / 取消), a file the user may not
     // write is not replaced and 另存为 is offered instead. A failure is reported, leaves the file
     // on disk and keeps the modified flag.

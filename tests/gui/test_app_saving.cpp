@@ -123,6 +123,41 @@ private slots:
         QVERIFY(ReadFileBytes(save) == fixtures::SmallSaveBytes());
     }
 
+    // 另存为 over another existing file keeps it as NAME.bak first, once: later saves over it are
+    // the editor's own. A backup that cannot be made stops the save with the reason.
+    void saveAsOverAnotherFileKeepsItFirst()
+    {
+        SAppHarness harness;
+        const QString save = harness.WriteFile(QStringLiteral("small.sav"), fixtures::SmallSaveBytes());
+        const fixtures::Bytes theirs = fixtures::SmallGeneralsBytes();
+        const QString other = harness.WriteFile(QStringLiteral("other.sav"), theirs);
+        const QString blocked = harness.WriteFile(QStringLiteral("blocked.sav"), theirs);
+        QVERIFY(QDir(harness.dir.path()).mkdir(QStringLiteral("blocked.sav.bak")));
+        QVERIFY(harness.Start(save));
+        EditFirstCity(harness.Doc());
+
+        harness.chosenPaths = {blocked};
+        harness.Choose(ID_FILE_SAVE_AS);
+        QCOMPARE(harness.prompts.size(), size_t(1));
+        QCOMPARE(harness.prompts[0].kind, PromptKind::Error);
+        QVERIFY2(harness.prompts[0].text.contains(QStringLiteral("备份")), qPrintable(harness.prompts[0].text));
+        QVERIFY(ReadFileBytes(blocked) == theirs);
+        QCOMPARE(harness.Doc().GetPathName(), QDir::toNativeSeparators(save));
+        QVERIFY(harness.Doc().IsModified());
+
+        harness.chosenPaths = {other};
+        harness.Choose(ID_FILE_SAVE_AS);
+        QCOMPARE(harness.prompts.size(), size_t(1));
+        QCOMPARE(harness.Doc().GetPathName(), QDir::toNativeSeparators(other));
+        QVERIFY(ReadFileBytes(other + QStringLiteral(".bak")) == theirs);
+        EditFirstCity(harness.Doc());
+        harness.Choose(ID_FILE_SAVE);
+        QVERIFY(ReadFileBytes(other) == SerializeSave(harness.Doc().Data()));
+        QVERIFY(ReadFileBytes(other + QStringLiteral(".bak")) == theirs);
+        QVERIFY(ReadFileBytes(save) == fixtures::SmallSaveBytes());
+        QVERIFY(!QFile::exists(save + QStringLiteral(".bak")));
+    }
+
     // Nothing opened, nothing to save: while the editor is untitled (started without a file, or
     // after the first file failed to open) 保存 and 另存为 are disabled, and neither Ctrl+S, the
     // toolbar button nor the commands ask for a file or write one, however a save is chosen and
