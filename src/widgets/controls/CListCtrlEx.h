@@ -54,8 +54,8 @@ public:
     // stored-text grid (a dialog's values in column 1) the keyboard opens it too, as in a
     // spreadsheet: a digit on the current row opens it holding that digit, F2 with the value
     // selected. In the box Enter (or Down) commits and moves to the next row, Up to the one
-    // before, Escape closes it and keeps the cell. Enter with no box open is left to the host
-    // (a dialog's default button).
+    // before, Escape closes it and drops what was typed (the cell keeps its old value). Enter with
+    // no box open is left to the host (a dialog's default button).
     void CreateInPlaceEdit();
     bool HasInPlaceEdit() const { return m_editBox != nullptr; }
     QLineEdit* InPlaceEdit() const { return m_editBox; }
