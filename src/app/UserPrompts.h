@@ -86,7 +86,7 @@ struct SFileDialogSpec {
     QString filter;         // ";;"-separated
     QString defaultSuffix;  // added to a name typed without one; empty: none
     bool suffixFromFilter = false;  // a filter other than the first adds its own extension instead
-    QString suggestedPath;  // a folder, or a file in the folder the dialog opens in
+    QString suggestedPath;          // a folder, or a file in the folder the dialog opens in
 };
 SFileDialogSpec ExportDialogSpec(const QString& folder = {});
 SFileDialogSpec TableDialogSpec(const QString& folder = {});

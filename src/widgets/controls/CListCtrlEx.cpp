@@ -377,7 +377,8 @@ void CListCtrlEx::OnHeaderClick(int column)
         if (m_page->Sorts() && m_page->LastSortedColumn() >= 0) {
             horizontalHeader()->setSortIndicatorShown(true);
             const int sorted = m_page->LastSortedColumn();
-            horizontalHeader()->setSortIndicator(sorted, m_page->Descending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+            horizontalHeader()->setSortIndicator(sorted,
+                                                 m_page->Descending() ? Qt::DescendingOrder : Qt::AscendingOrder);
             // The arrow takes room from the title: a column too narrow for both grows.
             if (columnWidth(sorted) < TitleWidth(sorted, true))
                 setColumnWidth(sorted, TitleWidth(sorted, true));
