@@ -115,6 +115,7 @@ private:
     std::optional<int32_t> ThingPageNation() const;
     // The current page's selected record ids (column 0), in row order.
     std::vector<int32_t> SelectedIds() const;
+    QString DialogFolder() const { return fileDialogFolder_ ? fileDialogFolder_() : QString(); }
 
     CTabListCtrl* tabs_ = nullptr;
     std::array<CListCtrlEx*, kPageCount> pages_{};
@@ -125,8 +126,6 @@ private:
     SGeneralRec pasteMask_;
     SGeneralRec generalClipboard_;
     SCityRec cityClipboard_;
-    QString DialogFolder() const { return fileDialogFolder_ ? fileDialogFolder_() : QString(); }
-
     std::function<QString()> tablesDirectory_;
     std::function<QString()> fileDialogFolder_;
 };
