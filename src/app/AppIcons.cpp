@@ -1,5 +1,8 @@
 #include "app/AppIcons.h"
 
+#include <QImage>
+#include <QPixmap>
+
 #include "app/AppIds.h"
 
 namespace AppIcons {
@@ -25,7 +28,25 @@ QIcon CommandIcon(int commandId)
     case ID_APP_ABOUT: name = "about"; break;
     default: return {};
     }
-    return QIcon(QStringLiteral(":/icons/%1.png").arg(QLatin1String(name)));
+    const QPixmap image(QStringLiteral(":/icons/%1.png").arg(QLatin1String(name)));
+    QIcon icon(image);
+    icon.addPixmap(FadedPixmap(image), QIcon::Disabled);
+    return icon;
+}
+
+QPixmap FadedPixmap(const QPixmap& pixmap)
+{
+    // Grey, lightened and two fifths as opaque: the style's own disabled form only greys a picture,
+    // which leaves one drawn in greys looking as it does enabled.
+    QImage image = pixmap.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) {
+            const int grey = 95 + qGray(line[x]) * 160 / 255;
+            line[x] = qRgba(grey, grey, grey, qAlpha(line[x]) * 2 / 5);
+        }
+    }
+    return QPixmap::fromImage(image);
 }
 
 }  // namespace AppIcons

@@ -29,8 +29,10 @@ public:
 
     // The action of a command id (menu item, toolbar button or key), or null.
     QAction* Action(int id) const { return actions_.value(id); }
-    // A command runs only with a handler, and only while its enable rule (if any) allows it.
+    // A command runs only with a handler, and only while its enable rule (if any) allows it; a
+    // command without a handler is disabled, wherever it is offered.
     void SetCommandHandler(int id, Handler handler, Rule enabled = {});
+    bool HasCommandHandler(int id) const { return handlers_.contains(id); }
     // A check mark shown while the rule holds.
     void SetCheckRule(int id, Rule checked);
     // Evaluates every enable and check rule again.

@@ -84,6 +84,7 @@ bool CTarnEditApp::InitInstance(const QString& fileToOpen, bool show)
     // The frame creates the view and its pages, bound to the document's data, before any file is read.
     frame_ = std::make_unique<CMainFrame>(*document_, *recentFiles_);
     frame_->View()->SetTablesDirectory([this] { return tablesDirectory_; });
+    frame_->View()->SetFileDialogFolder([this] { return FileDialogFolder(); });
     RegisterCommands();
 
     document_->OnNewDocument();
@@ -105,8 +106,10 @@ void CTarnEditApp::RegisterCommands()
     CMainFrame& frame = *frame_;
     CTarnEditDoc& document = *document_;
     frame.SetCommandHandler(ID_FILE_OPEN, [this] { OnFileOpen(); });
-    frame.SetCommandHandler(ID_FILE_SAVE, [&document] { document.DoFileSave(); });
-    frame.SetCommandHandler(ID_FILE_SAVE_AS, [&document] { document.DoSaveAs(); });
+    // Nothing opened, nothing to save.
+    const auto hasFile = [&document] { return document.HasFile(); };
+    frame.SetCommandHandler(ID_FILE_SAVE, [&document] { document.DoFileSave(); }, hasFile);
+    frame.SetCommandHandler(ID_FILE_SAVE_AS, [&document] { document.DoSaveAs(); }, hasFile);
     frame.SetCommandHandler(ID_APP_EXIT, [&frame] { frame.close(); });
     frame.SetCommandHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
     frame.SetCommandHandler(ID_TRADITIONAL, [this] { OnTraditional(); });
@@ -128,9 +131,15 @@ void CTarnEditApp::OnFileOpen()
     // the file dialog afterwards keeps them (or the file they were just saved into).
     if (!document_->SaveModified())
         return;
-    const QString path = AskOpenFileName(frame_.get());
+    const QString path = AskOpenFileName(frame_.get(), FileDialogFolder());
     if (!path.isEmpty())
         document_->OnOpenDocument(path);
+}
+
+QString CTarnEditApp::FileDialogFolder() const
+{
+    const QString gameFolder = HoldsTables(tablesDirectory_) ? tablesDirectory_ : QString();
+    return ::FileDialogFolder(document_ ? document_->GetPathName() : QString(), LastFileDialogFolder(), gameFolder);
 }
 
 bool CTarnEditApp::OpenDocumentFile(const QString& path)

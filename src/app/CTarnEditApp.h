@@ -50,6 +50,10 @@ public:
     // them, and the folder is remembered. `explain` first says why the folder is needed.
     bool OnGameFolder(bool explain = false);
 
+    // The folder the file dialogs open in: the open file's, then the last one used, then the
+    // game's folder.
+    QString FileDialogFolder() const;
+
     // The game folder remembered in the user's configuration ("Orvane"/"TarnEdit").
     static QString RememberedGameFolder();
 

@@ -149,17 +149,19 @@ bool CTarnEditDoc::OnSaveDocument(const QString& path)
     return true;
 }
 
+// An untitled document holds no file's data: writing it would only put an empty shell over a save.
 bool CTarnEditDoc::DoFileSave()
 {
-    if (pathName_.isEmpty())
-        return DoSaveAs();
+    if (!HasFile())
+        return false;
     return OnSaveDocument(pathName_);
 }
 
 bool CTarnEditDoc::DoSaveAs()
 {
-    const QString suggested = pathName_.isEmpty() ? QStringLiteral("TarnEdit.sav") : pathName_;
-    const QString path = AskSaveFileName(messageParent_, suggested);
+    if (!HasFile())
+        return false;
+    const QString path = AskSaveFileName(messageParent_, pathName_);
     if (path.isEmpty())
         return false;
     return OnSaveDocument(path);
@@ -167,7 +169,7 @@ bool CTarnEditDoc::DoSaveAs()
 
 bool CTarnEditDoc::SaveModified()
 {
-    if (!IsModified())
+    if (!IsModified() || !HasFile())
         return true;
     switch (AskSaveChanges(messageParent_, GetTitle())) {
     case QMessageBox::Save: return DoFileSave();

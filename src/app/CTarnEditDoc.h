@@ -38,6 +38,8 @@ public:
     bool Execute(std::unique_ptr<SEditOperation> operation);
 
     QString GetPathName() const { return pathName_; }
+    // Whether a file was opened (or saved): an untitled document has nothing to save.
+    bool HasFile() const { return !pathName_.isEmpty(); }
     // The file name shown in the title, or "无标题".
     QString GetTitle() const;
 
@@ -45,7 +47,8 @@ public:
     bool OnNewDocument();
     // Reads the file. A file that cannot be read or is rejected is reported and changes nothing.
     bool OnOpenDocument(const QString& path);
-    // Writes the file. The first save over the opened file keeps it as NAME.bak; saving over a
+    // Writes the file. A file is kept as NAME.bak before the first save over it since the opening
+    // (the file opened as it was opened, another as it is on disk: SOpenedFile::Save); saving over a
     // file another program changed asks first (覆盖 / 另存为 / 取消), a file the user may not
     // write is not replaced and 另存为 is offered instead. A failure is reported, leaves the file
     // on disk and keeps the modified flag.
@@ -56,12 +59,13 @@ public:
     // told once.
     void CheckFileOnDisk();
 
-    // 保存 (57603): to the current path, or through Save As when untitled.
+    // 保存 (57603): to the current path. Untitled: nothing is saved (false).
     bool DoFileSave();
-    // 另存为 (57604): asks for a path, then saves there and takes the new path.
+    // 另存为 (57604): asks for a path, then saves there and takes the new path. Untitled: nothing
+    // is asked or saved (false).
     bool DoSaveAs();
-    // Before the document is closed or replaced: asks 保存 / 不保存 / 取消 when modified.
-    // Returns false when the user cancels or the save fails.
+    // Before the document is closed or replaced: asks 保存 / 不保存 / 取消 when a file with unsaved
+    // edits is open. Returns false when the user cancels or the save fails.
     bool SaveModified();
 
 signals:

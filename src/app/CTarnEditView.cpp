@@ -213,7 +213,7 @@ void CTarnEditView::OnExport()
     CListCtrlEx* page = tabs_->GetCurrentPage();
     if (!page || !page->Page())
         return;
-    const QString path = AskExportFileName(window());
+    const QString path = AskExportFileName(window(), DialogFolder());
     if (path.isEmpty())
         return;
     const QString suffix = QFileInfo(path).suffix().toLower();
@@ -243,7 +243,7 @@ void CTarnEditView::OnImportTable()
     const SSaveData* saveData = Page(kGeneralPage).BoundData();
     if (!saveData)
         return;
-    const QString path = AskTableFileName(window());
+    const QString path = AskTableFileName(window(), DialogFolder());
     if (path.isEmpty())
         return;
     STableTarget target;
@@ -321,7 +321,7 @@ void CTarnEditView::OnImportGenerals()
 {
     if (!CanImportGenerals() || !tablesDirectory_)
         return;
-    const QString path = AskImportFileName(window());
+    const QString path = AskImportFileName(window(), DialogFolder());
     if (path.isEmpty())
         return;
     // The other file is read with its own name tables, so that its custom names stay its own.

@@ -73,6 +73,9 @@ public:
     // Where the name tables of the program are, asked when another file's generals are imported;
     // until it is given, importing does nothing.
     void SetTablesDirectory(std::function<QString()> tablesDirectory) { tablesDirectory_ = std::move(tablesDirectory); }
+    // The folder the view's file dialogs open in (FileDialogFolder); until it is given, the
+    // platform chooses.
+    void SetFileDialogFolder(std::function<QString()> folder) { fileDialogFolder_ = std::move(folder); }
 
     // 输出 (32774): the current page's rows, as shown, into a file the user names: a spreadsheet
     // for a name ending in .csv or .xlsx, the text export for any other.
@@ -112,6 +115,7 @@ private:
     std::optional<int32_t> ThingPageNation() const;
     // The current page's selected record ids (column 0), in row order.
     std::vector<int32_t> SelectedIds() const;
+    QString DialogFolder() const { return fileDialogFolder_ ? fileDialogFolder_() : QString(); }
 
     CTabListCtrl* tabs_ = nullptr;
     std::array<CListCtrlEx*, kPageCount> pages_{};
@@ -123,4 +127,5 @@ private:
     SGeneralRec generalClipboard_;
     SCityRec cityClipboard_;
     std::function<QString()> tablesDirectory_;
+    std::function<QString()> fileDialogFolder_;
 };

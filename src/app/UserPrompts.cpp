@@ -2,7 +2,9 @@
 
 #include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QPushButton>
+#include <QSettings>
 #include <vector>
 
 #include "app/AppStrings.h"
@@ -64,7 +66,11 @@ SFileDialogSpec TemplateDialogSpec(bool forSaving, const QString& suggestedPath)
     return spec;
 }
 
-QString RunFileDialog(QWidget* parent, const SFileDialogSpec& spec)
+// Where the folder of the file last chosen is remembered.
+const QString kLastFolderKey = QStringLiteral("FileDialog/LastFolder");
+QSettings Profile() { return QSettings(QStringLiteral("Orvane"), QStringLiteral("TarnEdit")); }
+
+QString AskFileDialog(QWidget* parent, const SFileDialogSpec& spec)
 {
     if (FileDialogHook())
         return FileDialogHook()(spec.forSaving, spec.suggestedPath);
@@ -72,6 +78,14 @@ QString RunFileDialog(QWidget* parent, const SFileDialogSpec& spec)
     if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
         return {};
     return dialog->selectedFiles().constFirst();
+}
+
+QString RunFileDialog(QWidget* parent, const SFileDialogSpec& spec)
+{
+    const QString path = AskFileDialog(parent, spec);
+    if (!path.isEmpty())
+        Profile().setValue(kLastFolderKey, QFileInfo(path).absolutePath());
+    return path;
 }
 
 }  // namespace
@@ -137,16 +151,31 @@ std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* parent, const SFileDialog
     return dialog;
 }
 
-QString AskOpenFileName(QWidget* parent) { return RunFileDialog(parent, TemplateDialogSpec(false, QString())); }
+QString FileDialogFolder(const QString& openFile, const QString& lastFolder, const QString& gameFolder)
+{
+    const QString openFolder = openFile.isEmpty() ? QString() : QFileInfo(openFile).absolutePath();
+    for (const QString& folder : {openFolder, lastFolder, gameFolder})
+        if (!folder.isEmpty() && QFileInfo(folder).isDir())
+            return QDir::toNativeSeparators(QFileInfo(folder).absoluteFilePath());
+    return {};
+}
+
+QString LastFileDialogFolder() { return Profile().value(kLastFolderKey).toString(); }
+
+QString AskOpenFileName(QWidget* parent, const QString& folder)
+{
+    return RunFileDialog(parent, TemplateDialogSpec(false, folder));
+}
 
 QString AskSaveFileName(QWidget* parent, const QString& suggestedPath)
 {
     return RunFileDialog(parent, TemplateDialogSpec(true, suggestedPath));
 }
 
-SFileDialogSpec ExportDialogSpec()
+SFileDialogSpec ExportDialogSpec(const QString& folder)
 {
     SFileDialogSpec spec;
+    spec.suggestedPath = folder;
     spec.forSaving = true;
     // The program gives no title of its own: the platform's save dialog is called 另存为.
     spec.title = QStringLiteral("另存为");
@@ -155,27 +184,38 @@ SFileDialogSpec ExportDialogSpec()
     return spec;
 }
 
-QString AskExportFileName(QWidget* parent) { return RunFileDialog(parent, ExportDialogSpec()); }
+QString AskExportFileName(QWidget* parent, const QString& folder)
+{
+    return RunFileDialog(parent, ExportDialogSpec(folder));
+}
 
-SFileDialogSpec TableDialogSpec()
+SFileDialogSpec TableDialogSpec(const QString& folder)
 {
     SFileDialogSpec spec;
+    spec.suggestedPath = folder;
     spec.title = QStringLiteral("从表格导入修改");
     spec.filter = QStringLiteral("表格文件(*.csv *.xlsx);;") + QString::fromUtf8(AppStrings::kAllFilesFilter);
     return spec;
 }
 
-QString AskTableFileName(QWidget* parent) { return RunFileDialog(parent, TableDialogSpec()); }
+QString AskTableFileName(QWidget* parent, const QString& folder)
+{
+    return RunFileDialog(parent, TableDialogSpec(folder));
+}
 
-SFileDialogSpec ImportDialogSpec()
+SFileDialogSpec ImportDialogSpec(const QString& folder)
 {
     SFileDialogSpec spec;
+    spec.suggestedPath = folder;
     spec.title = QString::fromUtf8(AppStrings::kImportTitle);
     spec.filter = QString::fromUtf8(AppStrings::kImportFilter);
     return spec;
 }
 
-QString AskImportFileName(QWidget* parent) { return RunFileDialog(parent, ImportDialogSpec()); }
+QString AskImportFileName(QWidget* parent, const QString& folder)
+{
+    return RunFileDialog(parent, ImportDialogSpec(folder));
+}
 
 QMessageBox::StandardButton AskReloadChangedFile(QWidget* parent, const QString& path)
 {

@@ -39,7 +39,8 @@ struct SPrompt {
 
 // Answers Ok for a notice, the buttons named above for the questions.
 using PromptHandler = std::function<QMessageBox::StandardButton(const SPrompt&)>;
-// Answers a file dialog with a path, or an empty string for cancel.
+// Answers a file dialog with a path, or an empty string for cancel; suggestedPath is the folder
+// (or, saving as, the file) the dialog would open in.
 using FileDialogHandler = std::function<QString(bool forSaving, const QString& suggestedPath)>;
 // Answers the folder chooser with a folder, or an empty string for cancel.
 using FolderDialogHandler = std::function<QString(const QString& suggestedFolder)>;
@@ -57,17 +58,26 @@ void ShowOpenError(QWidget* parent, const QString& path, const QString& reason);
 // 保存 / 不保存 / 取消 for a modified document.
 QMessageBox::StandardButton AskSaveChanges(QWidget* parent, const QString& documentTitle);
 
-// The open and save-as dialogs of the document template ("TarnEdit Files (*.sav)").
-QString AskOpenFileName(QWidget* parent);
+// The folder a file dialog opens in: the open file's folder, else the folder of the file last
+// chosen in a file dialog, else the game's folder; the first of them that exists. Empty when none
+// does (the platform chooses).
+QString FileDialogFolder(const QString& openFile, const QString& lastFolder, const QString& gameFolder);
+// The folder of the file last chosen in any file dialog, remembered in the user's configuration.
+QString LastFileDialogFolder();
+
+// The file dialogs below open in `folder` (FileDialogFolder), and remember the folder of the file
+// chosen. The open and save-as dialogs of the document template ("TarnEdit Files (*.sav)"); the
+// save-as dialog opens on the file itself.
+QString AskOpenFileName(QWidget* parent, const QString& folder);
 QString AskSaveFileName(QWidget* parent, const QString& suggestedPath);
 // 输出's save dialog: "文本文件(*.TXT)", then a CSV file and an Excel workbook; no initial name,
 // a text file's name kept exactly as typed (no extension added; a spreadsheet's gets .csv or .xlsx
 // when typed without one), a confirmation before an existing file is replaced.
-QString AskExportFileName(QWidget* parent);
+QString AskExportFileName(QWidget* parent, const QString& folder);
 // 从表格导入修改's open dialog: a CSV file or a workbook.
-QString AskTableFileName(QWidget* parent);
+QString AskTableFileName(QWidget* parent, const QString& folder);
 // 导入新武将's open dialog: a save or custom-general file to take generals from.
-QString AskImportFileName(QWidget* parent);
+QString AskImportFileName(QWidget* parent, const QString& folder);
 
 // What a file dialog asks for; the real dialog is built from it.
 struct SFileDialogSpec {
@@ -76,11 +86,11 @@ struct SFileDialogSpec {
     QString filter;         // ";;"-separated
     QString defaultSuffix;  // added to a name typed without one; empty: none
     bool suffixFromFilter = false;  // a filter other than the first adds its own extension instead
-    QString suggestedPath;
+    QString suggestedPath;          // a folder, or a file in the folder the dialog opens in
 };
-SFileDialogSpec ExportDialogSpec();
-SFileDialogSpec TableDialogSpec();
-SFileDialogSpec ImportDialogSpec();
+SFileDialogSpec ExportDialogSpec(const QString& folder = {});
+SFileDialogSpec TableDialogSpec(const QString& folder = {});
+SFileDialogSpec ImportDialogSpec(const QString& folder = {});
 // The dialog as it is shown (not yet run).
 std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* parent, const SFileDialogSpec& spec);
 

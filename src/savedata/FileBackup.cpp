@@ -1,10 +1,16 @@
 #include "savedata/FileBackup.h"
 
+#include <cerrno>
+
 #include "savedata/FileIO.h"
+#include "savedata/FilePlatform.h"
+#include "savedata/FormatText.h"
 
-std::string BackupPath(const std::string& path) { return path + ".bak"; }
+using namespace FilePlatform;
 
-bool WriteBackup(const std::string& path, const SFileBytes& original, std::string* error)
+namespace {
+
+bool WriteBackupContent(const std::string& path, const SFileContent& content, std::string* error)
 {
     // Whatever lies at NAME.bak is replaced itself, never written through (a link to another
     // save), and the backup is as private as the save it keeps.
@@ -12,11 +18,60 @@ bool WriteBackup(const std::string& path, const SFileBytes& original, std::strin
     options.replaceLink = true;
     options.permissionsOf = path;
     std::string reason;
-    if (WriteFileReplacing(
-            BackupPath(path), [&](const SByteSink& write) { return write(original.data(), original.size()); },
-            &reason, nullptr, options))
+    if (WriteFileReplacing(BackupPath(path), content, &reason, nullptr, options))
         return true;
     if (error)
         *error = "无法写入备份文件“" + BackupPath(path) + "”：" + reason;
     return false;
+}
+
+bool CannotRead(const std::string& path, int err, std::string* error)
+{
+    if (error)
+        *error = FormatText("无法读取“%s”来做备份：%s", path.c_str(), ErrnoTextZh(err).c_str());
+    return false;
+}
+
+}  // namespace
+
+std::string BackupPath(const std::string& path) { return path + ".bak"; }
+
+bool WriteBackup(const std::string& path, const SFileBytes& original, std::string* error)
+{
+    return WriteBackupContent(
+        path, [&](const SByteSink& write) { return write(original.data(), original.size()); }, error);
+}
+
+bool CopyToBackup(const std::string& path, std::string* error)
+{
+    FileHandle file = kNoFile;
+    SFileInfo info;
+    if (const int err = OpenForReading(path, file, info); err != 0)
+        return CannotRead(path, err, error);
+    if (info.type != EFileType::Regular) {
+        Close(file);
+        if (error)
+            *error = FormatText("无法为“%s”做备份：它不是普通文件", path.c_str());
+        return false;
+    }
+    int readError = 0;
+    const bool copied = WriteBackupContent(
+        path,
+        [&](const SByteSink& write) {
+            std::vector<uint8_t> piece(size_t{1} << 16);
+            for (;;) {
+                const int64_t got = ReadSome(file, piece.data(), piece.size());
+                if (got < 0)
+                    readError = static_cast<int>(-got);
+                if (got <= 0)
+                    return got == 0;
+                if (!write(piece.data(), static_cast<size_t>(got)))
+                    return false;
+            }
+        },
+        error);
+    Close(file);
+    if (!copied && readError != 0)
+        return CannotRead(path, readError, error);  // the reason is the read, not the write it stopped
+    return copied;
 }

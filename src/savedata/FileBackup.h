@@ -1,5 +1,6 @@
 #pragma once
-// The backup kept before a file is replaced: NAME.bak beside it, holding the file as it was read.
+// The backup kept before a file is replaced: NAME.bak beside it, holding the file as it was read,
+// or as it is on disk.
 
 #include <cstdint>
 #include <string>
@@ -15,3 +16,8 @@ std::string BackupPath(const std::string& path);
 // followed), with the permissions and, where this process may, the owner of the file at `path`.
 // False with a reason (UTF-8, Chinese).
 bool WriteBackup(const std::string& path, const SFileBytes& original, std::string* error);
+
+// The same with the bytes the regular file at `path` holds now, copied piece by piece (a file of
+// any size takes little memory). A file that cannot be read (or is no regular file) is no backup:
+// false with the reason.
+bool CopyToBackup(const std::string& path, std::string* error);

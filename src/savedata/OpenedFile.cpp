@@ -1,5 +1,7 @@
 #include "savedata/OpenedFile.h"
 
+#include <algorithm>
+
 #include "savedata/FileBackup.h"
 #include "savedata/FileIO.h"
 
@@ -9,6 +11,7 @@ void SOpenedFile::Opened(const std::string& path, SFileBytes bytes, const SFileI
     openedPath_ = path;
     original_ = std::move(bytes);
     identity_ = identity;
+    written_.clear();
 }
 
 void SOpenedFile::Forget()
@@ -18,6 +21,7 @@ void SOpenedFile::Forget()
     original_.clear();
     original_.shrink_to_fit();
     identity_ = {};
+    written_.clear();
 }
 
 EDiskState SOpenedFile::DiskState(SFileIdentity* now) const
@@ -30,21 +34,35 @@ EDiskState SOpenedFile::DiskState(SFileIdentity* now) const
     return current == identity_ ? EDiskState::Unchanged : EDiskState::Changed;
 }
 
+bool SOpenedFile::WrittenSinceOpening(const std::string& path) const
+{
+    return std::any_of(written_.begin(), written_.end(),
+                       [&path](const std::string& written) { return IsSameFile(written, path); });
+}
+
+bool SOpenedFile::KeepBeforeReplacing(const std::string& path, std::string* error) const
+{
+    if (!FileExists(path) || WrittenSinceOpening(path))
+        return true;
+    if (!openedPath_.empty() && IsSameFile(openedPath_, path))
+        return WriteBackup(path, original_, error);
+    return CopyToBackup(path, error);
+}
+
 bool SOpenedFile::Save(const std::string& path, const SFileContent& content, std::string* error)
 {
-    if (!CheckReplaceable(path, error))
-        return false;
-    const bool overOpenedFile = !openedPath_.empty() && IsSameFile(openedPath_, path);
-    if (overOpenedFile && FileExists(path) && !WriteBackup(path, original_, error))
+    if (!CheckReplaceable(path, error) || !KeepBeforeReplacing(path, error))
         return false;
     SFileIdentity written;
     if (!WriteFileReplacing(path, content, error, &written))
         return false;
-    if (overOpenedFile) {
+    if (!openedPath_.empty() && IsSameFile(openedPath_, path)) {
         openedPath_.clear();
         original_.clear();
         original_.shrink_to_fit();
     }
+    if (!WrittenSinceOpening(path))
+        written_.push_back(path);
     path_ = path;
     identity_ = written;
     return true;

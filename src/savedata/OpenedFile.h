@@ -1,7 +1,8 @@
 #pragma once
 // The file on disk behind the open document: what it was when it was opened (for the backup kept
-// at the first save over it) and what it was when last read or written (to notice another program,
-// the game, writing it while the editor has it open).
+// at the first save over it), what it was when last read or written (to notice another program,
+// the game, writing it while the editor has it open), and which files the editor has written
+// since (they are not backed up again).
 
 #include <cstdint>
 #include <string>
@@ -31,16 +32,23 @@ public:
     // Compares the file on disk with what was read or last written; `now` receives what is there.
     EDiskState DiskState(SFileIdentity* now = nullptr) const;
 
-    // Writes what `content` produces to `path` safely (WriteFileReplacing). The first save over
-    // the file as opened, while it exists, first writes its bytes as opened to BackupPath(path),
-    // whatever was saved elsewhere before; when that fails nothing is saved and `error` says why.
-    // A path that WriteFileReplacing would refuse is refused before the backup. Afterwards `path`
-    // is the file tracked.
+    // Writes what `content` produces to `path` safely (WriteFileReplacing). No file is replaced
+    // without a backup: the first time an existing file is replaced after the opening it is kept
+    // as BackupPath(path) first, the file opened with its bytes as opened (whatever was saved
+    // elsewhere before), any other file with its bytes as they are on disk. A file written since
+    // the opening holds the editor's own save and is not backed up again. When the backup fails
+    // nothing is saved and `error` says why. A path that WriteFileReplacing would refuse is
+    // refused before the backup. Afterwards `path` is the file tracked.
     bool Save(const std::string& path, const SFileContent& content, std::string* error);
 
 private:
+    // Keeps the file at `path` as its backup unless there is none to keep; false when it fails.
+    bool KeepBeforeReplacing(const std::string& path, std::string* error) const;
+    bool WrittenSinceOpening(const std::string& path) const;
+
     std::string path_;        // the file tracked: as opened, or last saved
     std::string openedPath_;  // the file as opened, until its backup is written
     SFileBytes original_;     // its bytes as opened, until then
     SFileIdentity identity_;
+    std::vector<std::string> written_;  // the files saved since the opening
 };

@@ -59,8 +59,9 @@ public:
             answers.pop_front();
             return answer;
         });
-        SetFileDialogHandler([this](bool forSaving, const QString&) {
+        SetFileDialogHandler([this](bool forSaving, const QString& suggestedPath) {
             dialogs.push_back(forSaving);
+            dialogFolders.push_back(suggestedPath);
             if (chosenPaths.empty())
                 return QString();
             const QString path = chosenPaths.front();
@@ -119,6 +120,7 @@ public:
     std::vector<SPrompt> prompts;
     std::deque<QMessageBox::StandardButton> answers;  // for the questions, in order
     std::vector<bool> dialogs;                        // each file dialog shown: true for saving
+    std::vector<QString> dialogFolders;               // where each opened (saving as: on the file)
     std::deque<QString> chosenPaths;                  // what the file dialogs answer
     int folderDialogs = 0;                            // folder choosers shown
     std::deque<QString> chosenFolders;                // what they answer

@@ -6,9 +6,12 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMessageBox>
+#include <QTimer>
 
 #include "DemoEditor.h"
 #include "DialogTestSupport.h"
+#include "GridTestSupport.h"
 #include "edits/WriteCityValues.h"
 #include "widgets/dialogs/CCityEditDialog.h"
 #include "widgets/dialogs/CGeneralEditDialog.h"
@@ -76,7 +79,7 @@ private slots:
         QCOMPARE(editor.Doc().UndoStack().count(), 1);
     }
 
-    // F2 opens the box with the value selected; Escape closes only the box and keeps the value;
+    // F2 opens the box with the value selected; Escape closes the box and drops what was typed;
     // Enter is then 确定 with nothing changed, and Escape with no box open is 取消.
     void f2ThenEscapeChangesNothing()
     {
@@ -113,6 +116,83 @@ private slots:
             });
             QVERIFY(shown);
         }
+        QVERIFY(editor.Image() == before);
+        QCOMPARE(editor.Doc().UndoStack().count(), 0);
+    }
+
+    // Escape in a dialog grid's value box drops what was typed, as a spreadsheet does, however the
+    // box was opened: the box closes, the cell keeps its old value, a value out of range is not
+    // told as refused, and the dialog stays open; Enter is then 确定 with nothing changed.
+    void escapeInADialogGridDropsWhatWasTyped_data()
+    {
+        QTest::addColumn<int>("pageId");
+        QTest::addColumn<QString>("gridId");
+        QTest::addColumn<QString>("opening");
+        const struct {
+            const char* name;
+            int pageId;
+            const char* gridId;
+        } grids[] = {{"城市修改", kCityPage, "1002"}, {"武将修改 属性", kGeneralPage, "1003"},
+                     {"武将修改 兵种", kGeneralPage, "1004"}};
+        for (const auto& grid : grids)
+            for (const char* opening : {"digit", "F2", "click"})
+                QTest::addRow("%s, %s", grid.name, opening)
+                    << grid.pageId << QString::fromUtf8(grid.gridId) << QString::fromUtf8(opening);
+    }
+
+    void escapeInADialogGridDropsWhatWasTyped()
+    {
+        QFETCH(int, pageId);
+        QFETCH(QString, gridId);
+        QFETCH(QString, opening);
+        SDemoEditor editor;
+        QVERIFY(editor.StartOnDemo());
+        QVERIFY(QTest::qWaitForWindowActive(&editor.Frame()));
+        CListCtrlEx& page = FocusPage(editor, pageId);
+        page.SelectRows({0, 1});
+        const fixtures::Bytes before = editor.Image();
+        int refusals = 0;
+        QTimer refusalWatch;
+        QObject::connect(&refusalWatch, &QTimer::timeout, [&refusals] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                ++refusals;
+                box->reject();
+            }
+        });
+        refusalWatch.start(20);
+
+        const bool shown = WithModal<QDialog>([] { PressKey(Qt::Key_E, Qt::ControlModifier); }, [&](QDialog& dialog) {
+            auto* grid = dialog.findChild<CListCtrlEx*>(gridId);
+            QVERIFY(grid);
+            grid->setFocus();
+            grid->setCurrentIndex(grid->model()->index(2, 0));
+            const std::string old = grid->ItemText(2, 1);
+            for (const QString& typed : {QStringLiteral("999"), QStringLiteral("99999999999")}) {
+                if (opening == QStringLiteral("digit")) {
+                    TypeText(typed);
+                } else {
+                    if (opening == QStringLiteral("F2"))
+                        PressKey(Qt::Key_F2);
+                    else
+                        Click(*grid, CellPoint(*grid, 2, 1));
+                    QVERIFY(grid->InPlaceEdit()->isVisible());
+                    grid->InPlaceEdit()->selectAll();
+                    TypeText(typed);
+                }
+                QCOMPARE(grid->InPlaceEdit()->text(), typed);
+                PressKey(Qt::Key_Escape);
+                QTest::qWait(60);
+                QVERIFY(grid->InPlaceEdit()->isHidden());
+                QVERIFY(dialog.isVisible());
+                QCOMPARE(grid->ItemText(2, 1), old);
+                QCOMPARE(grid->currentIndex().row(), 2);
+                QCOMPARE(QApplication::focusWidget(), grid);
+            }
+            PressKey(Qt::Key_Return);
+            QCOMPARE(dialog.result(), static_cast<int>(QDialog::Accepted));
+        });
+        QVERIFY(shown);
+        QCOMPARE(refusals, 0);
         QVERIFY(editor.Image() == before);
         QCOMPARE(editor.Doc().UndoStack().count(), 0);
     }

@@ -127,11 +127,11 @@ private slots:
         SAppHarness harness;
         QVERIFY(harness.Start());
         harness.Frame().UpdateCommandUI();
-        for (int id : {57601, 57603, 57604, 57665, 59392, 59393, 32777, 57664, 32772, 32774})
+        for (int id : {57601, 57665, 59392, 59393, 32777, 57664, 32772, 32774})
             QVERIFY2(harness.Action(id).isEnabled(), qPrintable(QString::number(id)));
-        // No handler (cut, print, panes), nothing to undo or redo, nothing selected to copy or paste,
-        // or not offered yet (import).
-        for (int id : {57635, 57607, 57643, 57644, 57680, 57681, 57634, 57637, 32789})
+        // No handler (cut, print, panes), no file to save, nothing to undo or redo, nothing selected
+        // to copy or paste, or not offered yet (import).
+        for (int id : {57635, 57607, 57603, 57604, 57643, 57644, 57680, 57681, 57634, 57637, 32789})
             QVERIFY2(!harness.Action(id).isEnabled(), qPrintable(QString::number(id)));
         QVERIFY(!harness.Action(57616).isEnabled());  // the empty recent-file list
 
@@ -143,6 +143,62 @@ private slots:
         harness.Choose(59392);
         QVERIFY(harness.Frame().findChild<QToolBar*>(QStringLiteral("59392"))->isHidden());
         QVERIFY(!harness.Action(59392).isChecked());
+    }
+
+    // A command without a handler is disabled wherever it is offered (menu, toolbar, keys), with
+    // or without a file, on any page; the toolbar shows its buttons disabled as their commands
+    // are. A disabled button's picture is grey and faint, so that 打印, whose picture is grey
+    // anyway, is seen to be unavailable; a click on it does nothing.
+    void commandsWithoutAHandlerAreDisabledAndLookIt()
+    {
+        SAppHarness harness;
+        QVERIFY(harness.Start());
+        CMainFrame& frame = harness.Frame();
+        auto* toolBar = frame.findChild<QToolBar*>(QString::number(ID_VIEW_TOOLBAR));
+        QList<QAction*> offered = toolBar->actions();
+        for (QAction* menu : frame.menuBar()->actions())
+            offered += menu->menu()->actions();
+        const auto checkEveryCommand = [&](const QString& state) {
+            for (QAction* action : offered) {
+                const int id = action->data().toInt();
+                if (action->isSeparator() || (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + kRecentFileCount))
+                    continue;
+                const QString what = state + QLatin1Char(' ') + action->text();
+                if (!frame.HasCommandHandler(id))
+                    QVERIFY2(!action->isEnabled(), qPrintable(what));
+                if (QWidget* button = toolBar->widgetForAction(action))
+                    QVERIFY2(button->isEnabled() == action->isEnabled(), qPrintable(what));
+            }
+        };
+        checkEveryCommand(QStringLiteral("untitled"));
+        harness.chosenPaths = {harness.WriteFile(QStringLiteral("small.sav"), fixtures::SmallSaveBytes())};
+        harness.Choose(ID_FILE_OPEN);
+        for (int page = 0; page < CTarnEditView::kPageCount; ++page) {
+            harness.Tabs().SetCurrentIndex(page);
+            harness.Page(CTarnEditView::kFirstPageId + page).SelectRows({0});
+            checkEveryCommand(QStringLiteral("page %1").arg(page));
+        }
+
+        QVERIFY(!frame.HasCommandHandler(ID_FILE_PRINT));
+        QWidget* print = toolBar->widgetForAction(&harness.Action(ID_FILE_PRINT));
+        QVERIFY(print && !print->isEnabled());
+        QSignalSpy printed(&harness.Action(ID_FILE_PRINT), &QAction::triggered);
+        QTest::mouseClick(print, Qt::LeftButton);
+        QCOMPARE(printed.count(), 0);
+
+        for (QAction* action : toolBar->actions()) {
+            if (action->isSeparator())
+                continue;
+            const QImage normal = action->icon().pixmap(16, QIcon::Normal).toImage().convertToFormat(QImage::Format_ARGB32);
+            const QImage faded = action->icon().pixmap(16, QIcon::Disabled).toImage().convertToFormat(QImage::Format_ARGB32);
+            QCOMPARE(faded.size(), normal.size());
+            for (int y = 0; y < normal.height(); ++y)
+                for (int x = 0; x < normal.width(); ++x) {
+                    const QRgb before = normal.pixel(x, y), after = faded.pixel(x, y);
+                    QVERIFY2(qRed(after) == qGreen(after) && qGreen(after) == qBlue(after), qPrintable(action->text()));
+                    QVERIFY2(qAlpha(after) <= qAlpha(before) / 2, qPrintable(action->text()));
+                }
+        }
     }
 
     void acceleratorTableGivesEveryKey()

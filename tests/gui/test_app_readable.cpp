@@ -6,9 +6,11 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QHeaderView>
 #include <QListWidget>
 #include <QPushButton>
 #include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
 #include <QTreeView>
 
 #include <numeric>
@@ -16,6 +18,7 @@
 #include "AccessibleWalk.h"
 #include "DemoEditor.h"
 #include "DialogTestSupport.h"
+#include "GridTestSupport.h"
 #include "widgets/controls/CCheckListBox.h"
 #include "widgets/controls/CTabListCtrl.h"
 #include "widgets/dialogs/CCityEditDialog.h"
@@ -125,6 +128,63 @@ private slots:
             QCOMPARE(chooser.currentIndex(), -1);
             QVERIFY(ShownTextRect(chooser).width() >=
                     chooser.fontMetrics().horizontalAdvance(chooser.placeholderText()));
+        }
+    }
+
+    // Every grid shows each column's title whole, in its header's font: a column narrower than
+    // its title is widened, the others keep the page's widths. A column sorted keeps its title
+    // whole beside the arrow, growing if it must.
+    void everyColumnShowsItsWholeTitle()
+    {
+        SDemoEditor editor;
+        QVERIFY(editor.StartOnDemo());
+        QVERIFY(QTest::qWaitForWindowExposed(&editor.Frame()));
+        const auto textWidth = [](const CListCtrlEx& grid, int column) {
+            const QHeaderView& header = *grid.horizontalHeader();
+            return header.fontMetrics().horizontalAdvance(
+                header.model()->headerData(column, Qt::Horizontal).toString());
+        };
+        const auto checkTitles = [&](const CListCtrlEx& grid, bool pageWidths) {
+            const int margin = grid.style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, grid.horizontalHeader());
+            for (int column = 0; column < grid.GetColumnCount(); ++column) {
+                const QString what = grid.objectName() + QLatin1Char(' ') + QString::number(column);
+                const int need = textWidth(grid, column) + 2 * margin;
+                QVERIFY2(grid.columnWidth(column) >= need, qPrintable(what));
+                const int given = grid.ColumnTable().at(static_cast<size_t>(column)).width;
+                if (pageWidths && given >= need)
+                    QVERIFY2(grid.columnWidth(column) == given, qPrintable(what));
+            }
+        };
+        for (int page = 0; page < CTarnEditView::kPageCount; ++page)
+            checkTitles(editor.Page(CTarnEditView::kFirstPageId + page), true);
+        CListCtrlEx& generals = editor.Page(kGeneralPage);
+        for (const int column : {16, 17})  // 初始体力, 初始技力: once cut off
+            QVERIFY(generals.columnWidth(column) > generals.ColumnTable().at(static_cast<size_t>(column)).width);
+        for (int page = 0; page <= CTarnEditView::kTeamPage; ++page) {
+            editor.SelectOn(CTarnEditView::kFirstPageId + page, {0});
+            QVERIFY(WithModal<QDialog>([&] { editor.Choose(ID_MODIFY); }, [&](QDialog& dialog) {
+                for (const CListCtrlEx* grid : dialog.findChildren<CListCtrlEx*>())
+                    checkTitles(*grid, false);
+            }));
+        }
+
+        editor.Tabs().SetCurrentIndex(CTarnEditView::kGeneralPage);
+        QHeaderView& header = *generals.horizontalHeader();
+        const int strength = 4;  // 武力: its title and the arrow fit the page's width
+        for (int column = 0; column < generals.GetColumnCount(); ++column) {
+            const int before = generals.columnWidth(column);
+            ClickHeader(generals, column);
+            QCOMPARE(header.sortIndicatorSection(), column);
+            QStyleOptionHeader option;
+            option.initFrom(&header);
+            option.state |= QStyle::State_Horizontal;
+            option.orientation = Qt::Horizontal;
+            option.sortIndicator = QStyleOptionHeader::SortDown;
+            option.rect = QRect(0, 0, generals.columnWidth(column), header.height());
+            const QRect label = header.style()->subElementRect(QStyle::SE_HeaderLabel, &option, &header);
+            QVERIFY2(label.width() >= textWidth(generals, column), qPrintable(QString::number(column)));
+            if (column == strength)
+                QCOMPARE(generals.columnWidth(column), before);
         }
     }
 

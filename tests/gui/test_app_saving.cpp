@@ -3,8 +3,11 @@
 
 #include <cstdio>
 
-#include "NonRootUser.h"
+#include <QToolBar>
+
 #include "AppTestSupport.h"
+#include "DialogTestSupport.h"
+#include "NonRootUser.h"
 
 
 class TestAppSaving : public QObject {
@@ -120,16 +123,97 @@ private slots:
         QVERIFY(ReadFileBytes(save) == fixtures::SmallSaveBytes());
     }
 
-    void untitledSaveAsksForAPath()
+    // 另存为 over another existing file keeps it as NAME.bak first, once: later saves over it are
+    // the editor's own. A backup that cannot be made stops the save with the reason.
+    void saveAsOverAnotherFileKeepsItFirst()
     {
         SAppHarness harness;
-        QVERIFY(harness.Start());
-        const QString path = harness.Path(QStringLiteral("new.sav"));
-        harness.chosenPaths = {path};
+        const QString save = harness.WriteFile(QStringLiteral("small.sav"), fixtures::SmallSaveBytes());
+        const fixtures::Bytes theirs = fixtures::SmallGeneralsBytes();
+        const QString other = harness.WriteFile(QStringLiteral("other.sav"), theirs);
+        const QString blocked = harness.WriteFile(QStringLiteral("blocked.sav"), theirs);
+        QVERIFY(QDir(harness.dir.path()).mkdir(QStringLiteral("blocked.sav.bak")));
+        QVERIFY(harness.Start(save));
+        EditFirstCity(harness.Doc());
+
+        harness.chosenPaths = {blocked};
+        harness.Choose(ID_FILE_SAVE_AS);
+        QCOMPARE(harness.prompts.size(), size_t(1));
+        QCOMPARE(harness.prompts[0].kind, PromptKind::Error);
+        QVERIFY2(harness.prompts[0].text.contains(QStringLiteral("备份")), qPrintable(harness.prompts[0].text));
+        QVERIFY(ReadFileBytes(blocked) == theirs);
+        QCOMPARE(harness.Doc().GetPathName(), QDir::toNativeSeparators(save));
+        QVERIFY(harness.Doc().IsModified());
+
+        harness.chosenPaths = {other};
+        harness.Choose(ID_FILE_SAVE_AS);
+        QCOMPARE(harness.prompts.size(), size_t(1));
+        QCOMPARE(harness.Doc().GetPathName(), QDir::toNativeSeparators(other));
+        QVERIFY(ReadFileBytes(other + QStringLiteral(".bak")) == theirs);
+        EditFirstCity(harness.Doc());
         harness.Choose(ID_FILE_SAVE);
-        QCOMPARE(harness.dialogs, std::vector<bool>{true});
-        QVERIFY(QFile::exists(path));
-        QCOMPARE(harness.Frame().windowTitle(), QStringLiteral("new.sav[*] - TarnEdit"));
+        QVERIFY(ReadFileBytes(other) == SerializeSave(harness.Doc().Data()));
+        QVERIFY(ReadFileBytes(other + QStringLiteral(".bak")) == theirs);
+        QVERIFY(ReadFileBytes(save) == fixtures::SmallSaveBytes());
+        QVERIFY(!QFile::exists(save + QStringLiteral(".bak")));
+    }
+
+    // Nothing opened, nothing to save: while the editor is untitled (started without a file, or
+    // after the first file failed to open) 保存 and 另存为 are disabled, and neither Ctrl+S, the
+    // toolbar button nor the commands ask for a file or write one, however a save is chosen and
+    // whatever the file dialog would answer. Opening a file enables both.
+    void untitledEditorHasNothingToSave_data()
+    {
+        QTest::addColumn<bool>("failedOpen");
+        QTest::newRow("started without a file") << false;
+        QTest::newRow("first file rejected") << true;
+    }
+
+    void untitledEditorHasNothingToSave()
+    {
+        QFETCH(bool, failedOpen);
+        SAppHarness harness;
+        const fixtures::Bytes existing = fixtures::SmallSaveBytes();
+        const QString victim = harness.WriteFile(QStringLiteral("victim.sav"), existing);
+        const QString damaged = harness.WriteFile(QStringLiteral("damaged.sav"), fixtures::Bytes{'x', 'y'});
+        QCOMPARE(harness.Start(failedOpen ? damaged : QString()), !failedOpen);
+        harness.prompts.clear();
+        CMainFrame& frame = harness.Frame();
+        QCOMPARE(frame.windowTitle(), QStringLiteral("无标题[*] - TarnEdit"));
+        QVERIFY(Activate(frame));
+        auto* toolBar = frame.findChild<QToolBar*>(QString::number(ID_VIEW_TOOLBAR));
+        QWidget* saveButton = toolBar->widgetForAction(&harness.Action(ID_FILE_SAVE));
+        QVERIFY(saveButton);
+
+        const std::function<void()> ways[] = {
+            [&] { QTest::keyClick(&harness.Page(1111), Qt::Key_S, Qt::ControlModifier); },
+            [&] { QTest::mouseClick(saveButton, Qt::LeftButton); },
+            [&] { harness.Choose(ID_FILE_SAVE); },
+            [&] { harness.Choose(ID_FILE_SAVE_AS); },
+            [&] { frame.RunCommand(ID_FILE_SAVE_AS); },
+            [&] { QVERIFY(!harness.Doc().DoFileSave()); },
+            [&] { QVERIFY(!harness.Doc().DoSaveAs()); },
+        };
+        for (const auto& way : ways) {
+            harness.chosenPaths = {victim};
+            harness.answers = {QMessageBox::Yes, QMessageBox::Save};
+            QVERIFY(!harness.Action(ID_FILE_SAVE).isEnabled());
+            QVERIFY(!harness.Action(ID_FILE_SAVE_AS).isEnabled());
+            QVERIFY(!saveButton->isEnabled());
+            way();
+            QVERIFY(harness.dialogs.empty());
+            QVERIFY(harness.prompts.empty());
+        }
+        QVERIFY(ReadFileBytes(victim) == existing);
+        QVERIFY(!QFile::exists(victim + QStringLiteral(".bak")));
+        QCOMPARE(QDir(harness.dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+
+        harness.chosenPaths = {victim};
+        harness.Choose(ID_FILE_OPEN);
+        QCOMPARE(harness.Doc().GetPathName(), QDir::toNativeSeparators(victim));
+        QVERIFY(harness.Action(ID_FILE_SAVE).isEnabled());
+        QVERIFY(harness.Action(ID_FILE_SAVE_AS).isEnabled());
+        QVERIFY(saveButton->isEnabled());
     }
 
     void failedSaveIsReportedAndKeepsTheEdits()

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTimer>
 
+#include <QMap>
+
 #include <bit>
 #include <functional>
 #include <numeric>
@@ -230,6 +232,79 @@ private slots:
         expected.SetWord(28 + 40, 777);
         QVERIFY(w.General(12).buffer == expected.buffer);
         QCOMPARE(WindowTitleOfOne(w), QStringLiteral("未知%1").arg(w.General(12).Word(205)));
+    }
+
+    // The skill tabs' keys work wherever the focus is in the dialog, the attribute grid it opens on
+    // included. From outside the tabs they only turn the page: the focus, the grid's row, an open
+    // value box and its typed text, a list's choice stay as they were. From inside, the new page
+    // takes the focus.
+    void SkillTabKeysWorkWhereverTheFocusIs_data()
+    {
+        QTest::addColumn<QString>("focus");
+        for (const char* focus : {"attribute grid", "attribute value box", "soldier grid", "title list", "portrait box",
+                                  "skill page"})
+            QTest::newRow(focus) << QString::fromUtf8(focus);
+    }
+
+    void SkillTabKeysWorkWhereverTheFocusIs()
+    {
+        QFETCH(QString, focus);
+        SGeneralWorld w;
+        const fixtures::Bytes before = w.Bytes();
+        w.Edit({0}, [&](Dialog& d) {
+            QVERIFY(Activate(d));
+            CTabListCtrl& tabs = Tabs(d);
+            CListCtrlEx& attributes = Grid(d, Dialog::IDC_ATTRIBUTES);
+            QCOMPARE(QApplication::focusWidget(), &attributes);  // where the dialog opens
+            QComboBox* title = Control<QComboBox>(d, Dialog::IDC_TITLE);
+            const QMap<QString, QWidget*> targets = {
+                {"attribute grid", &attributes},
+                {"attribute value box", attributes.InPlaceEdit()},
+                {"soldier grid", &Grid(d, Dialog::IDC_SOLDIER_GRID)},
+                {"title list", title},
+                {"portrait box", Control<QLineEdit>(d, Dialog::IDC_PORTRAIT)},
+                {"skill page", tabs.GetCurrentWidget()},
+            };
+            QWidget* target = targets.value(focus);
+            QVERIFY(target);
+            if (focus == QStringLiteral("attribute value box")) {
+                PressKey(Qt::Key_Down);
+                TypeText(QStringLiteral("42"));
+            } else {
+                target->setFocus();
+            }
+            QCOMPARE(QApplication::focusWidget(), target);
+            const bool fromInside = tabs.isAncestorOf(target);
+            const int row = attributes.currentIndex().row();
+            const int titleChoice = title->currentIndex();
+
+            const struct {
+                Qt::Key key;
+                Qt::KeyboardModifiers modifiers;
+                int tab;
+            } steps[] = {
+                {Qt::Key_Tab, Qt::ControlModifier, 1},
+                {Qt::Key_PageDown, Qt::ControlModifier, 2},
+                {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 1},
+                {Qt::Key_PageUp, Qt::ControlModifier, 0},
+                {Qt::Key_PageUp, Qt::ControlModifier, Dialog::kSkillPages - 1},
+                {Qt::Key_Tab, Qt::ControlModifier, 0},
+            };
+            for (const auto& step : steps) {
+                PressKey(step.key, step.modifiers);
+                QCOMPARE(tabs.CurrentIndex(), step.tab);
+                QCOMPARE(QApplication::focusWidget(), fromInside ? tabs.GetCurrentWidget() : target);
+                QCOMPARE(attributes.currentIndex().row(), row);
+                QCOMPARE(title->currentIndex(), titleChoice);
+            }
+            if (focus == QStringLiteral("attribute value box")) {
+                QVERIFY(attributes.InPlaceEdit()->isVisible());
+                QCOMPARE(attributes.InPlaceEdit()->text(), QStringLiteral("42"));
+            }
+            d.reject();
+        });
+        QVERIFY(w.edits.empty());
+        QVERIFY(w.Bytes() == before);
     }
 
     // Ctrl+Tab / Ctrl+PgDn and back walk the seven skill tabs while the focus is among them; digits

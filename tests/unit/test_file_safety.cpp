@@ -162,28 +162,6 @@ TEST_F(FileSafetyTest, FirstSaveKeepsTheFileAsOpenedAndLaterSavesLeaveTheBackup)
     EXPECT_EQ(Names(), (Strings{"game.sav", "game.sav.bak"}));
 }
 
-TEST_F(FileSafetyTest, SavesToOtherFilesOrOverAMissingFileMakeNoBackup)
-{
-    const std::string path = Path("game.sav");
-    const std::string other = Path("other.sav");
-    Put(path, older);
-    Put(other, older);
-    SOpenedFile file;
-    OpenAsEditor(file, path);
-    ASSERT_TRUE(file.Save(other, Image(newer), nullptr));
-    ASSERT_TRUE(file.Save(other, Image(newer), nullptr));
-    EXPECT_EQ(Names(), (Strings{"game.sav", "other.sav"}));
-
-    OpenAsEditor(file, path);
-    unlink(path.c_str());
-    ASSERT_TRUE(file.Save(path, Image(newer), nullptr));
-    EXPECT_EQ(Names(), (Strings{"game.sav", "other.sav"}));
-
-    SOpenedFile untitled;
-    ASSERT_TRUE(untitled.Save(Path("new.sav"), Image(newer), nullptr));
-    EXPECT_EQ(Names(), (Strings{"game.sav", "new.sav", "other.sav"}));
-}
-
 TEST_F(FileSafetyTest, BackupThatCannotBeWrittenStopsTheSave)
 {
     const std::string path = Path("game.sav");
@@ -413,6 +391,136 @@ TEST_F(FileSafetyTest, OwnSaveIsNotMistakenForAnotherProgramsChange)
 // Each case was a way a save, its backup or a read surprised a player. Its body runs in a child
 // process (that fails when it hangs), as a user other than root where permissions matter, and
 // reports what went wrong.
+// No file is replaced without a backup: the first time the editor replaces a file after opening,
+// the file opened as it was opened, any other file as it is on disk; a file it wrote since is its
+// own save and is not backed up again; a new file needs none.
+TEST_F(FileSafetyTest, EveryFileIsKeptBeforeItsFirstReplacement)
+{
+    const Bytes theirs{'t', 'h', 'e', 'i', 'r', 's'};
+    const struct {
+        const char* name;
+        bool asUser;
+        std::function<std::string(FileSafetyTest&, const Bytes&)> body;
+    } cases[] = {
+        {"another existing file is kept as it is on disk, at its first replacement only", false,
+         [](FileSafetyTest& t, const Bytes& theirs) {
+             SChildChecks check;
+             Put(t.Path("game.sav"), t.older);
+             Put(t.Path("other.sav"), theirs);
+             SOpenedFile file;
+             OpenAsEditor(file, t.Path("game.sav"));
+             check(file.Save(t.Path("other.sav"), Image(t.newer), nullptr), "first save as other.sav");
+             check(Contents(BackupPath(t.Path("other.sav"))) == theirs, "other.sav.bak holds other.sav as it was");
+             check(file.Save(t.Path("other.sav"), Image(t.older), nullptr), "second save");
+             check(Contents(BackupPath(t.Path("other.sav"))) == theirs, "the second save leaves the backup");
+             check(Contents(t.Path("other.sav")) == t.older, "other.sav holds the second save");
+             // Back over the file opened, and elsewhere again: each kept once.
+             check(file.Save(t.Path("game.sav"), Image(t.newer), nullptr), "save over game.sav");
+             check(file.Save(t.Path("other.sav"), Image(t.newer), nullptr), "save as other.sav again");
+             check(Contents(BackupPath(t.Path("game.sav"))) == t.older, "game.sav.bak holds it as opened");
+             check(Contents(BackupPath(t.Path("other.sav"))) == theirs, "other.sav.bak still holds theirs");
+             check(t.Names() == Strings{"game.sav", "game.sav.bak", "other.sav", "other.sav.bak"}, "nothing else");
+             return check.failures;
+         }},
+        {"a file that was not there, or the file opened gone meanwhile, needs no backup", false,
+         [](FileSafetyTest& t, const Bytes&) {
+             SChildChecks check;
+             Put(t.Path("game.sav"), t.older);
+             SOpenedFile file;
+             OpenAsEditor(file, t.Path("game.sav"));
+             check(file.Save(t.Path("new.sav"), Image(t.newer), nullptr), "save as new.sav");
+             check(file.Save(t.Path("new.sav"), Image(t.older), nullptr), "save new.sav again");
+             unlink(t.Path("game.sav").c_str());
+             check(file.Save(t.Path("game.sav"), Image(t.newer), nullptr), "save over the missing game.sav");
+             check(t.Names() == Strings{"game.sav", "new.sav"}, "no backup");
+             return check.failures;
+         }},
+        {"without a file opened, an existing file is kept all the same", false,
+         [](FileSafetyTest& t, const Bytes& theirs) {
+             SChildChecks check;
+             Put(t.Path("other.sav"), theirs);
+             SOpenedFile untitled;
+             check(untitled.Save(t.Path("other.sav"), Image(t.newer), nullptr), "the save");
+             check(Contents(BackupPath(t.Path("other.sav"))) == theirs, "other.sav.bak holds theirs");
+             return check.failures;
+         }},
+        {"a file opened anew starts afresh: what the editor wrote before is kept now", false,
+         [](FileSafetyTest& t, const Bytes& theirs) {
+             SChildChecks check;
+             Put(t.Path("game.sav"), t.older);
+             Put(t.Path("other.sav"), theirs);
+             SOpenedFile file;
+             OpenAsEditor(file, t.Path("game.sav"));
+             check(file.Save(t.Path("other.sav"), Image(t.newer), nullptr), "first save as other.sav");
+             OpenAsEditor(file, t.Path("game.sav"));
+             check(file.Save(t.Path("other.sav"), Image(t.older), nullptr), "after the second opening");
+             check(Contents(BackupPath(t.Path("other.sav"))) == t.newer, "other.sav.bak holds the earlier save");
+             return check.failures;
+         }},
+        {"one file by two names (a link) is kept once", false,
+         [](FileSafetyTest& t, const Bytes& theirs) {
+             SChildChecks check;
+             Put(t.Path("game.sav"), t.older);
+             Put(t.Path("other.sav"), theirs);
+             symlink("other.sav", t.Path("link.sav").c_str());
+             SOpenedFile file;
+             OpenAsEditor(file, t.Path("game.sav"));
+             check(file.Save(t.Path("link.sav"), Image(t.newer), nullptr), "save through the link");
+             check(file.Save(t.Path("other.sav"), Image(t.older), nullptr), "save by its own name");
+             check(IsLink(t.Path("link.sav")) && Contents(t.Path("other.sav")) == t.older, "the link kept");
+             check(Contents(BackupPath(t.Path("link.sav"))) == theirs, "link.sav.bak holds theirs");
+             check(!FileExists(BackupPath(t.Path("other.sav"))), "no second backup");
+             return check.failures;
+         }},
+        {"another file's backup that cannot be written stops the save, then is made", false,
+         [](FileSafetyTest& t, const Bytes& theirs) {
+             SChildChecks check;
+             Put(t.Path("game.sav"), t.older);
+             Put(t.Path("other.sav"), theirs);
+             mkdir(BackupPath(t.Path("other.sav")).c_str(), 0755);
+             SOpenedFile file;
+             OpenAsEditor(file, t.Path("game.sav"));
+             std::string error;
+             check(!file.Save(t.Path("other.sav"), Image(t.newer), &error), "the save is refused");
+             check(error.find("备份文件") != std::string::npos, "the reason: " + error);
+             check(Contents(t.Path("other.sav")) == theirs, "other.sav is as it was");
+             rmdir(BackupPath(t.Path("other.sav")).c_str());
+             check(file.Save(t.Path("other.sav"), Image(t.newer), &error), "then the save: " + error);
+             check(Contents(BackupPath(t.Path("other.sav"))) == theirs, "with its backup");
+             return check.failures;
+         }},
+        {"another file's backup keeps its permissions; one that cannot be read stops the save", true,
+         [](FileSafetyTest& t, const Bytes& theirs) {
+             SChildChecks check;
+             Put(t.Path("game.sav"), t.older);
+             Put(t.Path("private.sav"), theirs);
+             chmod(t.Path("private.sav").c_str(), 0600);
+             Put(t.Path("unreadable.sav"), theirs);
+             chmod(t.Path("unreadable.sav").c_str(), 0200);
+             SOpenedFile file;
+             OpenAsEditor(file, t.Path("game.sav"));
+             check(file.Save(t.Path("private.sav"), Image(t.newer), nullptr), "save as private.sav");
+             check((StatOf(BackupPath(t.Path("private.sav"))).st_mode & 07777) == 0600, "its backup's mode is 0600");
+             std::string error;
+             check(!file.Save(t.Path("unreadable.sav"), Image(t.newer), &error), "save as unreadable.sav refused");
+             check(error.find("无法读取") != std::string::npos && error.find("备份") != std::string::npos,
+                   "the reason: " + error);
+             check(!FileExists(BackupPath(t.Path("unreadable.sav"))), "no half backup");
+             chmod(t.Path("unreadable.sav").c_str(), 0600);
+             check(Contents(t.Path("unreadable.sav")) == theirs, "unreadable.sav is as it was");
+             return check.failures;
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        if (c.asUser && geteuid() == 0) {
+            ASSERT_EQ(chown(dir.c_str(), kNobody, kNoGroup), 0);
+        }
+        EXPECT_EQ(InChild(c.asUser, [&] { return c.body(*this, theirs); }), "");
+        std::system(("rm -rf '" + dir + "'/* '" + dir + "'/.tarnedit-*").c_str());
+    }
+}
+
 TEST_F(FileSafetyTest, FilesAreOnlyReadAndReplacedAsThePlayerExpects)
 {
     const struct {

@@ -7,6 +7,7 @@
 #include <QMenu>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QStyledItemDelegate>
 #include <QTimer>
 
@@ -120,10 +121,27 @@ void CListCtrlEx::SetupColumns()
         titles << QString::fromStdString(m_columns[static_cast<size_t>(i)].title);
     m_model->SetHeaders(titles);
     for (int i = 0; i < count; ++i)
-        horizontalHeader()->resizeSection(i, m_columns[static_cast<size_t>(i)].width);
+        horizontalHeader()->resizeSection(i, std::max(m_columns[static_cast<size_t>(i)].width, TitleWidth(i, false)));
     // A grid without a label of its own is known by its columns.
     if (accessibleName().isEmpty())
         setAccessibleName(titles.join(QStringLiteral("、")));
+}
+
+int CListCtrlEx::TitleWidth(int column, bool sorted) const
+{
+    const QHeaderView* header = horizontalHeader();
+    QStyleOptionHeader option;
+    option.initFrom(header);
+    option.orientation = Qt::Horizontal;
+    option.state |= QStyle::State_Horizontal;
+    option.section = column;
+    option.sortIndicator = sorted ? QStyleOptionHeader::SortDown : QStyleOptionHeader::None;
+    // The style's room beside the title: a wide section less the rectangle its label gets.
+    constexpr int kProbeWidth = 1000;
+    option.rect = QRect(0, 0, kProbeWidth, header->sizeHint().height());
+    const int label = header->style()->subElementRect(QStyle::SE_HeaderLabel, &option, header).width();
+    const QString title = m_model->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+    return header->fontMetrics().horizontalAdvance(title) + kProbeWidth - label;
 }
 
 void CListCtrlEx::FitColumnToText(int column)
@@ -358,8 +376,12 @@ void CListCtrlEx::OnHeaderClick(int column)
         ShowFilteredRows(false);
         if (m_page->Sorts() && m_page->LastSortedColumn() >= 0) {
             horizontalHeader()->setSortIndicatorShown(true);
-            horizontalHeader()->setSortIndicator(m_page->LastSortedColumn(),
+            const int sorted = m_page->LastSortedColumn();
+            horizontalHeader()->setSortIndicator(sorted,
                                                  m_page->Descending() ? Qt::DescendingOrder : Qt::AscendingOrder);
+            // The arrow takes room from the title: a column too narrow for both grows.
+            if (columnWidth(sorted) < TitleWidth(sorted, true))
+                setColumnWidth(sorted, TitleWidth(sorted, true));
         }
     }
     m_model->RedrawAll();

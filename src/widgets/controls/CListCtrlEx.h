@@ -40,8 +40,12 @@ public:
     // Column table; filled before SetupColumns (at most kMaxColumns entries, titles in UTF-8).
     void AddColumn(const std::string& titleUtf8, int width);
     const std::vector<SColumn>& ColumnTable() const { return m_columns; }
-    // Turns the column table into header columns (centred, with their widths).
+    // Turns the column table into header columns (centred, with their widths; a column narrower
+    // than its title is widened to show it whole).
     void SetupColumns();
+    // The width a column needs to show its whole title in the header's font: the text and what
+    // the style keeps beside it, with the sort arrow's room when `sorted`.
+    int TitleWidth(int column, bool sorted) const;
     // Widens a column, never narrows it, so that its title and the text of every row show whole.
     void FitColumnToText(int column);
     // Binds the page to the file it shows: the document's for the main window's pages, the other
@@ -54,8 +58,8 @@ public:
     // stored-text grid (a dialog's values in column 1) the keyboard opens it too, as in a
     // spreadsheet: a digit on the current row opens it holding that digit, F2 with the value
     // selected. In the box Enter (or Down) commits and moves to the next row, Up to the one
-    // before, Escape closes it and keeps the cell. Enter with no box open is left to the host
-    // (a dialog's default button).
+    // before, Escape closes it and drops what was typed (the cell keeps its old value). Enter with
+    // no box open is left to the host (a dialog's default button).
     void CreateInPlaceEdit();
     bool HasInPlaceEdit() const { return m_editBox != nullptr; }
     QLineEdit* InPlaceEdit() const { return m_editBox; }

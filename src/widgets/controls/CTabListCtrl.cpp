@@ -1,5 +1,6 @@
 #include "widgets/controls/CTabListCtrl.h"
 
+#include <QApplication>
 #include <QShortcut>
 #include <QStyleOptionTabWidgetFrame>
 #include <QStylePainter>
@@ -47,8 +48,24 @@ CTabListCtrl::CTabListCtrl(QWidget* parent) : QWidget(parent)
         auto* shortcut = new QShortcut(this);
         shortcut->setKeys(entry.keys);
         shortcut->setContext(Qt::WidgetWithChildrenShortcut);
-        connect(shortcut, &QShortcut::activated, this, [this, step = entry.step] { StepCurrentIndex(step); });
+        connect(shortcut, &QShortcut::activated, this, [this, step = entry.step] { OnPageKey(step); });
+        m_pageKeys.push_back(shortcut);
     }
+}
+
+void CTabListCtrl::SetPageKeysWindowWide()
+{
+    for (QShortcut* shortcut : m_pageKeys)
+        shortcut->setContext(Qt::WindowShortcut);
+}
+
+void CTabListCtrl::OnPageKey(int step)
+{
+    // From outside (a dialog's value grid) the keys only turn the page: the row, an open value
+    // box and the focus stay as they were.
+    m_focusNewPage = isAncestorOf(QApplication::focusWidget());
+    StepCurrentIndex(step);
+    m_focusNewPage = true;
 }
 
 int CTabListCtrl::ControlId() const { return objectName().toInt(); }
@@ -145,7 +162,8 @@ void CTabListCtrl::OnSelChange()
             if (bar)
                 bar->show();
             page->show();
-            page->setFocus(Qt::TabFocusReason);
+            if (m_focusNewPage)
+                page->setFocus(Qt::TabFocusReason);
         } else {
             page->hide();
             if (bar)

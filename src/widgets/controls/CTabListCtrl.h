@@ -3,12 +3,14 @@
 // Selecting a tab shows its page and hides the others. The main view holds its six grids in
 // one; the general edit dialog holds its seven check-list pages in another. objectName "1000"
 // by default. As in Qt's tab widgets, Ctrl+Tab / Ctrl+PgDn and Ctrl+Shift+Tab / Ctrl+PgUp select
-// the next and the previous tab, around the row, wherever the focus is inside the container.
+// the next and the previous tab, around the row, wherever the focus is inside the container (or,
+// when the host asks, anywhere in its window).
 
 #include <QWidget>
 
 #include <vector>
 
+class QShortcut;
 class QTabBar;
 class CListCtrlEx;
 
@@ -35,6 +37,10 @@ public:
     // Selects the tab `step` places on (negative: back), going round the row.
     void StepCurrentIndex(int step);
     QTabBar* TabBar() const { return m_tabBar; }
+    // The page keys work wherever the focus is in the container's window, not only inside the
+    // container (a dialog whose tabs are one control among others). Pressed outside the container
+    // they leave the focus where it is.
+    void SetPageKeysWindowWide();
 
     // A bar above page `index` (the item page's nation chooser): it takes the top of the page
     // rectangle at its own height and is shown and hidden with its page.
@@ -72,9 +78,14 @@ private:
     // Puts page i (and its bar) onto the page rectangle.
     void LayOutPage(int index);
 
+    // A page key: the tab `step` places on; the new page takes the focus only from inside.
+    void OnPageKey(int step);
+
     QTabBar* m_tabBar = nullptr;
+    std::vector<QShortcut*> m_pageKeys;
     std::vector<QWidget*> m_bars;  // per page, nullptr for none
     std::vector<QWidget*> m_pages;  // not owned as such: children of the container
     bool m_noColumnSetup = false;
+    bool m_focusNewPage = true;  // OnSelChange gives the selected page the focus
     int m_changedPageCode = 0;
 };

@@ -297,6 +297,8 @@ void CGeneralEditDialog::BuildSkillPages()
     tabs_->TabBar()->setAccessibleName(QStringLiteral("技能"));
     tabs_->setMinimumSize(600, 202);
     tabs_->SetNoColumnSetup(true);
+    // The dialog opens on the attribute grid: the keys turn the skill pages from there too.
+    tabs_->SetPageKeysWindowWide();
     for (int i = 0; i < kSkillPages; ++i) {
         const SSkillPage& spec = kSkillPageTable[i];
         auto* page = new CCheckListBox(tabs_);
