@@ -1,9 +1,11 @@
 // Code-page conversions (GBK = Windows code page 936, Big5 = code page 950) and the
 // Traditional/Simplified character mapping, through ICU. The converters and transliterators are
-// created on first use and kept for the life of the thread (an ICU converter keeps state between
-// calls, so threads never share one: a table is compared off the window's thread while the window
-// draws); per-character results are memoised, since the same few thousand characters come back on
-// every redraw.
+// created on first use and kept for the life of the process; per-character results are memoised,
+// since the same few thousand characters come back on every redraw. An ICU converter keeps state
+// between calls and the memos grow, so every public function holds one lock while it uses them: a
+// table is compared off the window's thread while the window draws. (Objects per thread would need
+// no lock, but their destructors run at thread and process exit in an order that mingw-w64's
+// runtime does not keep safe with ICU's own.)
 
 #include "tables/NameTables.h"
 
@@ -16,9 +18,17 @@
 #include <unicode/utf8.h>
 
 #include <memory>
+#include <mutex>
 #include <unordered_map>
 
 namespace {
+
+// Held by every public function below while it converts.
+std::mutex& ConversionLock()
+{
+    static std::mutex lock;
+    return lock;
+}
 
 struct ConverterCloser {
     void operator()(UConverter* converter) const { ucnv_close(converter); }
@@ -36,13 +46,13 @@ ConverterPtr OpenConverter(const char* name)
 // Both are the exact Windows tables; ICU's "cp950" alias is a different (IBM) table.
 UConverter* GbkConverter()
 {
-    static thread_local ConverterPtr converter = OpenConverter("windows-936-2000");
+    static ConverterPtr converter = OpenConverter("windows-936-2000");
     return converter.get();
 }
 
 UConverter* Big5Converter()
 {
-    static thread_local ConverterPtr converter = OpenConverter("windows-950-2000");
+    static ConverterPtr converter = OpenConverter("windows-950-2000");
     return converter.get();
 }
 
@@ -57,13 +67,13 @@ std::unique_ptr<icu::Transliterator> OpenTransliterator(const char* id)
 
 icu::Transliterator* TraditionalToSimplified()
 {
-    static thread_local auto transliterator = OpenTransliterator("Traditional-Simplified");
+    static auto transliterator = OpenTransliterator("Traditional-Simplified");
     return transliterator.get();
 }
 
 icu::Transliterator* SimplifiedToTraditional()
 {
-    static thread_local auto transliterator = OpenTransliterator("Simplified-Traditional");
+    static auto transliterator = OpenTransliterator("Simplified-Traditional");
     return transliterator.get();
 }
 
@@ -136,7 +146,7 @@ std::string GbkOfCharacter(UChar32 c)
 // replaced by its Simplified form when that has the same GBK byte length.
 const std::string& SimplifiedGbkOf(UChar32 c)
 {
-    static thread_local std::unordered_map<UChar32, std::string> memo;
+    static std::unordered_map<UChar32, std::string> memo;
     auto found = memo.find(c);
     if (found != memo.end())
         return found->second;
@@ -158,7 +168,7 @@ const std::string& SimplifiedGbkOf(UChar32 c)
 // too) in Big5 bytes.
 const std::string& TraditionalBig5Of(UChar32 c)
 {
-    static thread_local std::unordered_map<UChar32, std::string> memo;
+    static std::unordered_map<UChar32, std::string> memo;
     auto found = memo.find(c);
     if (found != memo.end())
         return found->second;
@@ -190,6 +200,7 @@ std::string SNameTables::ToSimplified(const std::string& text) const
 
 std::string SNameTables::ToTraditional(const std::string& text) const
 {
+    const std::lock_guard<std::mutex> held(ConversionLock());
     if (!traditional || text.empty() || !Big5Converter() || !GbkConverter())
         return text;
     return ConvertEachCharacter(Decode(GbkConverter(), text), TraditionalBig5Of);
@@ -197,6 +208,7 @@ std::string SNameTables::ToTraditional(const std::string& text) const
 
 std::string Big5ToSimplifiedGbk(const std::string& big5)
 {
+    const std::lock_guard<std::mutex> held(ConversionLock());
     if (big5.empty() || !Big5Converter() || !GbkConverter())
         return big5;
     return ConvertEachCharacter(Decode(Big5Converter(), big5), SimplifiedGbkOf);
@@ -204,6 +216,7 @@ std::string Big5ToSimplifiedGbk(const std::string& big5)
 
 std::string Utf8ToGbk(std::string_view utf8)
 {
+    const std::lock_guard<std::mutex> held(ConversionLock());
     if (!GbkConverter())
         return std::string(utf8);
     const icu::UnicodeString text = icu::UnicodeString::fromUTF8(
@@ -213,6 +226,7 @@ std::string Utf8ToGbk(std::string_view utf8)
 
 std::string GbkToUtf8(std::string_view gbk)
 {
+    const std::lock_guard<std::mutex> held(ConversionLock());
     if (!GbkConverter())
         return std::string(gbk);
     std::string utf8;
@@ -222,6 +236,7 @@ std::string GbkToUtf8(std::string_view gbk)
 
 SStoredText StoreTypedText(std::string_view utf8, bool traditional)
 {
+    const std::lock_guard<std::mutex> held(ConversionLock());
     SStoredText result;
     const auto* bytes = reinterpret_cast<const uint8_t*>(utf8.data());
     const auto length = static_cast<int32_t>(utf8.size());
