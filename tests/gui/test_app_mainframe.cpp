@@ -155,10 +155,11 @@ private slots:
         QVERIFY(harness.Start());
         CMainFrame& frame = harness.Frame();
         auto* toolBar = frame.findChild<QToolBar*>(QString::number(ID_VIEW_TOOLBAR));
-        QList<QAction*> offered = toolBar->actions();
-        for (QAction* menu : frame.menuBar()->actions())
-            offered += menu->menu()->actions();
         const auto checkEveryCommand = [&](const QString& state) {
+            // Gathered anew each time: opening a file replaces the recent files' actions.
+            QList<QAction*> offered = toolBar->actions();
+            for (QAction* menu : frame.menuBar()->actions())
+                offered += menu->menu()->actions();
             for (QAction* action : offered) {
                 const int id = action->data().toInt();
                 if (action->isSeparator() || (id >= ID_FILE_MRU_FILE1 && id < ID_FILE_MRU_FILE1 + kRecentFileCount))
