@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # TarnEdit: the README's two commands are `make run` and `make test`; both install what is missing first.
 BUILD_DIR     ?= build
 FUZZ_DIR      ?= build-fuzz

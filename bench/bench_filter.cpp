@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Typing into the filter box of the 20000-team page of stress.sav: the time of one keystroke,
 // for a two-character name and for a number. The files come from tarnedit-mkdemo, found as
 // bench_readwrite finds them (TARNEDIT_DEMO_DIR, TARNEDIT_TABLES_DIR).

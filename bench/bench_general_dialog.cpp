@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 修改 on all 1999 generals of stress.sav in the whole editor, as a player does it: every row of
 // the 武将 page selected, the command (Ctrl+E), one value typed into the dialog, 确定. Two times:
 // from the command to the dialog shown (painted), and from 确定 to the general page redrawn after

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Header clicks on large pages and the cells of one screen of the general page.
 
 #include <benchmark/benchmark.h>

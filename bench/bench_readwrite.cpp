@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading and writing the largest demo save (stress.sav) beside a plain copy of the same bytes,
 // the check for a change on disk that runs whenever the editor's window becomes active, and
 // loading the demo's sixteen text tables.

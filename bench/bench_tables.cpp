@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Loading the sixteen text tables at full size, and the display conversion over a table of
 // Traditional-edition names.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid on a 20000-row team page: one screen scrolled and painted, and a refresh.
 
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Each library exports only its own folders of src/, so that a file can include another layer's
 # headers only when its target links that layer's library: the include directory a library
 # hands on is a folder of the build tree with a link to each of its own folders, not src/ itself.

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The libraries behind the spreadsheet export and import, found here and nowhere else, so that a
 # cross build can point at its own copies (PKG_CONFIG_PATH or PKG_CONFIG_LIBDIR, pugixml_DIR):
 #   libxlsxwriter  writes .xlsx workbooks          (Debian: libxlsxwriter-dev)

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # tarnedit_warnings: the warnings the program's own code (src/) is kept free of, on top of -Wall
 # -Wextra. Each target built from src/ links it PRIVATE; tests, tools and benchmarks do not.
 # TARNEDIT_WERROR turns these warnings into errors: CI's builds set it, a developer's build keeps

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Windows build: what the programs load, put beside them in bin/ (so that the tests run there
 # under wine), and the zip a player unpacks: TarnEdit-<version>-windows-x64.zip.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Cross-building for 64-bit Windows with Debian's mingw-w64 (the posix thread variant, which has
 # std::thread and std::mutex). TARNEDIT_WINDOWS_DEPS names the folder holding the libraries built
 # for Windows (scripts/windows/build-deps prints it).

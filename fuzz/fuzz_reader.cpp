@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the save reader: the input is read as the document's own file and, in
 // import mode, into a document of the other kind (the case where the document's kind and the
 // file's differ). Whatever is accepted is written out again, and that image must be accepted

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the tables a spreadsheet saves: the input is read as a CSV file or an .xlsx
 // workbook, as 从表格导入修改 and `tarnedit-cli apply` read it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the text-table loader: the input becomes a table file that every loader
 // reads, and each of its lines is split into fields. Short inputs also go through both
 // Traditional/Simplified conversions.

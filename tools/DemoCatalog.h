@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The demo world's names (UTF-8): people, cities, item kinds, skills, soldier types and the rest of
 // the game's reference tables. Everything is written by this program's own generators and lists.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small fixed-seed generator, so that every run of tarnedit-mkdemo writes the same bytes on every
 // platform (the standard distributions are not specified bit for bit).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The demo saves and the custom-general file, built record by record in an SSaveData.
 
 #include <algorithm>

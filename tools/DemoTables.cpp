@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 16 text tables of the demo world, in GBK as the game ships them.
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarnedit-mkdemo [BUILD_DIR]: writes the game's text tables beside the executables in
 // BUILD_DIR/bin and the demo files in BUILD_DIR/demo. Files whose bytes are already right are
 // left alone, so that running it before every start costs little.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The yardstick of the start-up benchmark: the least a Qt Widgets program does to show a table
 // window. It quits right after the window's first paint, as `tarnedit --quit-after-paint` does.
 

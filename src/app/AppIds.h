@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Command, string and control ids shared by the menus, toolbar, keys and windows of the editor.
 

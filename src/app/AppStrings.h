@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's string table: command prompts (status-bar line, then tooltip after a line feed),
 // status texts and the document template.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The about box (dialog 100): the program's icon, its name and version, and 确定.
 

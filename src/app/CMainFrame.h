@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main window: menu 128, the accelerators, toolbar and status bar, the recent files, and
 // the routing of every command id to its handler and enable rule.

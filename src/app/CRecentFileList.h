@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The recent-file list: at most 8 paths, newest first, kept in the user profile "Orvane" under
 // "Recent File List" (File1 ... File8). Read at start; written back when the list is destroyed,

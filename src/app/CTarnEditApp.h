@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The application object: the game's name tables, the Traditional switch and its setting in
 // TarnEdit.ini, the recent-file list, and the start-up that builds the document, frame and view.

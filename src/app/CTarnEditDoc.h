@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The document: owns the one SSaveData of the program, opens files with the save reader, saves
 // them with the writer, and owns the undo stack through which every edit of the open file runs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The main view: the tab container (1000) with the six pages, the modify key, and the state of
 // the copy and paste commands (the paste mask and the two clipboards).

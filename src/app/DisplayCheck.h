@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Saying in one line that the editor has no display to open its window on (X11 and Wayland; a
 // Windows session always has one). Without a display Qt aborts with a long message about platform

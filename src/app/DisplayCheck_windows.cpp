@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/DisplayCheck.h"
 
 // A Windows session always has its desktop; there is no display to name or to lose.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's command line: tarnedit [--tables DIR] [--screenshot PNG] [--quit-after-paint] [FILE].
 

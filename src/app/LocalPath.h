@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A path from Qt in the program's own text for paths (see tables/LocalFiles.h), and back.
 

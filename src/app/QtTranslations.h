@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Qt's own texts (the file dialogs' questions, columns and buttons, the standard buttons of
 // message boxes) in Simplified Chinese whatever the system's locale: the editor speaks Chinese.

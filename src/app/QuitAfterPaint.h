@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Ends the program right after the first paint of the watched window, printing the moment of
 // that paint on the monotonic clock ("first-paint-ns N") so that a start-up benchmark can

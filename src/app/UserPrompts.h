@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Every message box and file dialog of the main window goes through these functions, so that
 // tests can answer them without a modal loop.

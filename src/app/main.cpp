@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarnedit [--tables DIR] [FILE]: the editor, opening FILE when one is named. --help and
 // --version answer on the terminal without a display.
 // Two options serve the project's scripts: --screenshot PNG saves the main window once it is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the commands of tarnedit-cli share: the context built from the global options, the exit
 // statuses, error reporting, and reading and writing whole files.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Windows hands its console programs their arguments in UTF-16: taken whole through wmain and
 // passed on in UTF-8, so that a save named in Chinese opens whatever the console's code page.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarnedit-cli: reads the global options and hands the rest to one command.
 
 #include <cerrno>

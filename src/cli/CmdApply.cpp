@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // apply FILE TABLE [-o OUT] [--dry-run] [--page PAGE] [--nation ID]: the cells of a spreadsheet
 // (CSV or .xlsx) that differ from the file, written as one edit and printed as diff prints them;
 // when any cell cannot come back, every such cell is listed and nothing is written.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // diff A B: field-level differences between two files of the same kind, one line per difference:
 // record kind, record id, field, old value, new value, separated by TABs.
 

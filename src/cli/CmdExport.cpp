@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // export FILE PAGE [--csv | --xlsx] [-o OUT] [--click COL]... [--nation ID] [--filter TEXT]: a
 // page's cells exactly as the editor's 输出 writes them, or for a spreadsheet (CSV, a workbook).
 

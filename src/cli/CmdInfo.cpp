@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // info FILE: what a file holds, as one JSON object.
 
 #include <string>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // roundtrip IN OUT: read IN as the editor opens it and save it as OUT.
 
 #include <string>

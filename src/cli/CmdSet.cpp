@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // set FILE [-o OUT] [--dry-run] [--where FIELD=VALUE]... KIND IDS FIELD=VALUE...: one edit of the
 // kind the editor makes, applied to the chosen records; every change is printed as diff prints it.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // verify FILE: a load-then-save in memory must give back the file's bytes.
 
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The lines of `diff`, shared by every command that reports changes field by field (diff, set):
 // record kind, record id, field, old value, new value, separated by TABs.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line of `set`, read into what to change: which records, which fields, which values,
 // before any file is read. Every fault found here is a usage error.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 增加 in a custom-general file: the next record of the general table becomes a general (a blank
 // one, shown as "未知N" with its id N = its position). Nothing happens at 99 generals or more.

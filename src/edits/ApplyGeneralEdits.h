@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The general dialog's result: the values the user touched (the change record as paste mask,
 // the edit copy as source) pasted onto every selected general; in a custom-general file with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Gives a team a new member list: the team dialog's result. Members who are no longer in the
 // list leave the team; new members leave the team they served in and join this one (their place

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Before-images of the records an edit touches, taken before it writes. Restoring them puts the
 // data back exactly as it was; comparing them with the data tells whether the edit changed

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // One change to the open file. Every edit the editor or the command-line tool makes is one of
 // these: it applies itself to SSaveData and reverts exactly, so that apply then revert gives back

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The import of generals into a custom-general file: generals of another save or custom-general
 // file, read with its own name tables, appended to the open file's general table up to 99

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Pastes one general's values onto a set of generals through PasteGeneral: the block words the
 // mask marks (bit by bit for the ability sets) and, in a save, the equipment kinds the mask

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Sets chosen block words, and in a custom-general file chosen texts, of records of one kind: the
 // same values into many records (the command-line `set`), or each record its own values (changed

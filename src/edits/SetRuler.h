@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Makes a general the ruler of a nation (its ruler word): the nation dialog's result.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes chosen values of the city block into a set of cities: the city dialog's result and a
 // city paste. Only the words marked in the change record are written.

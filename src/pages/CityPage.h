@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The city page: one row per city with its name, ruler, six values of its block and the lengths
 // of its five lists. A header click sorts the rows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A page as an .xlsx workbook, written by libxlsxwriter: one sheet named after the page, the
 // title row frozen, numbers as numbers and names as text, each column as wide as its widest cell.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The army-corps page: one row per corps with its id, its first five teams, its number of
 // generals and captives, and its ruler. Rows keep record order.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The general page: one row per general with 26 columns read live from the general's block.
 // A header click sorts the rows. It also serves as the picking grid of the general import,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The nation page: one row per nation in record order, with its ruler and three counts.
 

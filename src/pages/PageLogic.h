@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a grid page shows, without Qt: its column table, its row list built from SSaveData, the
 // text of every cell (GBK bytes), its sort keys and the header-click rule. The editor's grids,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A piece of what the user gave (a cell, a title), as a message may quote it: at most a short
 // stretch of it, with every control character made visible, so that a ten-megabyte cell or a NUL

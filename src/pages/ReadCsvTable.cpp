@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // CSV as spreadsheets save it, read as it comes: UTF-8 (a byte-order mark is skipped), fields
 // separated by commas, semicolons or TABs (whichever the first line holds most of), quoted by RFC
 // 4180 where they hold a separator, a quote or a line break, rows ended by CR LF, LF or CR.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first sheet of an .xlsx workbook, read with minizip (the zip container, from memory) and
 // pugixml (its XML parts): the workbook's sheet list and relationships lead to the sheet, whose
 // cells are numbers, shared strings, inline strings or formula results. A number shown as a date

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared base of the pages whose rows are records of one table (nations, cities, generals, teams,
 // army corps): the row list of record pointers, its rebuild in record order and its sort.

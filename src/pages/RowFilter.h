@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The row filter of the pages: which rows some typed words find. The words are converted to GBK
 // once; each row's cells are kept as one GBK string (ASCII letters lowered, cells separated by a

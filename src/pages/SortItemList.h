@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The row-list sort of the grids. It yields exactly the order of this selection sort, ties
 // included (that order is visible to users):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A cell of the CSV export as a spreadsheet must read it: never as a formula. A spreadsheet takes
 // text beginning with = + - @ (or a TAB or CR before them) as a formula, so such text is written

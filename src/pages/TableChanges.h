@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table brought back from a spreadsheet, compared with a page of the open file: its rows are
 // matched with records by 编号, and every cell that differs from what the page shows becomes a

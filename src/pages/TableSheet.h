@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A table a spreadsheet saved (CSV or an .xlsx workbook), read row by row: the title row and the
 // rows below it, each cell as UTF-8 text. Numbers of a workbook come as the shortest decimal text

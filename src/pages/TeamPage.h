@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The team page: one row per team with its members, where it stands and the ruler it serves.
 // A header click sorts the rows.

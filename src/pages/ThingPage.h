@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The item page: for one nation chosen by its host, one row per item kind that the item table
 // names, with the number of such items in the nation's treasury. The counts are shown read-only:

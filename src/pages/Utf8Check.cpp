@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "pages/Utf8Check.h"
 
 int64_t SUtf8Check::Feed(std::string_view piece)

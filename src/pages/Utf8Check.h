@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Whether text is well-formed UTF-8, checked piece by piece as it is read: a character may be
 // split between two pieces.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How far a long piece of work running on a thread of its own has come, and the request to stop
 // it, shared with the thread that shows the progress.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cross-record questions and operations: display names, rulers, team members, treasuries,
 // equipment and the copying of one general's data onto others.

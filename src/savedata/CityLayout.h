@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The city record's block (880 bytes): the words the editor knows by name. Every other word is
 // carried through unchanged.

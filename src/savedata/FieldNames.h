@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Names of the known words of the records' fixed blocks and of the general's texts, for tools that
 // report or set field by field (the command-line diff and set). Words without a name are unknown

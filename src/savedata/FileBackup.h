@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The backup kept before a file is replaced: NAME.bak beside it, holding the file as it was read,
 // or as it is on disk.

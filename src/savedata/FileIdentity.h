@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What a file on disk was when the editor read or wrote it: its size, modification time and a
 // hash of its bytes. Another program (the game) writing the file changes at least one of them.

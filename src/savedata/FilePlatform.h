@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file-system calls under the file-safety core (FileIO, FileBackup, FileIdentity, OpenedFile).
 // Each platform implements this header in one source file of its own (FilePlatform_posix.cpp,

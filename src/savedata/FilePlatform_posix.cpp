@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FilePlatform on Linux (and other POSIX systems where O_TMPFILE is missing: the named way).
 
 #include "savedata/FilePlatform.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // FilePlatform on Windows: the UTF-16 file functions, reached from the program's UTF-8 paths, so
 // that a save in D:\游戏\三国存档\第一关.sav opens, saves and backs up like any other. Windows has
 // no unnamed files: the named temporary file is always used, locked by a byte-range lock.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A word that holds a 32-bit float (功勋) as text: exactly the number it holds.
 

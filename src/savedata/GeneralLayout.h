@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The general record's block (996 bytes) and texts: the words the editor knows by name, the
 // ranges it treats as one, and the ability bit sets. Every other word is carried through unchanged.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The record index of each id of one kind (by the id's low 16 bits); 0 means no record. The map
 // covers a fixed range of keys, but stores entries only up to the largest key written, so that an

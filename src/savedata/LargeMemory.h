@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Memory for the big buffers of an opened file: its bytes, its record tables and the before-images
 // of large edits.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The system's side of AllocateLarge: blocks of whole pages straight from the system.
 

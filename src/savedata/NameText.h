@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The rule for a general's texts (姓名, 旗号, 字) that the user types, in the editor's dialog, on
 // the command line or in a table: no control characters, not only blanks (spaces, the full-width

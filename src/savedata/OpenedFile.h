@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The file on disk behind the open document: what it was when it was opened (for the backup kept
 // at the first save over it), what it was when last read or written (to notice another program,

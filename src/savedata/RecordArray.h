@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The records of one table. A table is reset to its full capacity (2001 generals, 64001 item
 // instances) whatever the file holds, so the records are made in chunks, each when one of its

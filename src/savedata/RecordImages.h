@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Copies of records kept beside the data, as (record index, record): an edit's before-images.
 // Thousands of generals make megabytes of them and an undo step keeps them for long, so they are

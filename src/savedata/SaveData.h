@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole content of one opened file: six record tables plus the bytes the editor keeps
 // verbatim (head, item prefix, tail). Records keep their game data as fixed byte blocks.

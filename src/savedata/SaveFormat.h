@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Framing of save and custom-general files, shared by the reader and the writer.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reads a save file or custom-general file into an SSaveData. Every offset, count, length and id
 // is checked before use; a file that is damaged or outside the model is rejected with a reason

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Writes an SSaveData back in the layout the reader consumes: kept head, rebuilt sections, kept
 // item prefix and tail.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Cutting a GBK or Big5 byte string to a byte limit without splitting a double-byte character.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The values a field can hold, and the rule for a value typed into one of the editor's value boxes
 // (the in-place box of a dialog's grid, the portrait box): decimal digits only, within the range

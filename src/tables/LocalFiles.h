@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Files and folders by name. A name is the program's own text for a path: the file system's bytes
 // on Linux, UTF-8 on Windows (where it is turned into the UTF-16 the file system speaks), so a save

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The game's reference tables, indexed by identifier, and the conversions between the game's
 // Traditional edition (Big5 names) and the Simplified user interface (GBK). All strings are byte

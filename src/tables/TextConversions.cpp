@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Code-page conversions (GBK = Windows code page 936, Big5 = code page 950) and the
 // Traditional/Simplified character mapping, through ICU. The converters and transliterators are
 // created on first use and kept for the life of the process; per-character results are memoised,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Reading the game's text tables: whole-file text-mode line splitting and path joining.
 // GetField and AtoiBytes are declared in NameTables.h.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Walks a window's QAccessible tree as a screen reader does and lists the interactive controls that
 // carry no name. Entries of lists and cells of tables are their views' items, named by their text,

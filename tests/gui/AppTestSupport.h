@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the main-window tests: a whole editor in a scratch directory (its own tables
 // directory, TarnEdit.ini and user profile), message boxes and file dialogs answered by the test,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The whole editor on its own copy of the demo save (tarnedit-mkdemo's world), for the tests that
 // drive the main window on realistic data.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The demo world of tarnedit-mkdemo for the main-window tests, and pictures of a dialog or menu
 // over the main window for a look (the offscreen platform draws no window frames, so a dialog gets

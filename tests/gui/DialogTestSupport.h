@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for driving the modal edit dialogs: act on the dialog once its modal loop runs, send
 // keys as the keyboard does, and double-click an entry of a list box.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Helpers for the grid tests: a small page logic with numbered rows, a host window, and mouse
 // events sent straight to a grid's viewport.

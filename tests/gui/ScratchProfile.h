@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keeps the user's real profile (remembered folders and dialog sizes) out of the tests' reach.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening files: the pages show the rows, a custom-general file brings up 武将, a file that cannot
 // be read is reported and changes nothing, the recent-file list follows.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Editing through the main window on the demo save: 城市修改 for many cities, copy and paste of
 // cities and generals, 撤销 / 重做 with the * following, and 输出 to a text file.
 

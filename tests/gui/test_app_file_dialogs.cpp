@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the file dialogs open: in the open file's folder, then in the folder of the file last
 // chosen in a file dialog (remembered from one run to the next), then in the game's folder; never
 // in whatever folder the program happened to be started from.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 修改 on the 武将 tab of the whole editor: the dialog's 确定 is one step of the undo stack, named
 // after the number of generals, and undoing it gives back the file's bytes. 增加 likewise in a
 // custom-general file.

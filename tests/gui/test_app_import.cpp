@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 导入新武将: offered only while a custom-general file is open; the picker lists the other file's
 // generals without the 君主 column and returns the selected ids in row order; the whole command
 // appends them as one undo step, reports a file it cannot read, and never writes the source.

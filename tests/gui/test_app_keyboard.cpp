@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor with the hands on the keyboard, on the demo save: the edit dialogs' grids take digits,
 // F2, Enter and Escape as a spreadsheet does, the dialogs open with the focus on their values,
 // Ctrl+Tab walks the pages, every menu item has its own mnemonic, Ctrl+N adds a general, and

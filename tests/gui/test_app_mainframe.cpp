@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window without a file: menus, keys, toolbar, status bar, tabs, title and about box.
 
 #include <QLabel>

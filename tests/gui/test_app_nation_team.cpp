@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nations and teams in the main window: the 物品 page's nation chooser (filled from the open save,
 // none chosen at first, emptied for a custom-general file) and a ruler chosen through Ctrl+E as
 // one undo step.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a player reads, on the demo save: Qt's own dialogs in Chinese, no name cut in the general
 // dialog, the edit dialogs resizable and opening at the size last given, and a name for every
 // control that a screen reader (or a UI test) looks for.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The editor and the file on disk: the reload offer when another program (the game) wrote the
 // open file, the question before saving over it, the backup of the file as opened, a file dropped
 // on the window, and the game's folder when no tables lie beside the program.

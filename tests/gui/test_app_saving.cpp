@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving and unsaved edits: the * in the title, 保存 / 不保存 / 取消 before the document is closed
 // or replaced, Save and Save As, a save that fails, and a file the user may not write.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The Traditional switch: its check mark, its setting in TarnEdit.ini, and when it is read.
 
 #include <QCommandLineParser>

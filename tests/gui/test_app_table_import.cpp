@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 文件 → 从表格导入修改: the dialog shows what a spreadsheet would change or what it cannot, 确定
 // makes the changes as one undo step, anything else changes nothing. 编辑 → 历史记录: every step
 // listed, the saved state marked, a click on a step brings its state back.

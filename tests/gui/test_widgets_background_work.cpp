@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Long work behind a progress dialog: the window keeps running its events while the work runs on
 // a thread of its own, 取消 stops the work, and quick work shows no dialog at all.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // 修改 and 增加 on the general page with the real 武将修改 dialog, on small files built in code:
 // what a user touches reaches every selected general and nothing else does; each 确定 or 增加 is
 // one edit that reverts to the file's bytes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid's mouse rules, context menu, in-place edit and header clicks, on a test page.
 
 #include <QLineEdit>

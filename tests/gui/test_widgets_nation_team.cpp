@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The nation and team pages' 修改 through their real dialogs: the ruler chosen in the combo, the
 // treasury shown read-only, the team lists' double-click limits, 确定 and 取消.
 

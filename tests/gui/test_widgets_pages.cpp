@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The six page widgets over their page logic: rows, columns and popups in a tab container, a
 // header sort through a real click, the item page's read-only counts.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tab container: adding pages, the selection change, the current page, check-change codes.
 
 #include <QApplication>

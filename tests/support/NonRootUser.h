@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Tests of permissions need a user whom permissions bind: root writes any file. These run the
 // code under test as nobody when the tests themselves run as root. Windows has no root: there

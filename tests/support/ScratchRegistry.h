@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // On Windows the user profile (QSettings' native format) is the registry under HKEY_CURRENT_USER,
 // which QSettings::setPath does not move, and tests running side by side would share it with each

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Runs build/bin/tarnedit-cli (or another program of build/bin) as a child process (no shell) inside a scratch directory and
 // collects its exit status, stdout and stderr.

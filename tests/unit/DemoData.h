@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The demo world of tarnedit-mkdemo, made once per test program in a scratch directory, read as
 // the editor opens it; and the check every edit operation must pass.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Opening a save in a test as the editor does: the bytes and the identity as read, so that a later
 // save notices what changed on disk since.

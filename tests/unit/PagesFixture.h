@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A small save built in code for the page tests: records added by id, names filled by hand.
 

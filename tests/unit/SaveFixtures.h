@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Small save and custom-general files built in code: a few records of every kind, an item prefix
 // and a tail that opens with a block of custom general names. Record ids are unique across

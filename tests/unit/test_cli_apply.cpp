@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarnedit-cli export --xlsx and apply: a page out to a spreadsheet and its changed cells back in,
 // as one edit printed as diff prints it; whatever cannot come back is listed and nothing is written.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarnedit-cli info, roundtrip and verify, and the exit statuses shared by every command.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarnedit-cli diff: one line per changed field, byte ranges for the kept bytes.
 
 #include <gtest/gtest.h>

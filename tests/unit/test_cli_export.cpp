@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarnedit-cli export: the bytes of the editor's export for every page, header clicks, --nation.
 
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarnedit-mkdemo: the demo world is consistent, named, the same on every run, and a second run
 // leaves files that are already right alone.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // tarnedit-cli set: one edit from the command line, its changes printed as diff prints them;
 // errors write nothing.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The edit operations on the demo data: each reverts exactly, writes only what it says, and one
 // that changes no byte reports no change.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The general dialog's operation and 增加: what they write, what they leave alone, and that
 // both revert exactly.
 

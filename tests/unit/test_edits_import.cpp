@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The import of generals into a custom-general file: how many fit, in which order, how they are
 // named, that the source file is read with its own tables, and that the import reverts exactly.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Setting a nation's ruler and changing a team's members: what each writes, and that each reverts
 // exactly, on the small save of the page tests and on damaged copies of it.
 

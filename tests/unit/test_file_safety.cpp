@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Nothing a player has is lost by saving: the backup of the file as opened, a save killed at any
 // moment, a save that cannot be written, and noticing that another program changed the file.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving on Windows, where file modes, fork and kill, FIFOs and file-size limits do not exist:
 // paths in Chinese end to end, the backup, bytes kept exactly, a read-only file refused, the
 // temporary files of killed saves cleared, the file's identity, and noticing another program's change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Large blocks: every byte asked for is there, on both sides of the sizes where a block is mapped
 // on its own and of the huge-page boundary, for both ways a block may end.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layers of src/ and what each may include: a file includes only its own folder and the
 // layers listed for it, and only the widgets and the layers above them include Qt. A new folder
 // under src/ gets its line here before any file in it is accepted.

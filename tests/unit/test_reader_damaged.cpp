@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Damaged files and files outside the model: each is rejected with a reason, and the data, the
 // custom general names and the file's kind stay exactly as they were.
 

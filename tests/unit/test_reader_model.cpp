@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save model the reader fills: lookups by id and the limits of creating item instances.
 
 #include <gtest/gtest.h>

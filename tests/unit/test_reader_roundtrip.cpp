@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading both file kinds: what lands in the tables, and that a read followed by a write gives
 // back the same bytes.
 

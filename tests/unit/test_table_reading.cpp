@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the tables spreadsheets save: CSV in its dialects and .xlsx workbooks as other programs
 // write them (shared and inline strings, numbers stored as text, rows and cells without
 // references), and the faults that make a table unreadable.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Display and storage conversions between the Traditional edition's Big5 names and GBK, and the
 // UTF-8 <-> GBK helpers for the program's own texts.
 

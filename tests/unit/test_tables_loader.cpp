@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The text-table loader: field rules, line ends, every table's file, defaults, item categories,
 // level thresholds and missing files. Fixtures are GBK files written to a temporary directory.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the user types into the editor's boxes and names, before any edit is made of it: a name
 // holds no control characters, not only blanks, and only characters its file's code page holds,
 // within 49 bytes; a value box holds digits within its field's range. Each refusal says what is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving to disk: a temporary file beside the target renamed over it, so that a failed save
 // leaves the old file as it was and says why.
 

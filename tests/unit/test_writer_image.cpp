@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The file image the writer builds: every header byte, the sections per file kind, the texts.
 
 #include <gtest/gtest.h>

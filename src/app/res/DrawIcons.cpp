@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Draws the toolbar and application icons into the PNG files under res/. Run by hand when an
 // icon changes: tarnedit-draw-icons <output directory>.
 

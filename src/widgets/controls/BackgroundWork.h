@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Long work (reading a large table) on a thread of its own, so that the window keeps painting:
 // a modal progress dialog shows how far it has come and its 取消 asks the work to stop. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A list of entries with a check box each, laid out in columns with horizontal scrolling and
 // extended selection. Checks change only as the platform's check-list box changes them:

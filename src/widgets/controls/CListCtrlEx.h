@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The grid every list of the editor is built on: a report-style table with a column table, the
 // Windows-like mouse rules, context menu 132 and an in-place edit box for dialog hosts.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The table model behind CListCtrlEx. Owner-data: it knows only the row count and asks the page
 // for each cell the view paints; its rows are the page's shown rows (those its filter keeps). Stored text: it keeps the GBK text of every cell the host set.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The filter box above a grid page: "筛选" and a line edit whose words keep only the rows that
 // hold them. Esc in the box clears it. A page may have another bar (the item page's nation

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A row of tabs with one page per tab, the pages lying inside the container below the tabs.
 // Selecting a tab shows its page and hides the others. The main view holds its six grids in

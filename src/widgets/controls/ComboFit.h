@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Drop-down lists wide enough to read: their longest entry (and the placeholder shown before a
 // choice) whole in the combo's own font.

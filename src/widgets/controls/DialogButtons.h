@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The 确定 (1, default) and 取消 (2) buttons of the edit dialogs, wired to accept and reject.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Dialog units to pixels, from the dialog font's average character size, so that dialogs keep the
 // proportions of their templates whatever font is installed.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The data keeps its texts as GBK bytes; a widget turns them into the text it shows here, at the
 // last moment.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A dialog the player can resize opens at the size he last gave it: kept in the user's profile
 // ("Orvane"/"TarnEdit", Dialogs/KEY), never smaller than the dialog's layout needs nor larger

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The editor's value boxes (a dialog grid's in-place box, the general dialog's 头像): they take
 // decimal digits only, and a value outside its field's range is refused with a message that

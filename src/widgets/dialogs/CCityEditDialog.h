@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 城市修改 (dialog 131): six values of one or many cities in a two-column grid. The caller fills the
 // edit copy with the first selected city's values; after 确定 the edit copy holds the six values

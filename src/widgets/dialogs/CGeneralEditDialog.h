@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 武将修改 (dialog 130): edits one general or many at once. It shows an edit copy of the first
 // selected general and records in a change record every value the user touches; on 确定 it

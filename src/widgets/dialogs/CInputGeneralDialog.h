@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The picker of the general import (dialog 137): the generals of another file in a full general
 // grid (1024) without the 君主 column, sortable, whose 修改 edits those generals in the other

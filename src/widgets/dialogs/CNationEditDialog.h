@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The nation edit dialog (135): the ruler (君主) chosen from the generals serving in the nation's
 // teams, and the nation's treasury in an item grid, read-only. It only collects the choice; the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // 从表格导入修改: what a spreadsheet brought back would change (record, field, old and new value,
 // and how many), or every cell it cannot write back and why. 确定 is offered only when there is

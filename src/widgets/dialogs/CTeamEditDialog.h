@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The team edit dialog (134): the team's members (1011) and the generals free to join (1012); a
 // double-click, or 加入 / 移出 for the selected entry, moves a general from one list to the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The city page: one row per city, sorted by a header click; popup 2 (城市).
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The army-corps page: one row per army corps; popup 5 (部队). 修改 does nothing here.
 

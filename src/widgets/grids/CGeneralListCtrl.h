@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The general page: one row per general, sorted by a header click; popup 3 (武将) for a save,
 // 7 (新武将, with 增加) for a custom-general file, as its page logic says after each rebuild.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The team page: one row per team, sorted by a header click; popup 4 (队伍).
 

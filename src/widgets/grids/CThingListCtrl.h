@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The item page: one row per named item kind with the count of that kind in one nation's
 // treasury; popup 6 (物品). The nation edit dialog gives it the nation being edited; on the main

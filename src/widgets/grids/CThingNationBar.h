@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The nation chooser above the main window's item page: a drop-down of the open save's nations by
 // name. Choosing one makes the page count that nation's treasury; after a file is opened none is
