@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QTimer>
 
+#include <chrono>
 #include <thread>
 
 #include "pages/WorkProgress.h"
@@ -46,22 +47,23 @@ private slots:
         QTimer poll;
         connect(&poll, &QTimer::timeout, [&] {
             auto* dialog = qobject_cast<QProgressDialog*>(QApplication::activeModalWidget());
-            if (!dialog || dialog->value() <= 0)
+            if (!dialog || dialog->value() <= 0 || ticks < 5)
                 return;
             poll.stop();
             shownValue = dialog->value();
             QTest::mouseClick(dialog->findChild<QPushButton*>(), Qt::LeftButton);
         });
         poll.start(5);
-        bool stopped = false;
+        bool cancelled = false;
         RunBehindProgress(&window, QStringLiteral("long"), progress, [&] {
-            while (!progress.cancel)
+            // Ends on 取消, or after a while so that a failing test does not hang.
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+            while (!progress.cancel && std::chrono::steady_clock::now() < end)
                 std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            stopped = true;
+            cancelled = progress.cancel;
         });
-        QVERIFY(stopped);
+        QVERIFY(cancelled);
         QCOMPARE(shownValue, 250);  // a quarter of the way, in thousandths
-        QVERIFY(ticks > 3);
         QVERIFY(!QApplication::activeModalWidget());
     }
 };
