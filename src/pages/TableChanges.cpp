@@ -409,36 +409,7 @@ private:
     size_t otherEditionNames_ = 0;
 };
 
-// A table in memory, passed on row by row.
-class SSheetRows {
-public:
-    static void Feed(const STableSheet& sheet, STableRowSink& sink)
-    {
-        if (!sheet.name.empty())
-            sink.SheetName(sheet.name);
-        STableRow titles{sheet.titleRow, {}};
-        for (size_t c = 0; c < sheet.titles.size(); ++c)
-            if (!sheet.titles[c].empty())
-                titles.cells.push_back({static_cast<int>(c), sheet.titles[c], ECellKind::Text});
-        if (!sink.Row(std::move(titles)))
-            return;
-        for (STableRow row : sheet.rows)
-            if (!sink.Row(std::move(row)))
-                return;
-    }
-};
-
 }  // namespace
-
-STableComparison CompareTable(const STableSheet& sheet, const SSaveData& data, const STableTarget& target)
-{
-    STableComparison result;
-    SComparer comparer(data, target, result);
-    SSheetRows::Feed(sheet, comparer);
-    if (result.error.empty())
-        comparer.Finish();
-    return result;
-}
 
 STableComparison CompareTableFile(const std::string& path, const SSaveData& data, const STableTarget& target,
                                   SWorkProgress* progress)

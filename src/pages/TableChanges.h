@@ -60,15 +60,12 @@ struct STableTarget {
     std::optional<int32_t> nation;      // the nation whose treasury an items table counts
 };
 
-// Compares the table with the page of `data` it belongs to: from target.page, else the sheet's
-// name (a page's name or caption), else the page whose column titles the table's match best.
-// Values are held to the rules of everything the user types: the field's range, the rule for names
-// (stored in GBK, Big5 while the Traditional switch is on).
-STableComparison CompareTable(const STableSheet& sheet, const SSaveData& data, const STableTarget& target);
-
-// The same for the table in the file at `path`, read as it is compared, so that a table of any size
-// takes bounded memory. `progress` (may be null) tells how far it has come and may stop it; the
-// data must not change meanwhile.
+// Compares the table in the file at `path` with the page of `data` it belongs to: from
+// target.page, else the sheet's name (a page's name or caption), else the page whose column titles
+// the table's match best. Values are held to the rules of everything the user types: the field's
+// range, the rule for names (stored in GBK, Big5 while the Traditional switch is on). The table is
+// read as it is compared, so that one of any size takes bounded memory. `progress` (may be null)
+// tells how far it has come and may stop it; the data must not change meanwhile.
 STableComparison CompareTableFile(const std::string& path, const SSaveData& data, const STableTarget& target,
                                   SWorkProgress* progress);
 
