@@ -31,16 +31,12 @@ QTreeWidget* MakeComponentList(QWidget* parent)
     list->setEditTriggers(QAbstractItemView::NoEditTriggers);
     for (const SLicenseNotice& notice : ThirdPartyNotices())
         new QTreeWidgetItem(list, {notice.component, notice.version, notice.license});
-    // Every component and its whole license in sight without scrolling.
-    int width = 2 * list->frameWidth() + 4;
-    for (int column = 0; column < list->columnCount(); ++column) {
-        list->resizeColumnToContents(column);
-        width += list->columnWidth(column) + (column + 1 < list->columnCount() ? 0 : 8);
-    }
-    list->setMinimumWidth(width);
-    const int rows = std::max(list->topLevelItemCount(), 1);
-    const int rowHeight = list->sizeHintForRow(0) > 0 ? list->sizeHintForRow(0) : list->fontMetrics().height() + 4;
-    list->setMinimumHeight(list->header()->sizeHint().height() + rows * rowHeight + 2 * list->frameWidth() + 4);
+    // Every component and its whole license in sight without scrolling: the columns as wide as
+    // their texts, the list as large as its rows, in the style's measures (hence polished first).
+    list->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list->header()->setStretchLastSection(false);
+    list->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    list->ensurePolished();
     return list;
 }
 
@@ -77,7 +73,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     components_ = MakeComponentList(this);
     // The license text as wide as the list below leaves it beside the icon and the buttons.
     license->setFixedWidth(
-        std::max(units.X(160), components_->minimumWidth() - icon->width() - ok->minimumWidth() - units.X(20)));
+        std::max(units.X(160), components_->sizeHint().width() - icon->width() - ok->minimumWidth() - units.X(20)));
     connect(components_, &QTreeWidget::itemActivated, this, &CAboutDlg::ShowLicenses);
 
     auto* text = new QVBoxLayout;

@@ -6,6 +6,7 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QVBoxLayout>
 
 #include "app/LicenseNotices.h"
@@ -73,7 +74,10 @@ CLicenseDlg::CLicenseDlg(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(lists, 1);
     layout->addLayout(buttonRow);
-    resize(QFontMetrics(fixed).horizontalAdvance(QLatin1Char('M')) * 84 + entries_->minimumWidth() + 60, 520);
+    // Room for 84 columns of text (the notices keep within 80), within the screen.
+    const QSize wanted(QFontMetrics(fixed).horizontalAdvance(QLatin1Char('M')) * 84 + entries_->minimumWidth() + 60,
+                       520);
+    resize(wanted.boundedTo(screen()->availableGeometry().size() * 9 / 10));
     UseRememberedSize(*this, QStringLiteral("Licenses"));
 }
 

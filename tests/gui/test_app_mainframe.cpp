@@ -332,7 +332,11 @@ private slots:
         QCOMPARE(components->horizontalScrollBar()->maximum(), 0);
         const QAbstractItemView& view = *components;  // where the column's size hint is public
         for (int column = 0; column < components->columnCount(); ++column)
-            QVERIFY(components->columnWidth(column) >= view.sizeHintForColumn(column));
+            QVERIFY2(components->columnWidth(column) >= view.sizeHintForColumn(column),
+                     qPrintable(QStringLiteral("column %1: %2 < %3")
+                                    .arg(column)
+                                    .arg(components->columnWidth(column))
+                                    .arg(view.sizeHintForColumn(column))));
 
         components->setCurrentItem(components->topLevelItem(qt));
         QString shownText;
