@@ -12,6 +12,13 @@ add_custom_target(windows-runtime ALL
   COMMENT "Putting the DLLs, plugins and ICU data beside the programs"
   VERBATIM)
 
+# The linker's map of each program says which libraries went into it; deploy checks their notices.
+foreach(program tarnedit tarnedit-cli)
+  target_link_options(${program} PRIVATE LINKER:-Map=${CMAKE_BINARY_DIR}/${program}.map)
+endforeach()
+file(GLOB TARNEDIT_NOTICES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/licenses/*.txt
+     ${PROJECT_SOURCE_DIR}/licenses/common-licenses/*.txt ${PROJECT_SOURCE_DIR}/scripts/windows/patches/*.patch)
+
 set(TARNEDIT_ZIP_NAME TarnEdit-${PROJECT_VERSION}-windows-x64)
 set(TARNEDIT_ZIP_STAGE ${CMAKE_BINARY_DIR}/zip/${TARNEDIT_ZIP_NAME})
 set(TARNEDIT_ZIP ${CMAKE_BINARY_DIR}/${TARNEDIT_ZIP_NAME}.zip)
@@ -22,12 +29,14 @@ add_custom_command(OUTPUT ${TARNEDIT_ZIP}
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:tarnedit> $<TARGET_FILE:tarnedit-cli> ${TARNEDIT_README_ZH}
           ${TARNEDIT_ZIP_STAGE}
   COMMAND ${CMAKE_STRIP} ${TARNEDIT_ZIP_STAGE}/tarnedit.exe ${TARNEDIT_ZIP_STAGE}/tarnedit-cli.exe
-  COMMAND ${TARNEDIT_DEPLOY} ${TARNEDIT_WINDOWS_DEPS} ${TARNEDIT_ZIP_STAGE}
+  COMMAND ${TARNEDIT_DEPLOY} --notices --map ${CMAKE_BINARY_DIR}/tarnedit.map --map ${CMAKE_BINARY_DIR}/tarnedit-cli.map
+          ${TARNEDIT_WINDOWS_DEPS} ${TARNEDIT_ZIP_STAGE}
           ${TARNEDIT_ZIP_STAGE}/tarnedit.exe ${TARNEDIT_ZIP_STAGE}/tarnedit-cli.exe
   # libarchive marks the file names as UTF-8, which Windows' own unzip honours.
   COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/zip
           ${CMAKE_COMMAND} -E tar cf ${TARNEDIT_ZIP} --format=zip ${TARNEDIT_ZIP_NAME}
-  DEPENDS tarnedit tarnedit-cli ${TARNEDIT_README_ZH} ${TARNEDIT_DEPLOY}
+  DEPENDS tarnedit tarnedit-cli ${TARNEDIT_README_ZH} ${TARNEDIT_DEPLOY} ${PROJECT_SOURCE_DIR}/LICENSE
+          ${TARNEDIT_NOTICES} ${PROJECT_SOURCE_DIR}/scripts/licenses/check-notices
   COMMENT "Packing ${TARNEDIT_ZIP_NAME}.zip"
   VERBATIM)
 add_custom_target(windows-zip DEPENDS ${TARNEDIT_ZIP})

@@ -28,11 +28,13 @@ void NameApplication()
     QCoreApplication::setApplicationVersion(QStringLiteral(TARNEDIT_VERSION));
 }
 
-// Prints the help or the version and ends the program; needs no display.
+// Prints the help or the version and ends the program; needs no display. Qt prints the version as
+// "TarnEdit VERSION" (on Windows without a console in a message box); the license lines follow it.
 int AnswerOnTheTerminal(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     NameApplication();
+    QCoreApplication::setApplicationVersion(QStringLiteral(TARNEDIT_VERSION "\n" TARNEDIT_LICENSE_NOTICE));
     QCommandLineParser parser;
     AddEditorOptions(parser);
     parser.process(application);

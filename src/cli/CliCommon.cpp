@@ -75,7 +75,7 @@ const char* UsageText()
            "                     of this program)\n"
            "  --traditional      the file's names are Big5 (the game's Traditional edition)\n"
            "  -h, --help         print this text\n"
-           "  --version          print the program's version\n"
+           "  --version          print the program's version and license\n"
            "\n"
            "exit status: 0 success, 1 verify or diff found a difference, 2 a file cannot be\n"
            "read, is rejected or cannot be written, 64 usage error (or cells apply refuses)\n";

@@ -40,7 +40,7 @@ int RunCli(int argc, char** argv)
             return CLI_OK;
         }
         if (arg == "--version") {
-            std::puts("tarnedit-cli " TARNEDIT_VERSION);
+            std::puts("tarnedit-cli " TARNEDIT_VERSION "\n" TARNEDIT_LICENSE_NOTICE);
             return CLI_OK;
         }
         if (arg == "--traditional") {

@@ -1,18 +1,26 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The main window without a file: menus, keys, toolbar, status bar, tabs, title and about box.
+// The main window without a file: menus, keys, toolbar, status bar, tabs, title, about box and its
+// license window.
 
 #include <QLabel>
+#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QStatusBar>
 #include <QTabBar>
 #include <QTimer>
 #include <QToolBar>
+#include <QTreeWidget>
 
 #include "AppTestSupport.h"
+#include "Version.h"
 #include "app/CAboutDlg.h"
+#include "app/CLicenseDlg.h"
 
 namespace {
 
@@ -289,25 +297,93 @@ private slots:
             QCOMPARE(bar->findChild<QLabel*>(QString::number(59137 + i))->text(), indicators.at(i));
     }
 
-    void aboutBoxShowsNameVersionAndButton()
+    // The version, the license with its no-warranty sentence, and every component of the
+    // notices with its version and license, all in sight; 许可 opens the full texts at the
+    // chosen component, 确定 closes.
+    void aboutBoxShowsVersionLicenseAndComponents()
     {
         CAboutDlg about;
         QCOMPARE(about.objectName(), QStringLiteral("100"));
         QCOMPARE(about.windowTitle(), QStringLiteral("关于 TarnEdit"));
-        QStringList texts;
-        for (QLabel* label : about.findChildren<QLabel*>())
-            texts << label->text();
-        QVERIFY(texts.contains(QStringLiteral("TarnEdit 1.21 版")));
-        auto* ok = about.findChild<QPushButton*>(QStringLiteral("1"));
-        QVERIFY(ok);
-        QCOMPARE(ok->text(), QStringLiteral("确定"));
+        QCOMPARE(about.findChild<QLabel*>(QStringLiteral("version"))->text(),
+                 QStringLiteral("TarnEdit " TARNEDIT_VERSION " 版"));
+        const QString license = about.findChild<QLabel*>(QStringLiteral("license"))->text();
+        QVERIFY2(license.contains(QStringLiteral("GPL-3.0-or-later")), qPrintable(license));
+        QVERIFY2(license.contains(QStringLiteral("不提供任何担保")), qPrintable(license));
+
+        auto* components = about.findChild<QTreeWidget*>(QStringLiteral("components"));
+        QVERIFY(components);
+        QStringList names;
+        for (int row = 0; row < components->topLevelItemCount(); ++row) {
+            const QTreeWidgetItem* item = components->topLevelItem(row);
+            names << item->text(0);
+            QVERIFY2(QRegularExpression(QStringLiteral("^\\d+(\\.\\d+)+$")).match(item->text(1)).hasMatch(),
+                     qPrintable(item->text(0) + QStringLiteral(": ") + item->text(1)));
+            QVERIFY2(!item->text(2).isEmpty(), qPrintable(item->text(0)));
+        }
+        for (const char* library : {"Qt", "ICU", "zlib", "minizip", "libxlsxwriter", "pugixml"})
+            QVERIFY2(names.contains(QString::fromUtf8(library)), qPrintable(names.join(QLatin1Char(','))));
+        const int qt = static_cast<int>(names.indexOf(QStringLiteral("Qt")));
+        QCOMPARE(components->topLevelItem(qt)->text(2), QStringLiteral("LGPL-3.0-only"));
+
         about.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&about));
+        QCOMPARE(components->verticalScrollBar()->maximum(), 0);
+        QCOMPARE(components->horizontalScrollBar()->maximum(), 0);
+        const QAbstractItemView& view = *components;  // where the column's size hint is public
+        for (int column = 0; column < components->columnCount(); ++column)
+            QVERIFY2(components->columnWidth(column) >= view.sizeHintForColumn(column),
+                     qPrintable(QStringLiteral("column %1: %2 < %3")
+                                    .arg(column)
+                                    .arg(components->columnWidth(column))
+                                    .arg(view.sizeHintForColumn(column))));
+
+        components->setCurrentItem(components->topLevelItem(qt));
+        QString shownText;
+        QString firstEntry;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+            if (dialog && dialog != &about) {
+                shownText = dialog->findChild<QPlainTextEdit*>(QStringLiteral("text"))->toPlainText();
+                firstEntry = dialog->findChild<QListWidget*>(QStringLiteral("entries"))->item(0)->text();
+                dialog->reject();
+            }
+        });
+        QTest::mouseClick(about.findChild<QPushButton*>(QStringLiteral("licenses")), Qt::LeftButton);
+        QCOMPARE(firstEntry, QStringLiteral("TarnEdit"));
+        QVERIFY2(shownText.startsWith(QStringLiteral("Component: Qt\n")), qPrintable(shownText.left(200)));
+        QVERIFY(shownText.contains(QStringLiteral("Debian source: qt6-base ")));
+        QVERIFY(shownText.contains(QStringLiteral("qt6-base-directwrite-needs-direct2d.patch")));
+
+        auto* ok = about.findChild<QPushButton*>(QStringLiteral("1"));
+        QCOMPARE(ok->text(), QStringLiteral("确定"));
         QTest::mouseClick(ok, Qt::LeftButton);
         QCOMPARE(about.result(), static_cast<int>(QDialog::Accepted));
     }
 
+    // The 许可 window: TarnEdit's GPL text first, then each component's notice and the common
+    // licenses they refer to.
+    void licenseWindowShowsTheFullTexts()
+    {
+        CLicenseDlg dialog;
+        auto* entries = dialog.findChild<QListWidget*>(QStringLiteral("entries"));
+        auto* text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("text"));
+        QVERIFY(text->isReadOnly());
+        QVERIFY(text->toPlainText().contains(
+            QStringLiteral("GNU GENERAL PUBLIC LICENSE\n                       Version 3")));
+        QStringList titles;
+        for (int row = 0; row < entries->count(); ++row)
+            titles << entries->item(row)->text();
+        QVERIFY2(titles.contains(QStringLiteral("许可证全文：LGPL-3")), qPrintable(titles.join(QLatin1Char(','))));
+        entries->setCurrentRow(static_cast<int>(titles.indexOf(QStringLiteral("许可证全文：LGPL-3"))));
+        QVERIFY(text->toPlainText().contains(QStringLiteral("GNU LESSER GENERAL PUBLIC LICENSE")));
+        dialog.ShowComponent(QStringLiteral("ICU"));
+        QVERIFY(entries->currentItem()->text().startsWith(QStringLiteral("ICU ")));
+        QVERIFY(text->toPlainText().contains(QStringLiteral("UNICODE, INC. LICENSE AGREEMENT")));
+    }
+
     // Set TARNEDIT_GRAB_DIR to look at the main window on the demo save (made by tarnedit-mkdemo
-    // beside the tables): one PNG per tab, per menu, and the about box.
+    // beside the tables): one PNG per tab, per menu, the about box and its license window.
     void grabWindowForALook()
     {
         const QString dir = qEnvironmentVariable("TARNEDIT_GRAB_DIR");
@@ -342,6 +418,12 @@ private slots:
         QApplication::processEvents();
         save(about, QStringLiteral("about"));
         about.close();
+        CLicenseDlg licenses(&frame);
+        licenses.ShowComponent(QStringLiteral("Qt"));
+        licenses.show();
+        QApplication::processEvents();
+        save(licenses, QStringLiteral("licenses"));
+        licenses.close();
 
         // The real message boxes, grabbed and closed as they show.
         const auto grabNextBox = [&](const QString& name) {
