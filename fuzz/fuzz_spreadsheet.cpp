@@ -48,7 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     // CSV read in pieces (their size taken from the first byte) gives what it gives read whole.
     if (size > 1 && !(data[1] == 'P' && size > 4 && data[2] == 'K')) {
         const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
-        if (!SameRows(CsvRows(text, text.size()), CsvRows(text, size_t{data[0] % 16} + 1)))
+        if (!SameRows(CsvRows(text, text.size()), CsvRows(text, static_cast<size_t>(data[0] % 16) + 1)))
             __builtin_trap();
     }
     STableSheet sheet;
