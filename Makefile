@@ -12,6 +12,13 @@ WERROR        ?= OFF
 
 WINDOWS_DIR   ?= build-windows
 
+# Times written into the programs' resources and into the packages: the commit's, so that the same
+# commit builds the same bytes (cmake/Reproducible.cmake).
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
+
 .PHONY: deps configure build test test-sanitize lint format run bench fuzz demo install clean windows test-windows
 
 deps:
