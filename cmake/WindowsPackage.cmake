@@ -16,6 +16,7 @@ set(TARNEDIT_ZIP_NAME TarnEdit-${PROJECT_VERSION}-windows-x64)
 set(TARNEDIT_ZIP_STAGE ${CMAKE_BINARY_DIR}/zip/${TARNEDIT_ZIP_NAME})
 set(TARNEDIT_ZIP ${CMAKE_BINARY_DIR}/${TARNEDIT_ZIP_NAME}.zip)
 set(TARNEDIT_README_ZH ${PROJECT_SOURCE_DIR}/src/app/windows/说明.txt)
+set(TARNEDIT_PACK ${PROJECT_SOURCE_DIR}/scripts/pack-archive)
 add_custom_command(OUTPUT ${TARNEDIT_ZIP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/zip ${TARNEDIT_ZIP}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${TARNEDIT_ZIP_STAGE}
@@ -24,10 +25,10 @@ add_custom_command(OUTPUT ${TARNEDIT_ZIP}
   COMMAND ${CMAKE_STRIP} ${TARNEDIT_ZIP_STAGE}/tarnedit.exe ${TARNEDIT_ZIP_STAGE}/tarnedit-cli.exe
   COMMAND ${TARNEDIT_DEPLOY} ${TARNEDIT_WINDOWS_DEPS} ${TARNEDIT_ZIP_STAGE}
           ${TARNEDIT_ZIP_STAGE}/tarnedit.exe ${TARNEDIT_ZIP_STAGE}/tarnedit-cli.exe
-  # libarchive marks the file names as UTF-8, which Windows' own unzip honours.
-  COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/zip
-          ${CMAKE_COMMAND} -E tar cf ${TARNEDIT_ZIP} --format=zip ${TARNEDIT_ZIP_NAME}
-  DEPENDS tarnedit tarnedit-cli ${TARNEDIT_README_ZH} ${TARNEDIT_DEPLOY}
+  # The same files give the same zip (times from SOURCE_DATE_EPOCH); names marked as UTF-8, which
+  # Windows' own unzip honours.
+  COMMAND ${TARNEDIT_PACK} ${TARNEDIT_ZIP} ${TARNEDIT_ZIP_STAGE}
+  DEPENDS tarnedit tarnedit-cli ${TARNEDIT_README_ZH} ${TARNEDIT_DEPLOY} ${TARNEDIT_PACK}
   COMMENT "Packing ${TARNEDIT_ZIP_NAME}.zip"
   VERBATIM)
 add_custom_target(windows-zip DEPENDS ${TARNEDIT_ZIP})
