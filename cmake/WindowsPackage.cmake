@@ -15,7 +15,9 @@ add_custom_target(windows-runtime ALL
 set(TARNEDIT_ZIP_NAME TarnEdit-${PROJECT_VERSION}-windows-x64)
 set(TARNEDIT_ZIP_STAGE ${CMAKE_BINARY_DIR}/zip/${TARNEDIT_ZIP_NAME})
 set(TARNEDIT_ZIP ${CMAKE_BINARY_DIR}/${TARNEDIT_ZIP_NAME}.zip)
-set(TARNEDIT_README_ZH ${PROJECT_SOURCE_DIR}/src/app/windows/说明.txt)
+# 说明.txt, for the player, names the version.
+set(TARNEDIT_README_ZH ${CMAKE_BINARY_DIR}/说明.txt)
+configure_file(${PROJECT_SOURCE_DIR}/src/app/windows/说明.txt.in ${TARNEDIT_README_ZH} @ONLY NEWLINE_STYLE CRLF)
 set(TARNEDIT_PACK ${PROJECT_SOURCE_DIR}/scripts/pack-archive)
 add_custom_command(OUTPUT ${TARNEDIT_ZIP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/zip ${TARNEDIT_ZIP}
