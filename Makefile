@@ -11,8 +11,17 @@ JOBS          ?= $(shell nproc)
 WERROR        ?= OFF
 
 WINDOWS_DIR   ?= build-windows
+RELEASE_DIR   ?= build-release
 
-.PHONY: deps configure build test test-sanitize lint format run bench fuzz demo install clean windows test-windows
+# Times written into the programs' resources and into the packages: the commit's, so that the same
+# commit builds the same bytes (cmake/Reproducible.cmake).
+SOURCE_DATE_EPOCH ?= $(shell git log -1 --format=%ct 2>/dev/null)
+ifneq ($(SOURCE_DATE_EPOCH),)
+export SOURCE_DATE_EPOCH
+endif
+
+.PHONY: deps configure build test test-sanitize lint format run bench fuzz demo install clean windows test-windows \
+        release check-reproducible
 
 deps:
 	@scripts/install-deps
@@ -76,5 +85,14 @@ windows:
 test-windows: build
 	@scripts/windows/test $(WINDOWS_DIR)
 
+# What a player downloads, in $(RELEASE_DIR)/: the Windows zip, the Linux tarball and SHA256SUMS,
+# built from empty folders at a commit. The same commit gives the same bytes.
+release:
+	@scripts/release $(RELEASE_DIR)
+
+# The release built twice from empty folders and compared byte for byte.
+check-reproducible:
+	@scripts/check-reproducible
+
 clean:
-	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR) $(WINDOWS_DIR)
+	rm -rf $(BUILD_DIR) $(FUZZ_DIR) $(SANITIZE_DIR) $(WINDOWS_DIR) $(RELEASE_DIR) build-reproducible

@@ -22,7 +22,10 @@ file(GLOB TARNEDIT_NOTICES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/licenses/*.tx
 set(TARNEDIT_ZIP_NAME TarnEdit-${PROJECT_VERSION}-windows-x64)
 set(TARNEDIT_ZIP_STAGE ${CMAKE_BINARY_DIR}/zip/${TARNEDIT_ZIP_NAME})
 set(TARNEDIT_ZIP ${CMAKE_BINARY_DIR}/${TARNEDIT_ZIP_NAME}.zip)
-set(TARNEDIT_README_ZH ${PROJECT_SOURCE_DIR}/src/app/windows/说明.txt)
+# 说明.txt, for the player, names the version.
+set(TARNEDIT_README_ZH ${CMAKE_BINARY_DIR}/说明.txt)
+configure_file(${PROJECT_SOURCE_DIR}/src/app/windows/说明.txt.in ${TARNEDIT_README_ZH} @ONLY NEWLINE_STYLE CRLF)
+set(TARNEDIT_PACK ${PROJECT_SOURCE_DIR}/scripts/pack-archive)
 add_custom_command(OUTPUT ${TARNEDIT_ZIP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${CMAKE_BINARY_DIR}/zip ${TARNEDIT_ZIP}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${TARNEDIT_ZIP_STAGE}
@@ -32,10 +35,10 @@ add_custom_command(OUTPUT ${TARNEDIT_ZIP}
   COMMAND ${TARNEDIT_DEPLOY} --notices --map ${CMAKE_BINARY_DIR}/tarnedit.map --map ${CMAKE_BINARY_DIR}/tarnedit-cli.map
           ${TARNEDIT_WINDOWS_DEPS} ${TARNEDIT_ZIP_STAGE}
           ${TARNEDIT_ZIP_STAGE}/tarnedit.exe ${TARNEDIT_ZIP_STAGE}/tarnedit-cli.exe
-  # libarchive marks the file names as UTF-8, which Windows' own unzip honours.
-  COMMAND ${CMAKE_COMMAND} -E chdir ${CMAKE_BINARY_DIR}/zip
-          ${CMAKE_COMMAND} -E tar cf ${TARNEDIT_ZIP} --format=zip ${TARNEDIT_ZIP_NAME}
-  DEPENDS tarnedit tarnedit-cli ${TARNEDIT_README_ZH} ${TARNEDIT_DEPLOY} ${PROJECT_SOURCE_DIR}/LICENSE
+  # The same files give the same zip (times from SOURCE_DATE_EPOCH); names marked as UTF-8, which
+  # Windows' own unzip honours.
+  COMMAND ${TARNEDIT_PACK} ${TARNEDIT_ZIP} ${TARNEDIT_ZIP_STAGE}
+  DEPENDS tarnedit tarnedit-cli ${TARNEDIT_README_ZH} ${TARNEDIT_DEPLOY} ${TARNEDIT_PACK} ${PROJECT_SOURCE_DIR}/LICENSE
           ${TARNEDIT_NOTICES} ${PROJECT_SOURCE_DIR}/scripts/licenses/check-notices
   COMMENT "Packing ${TARNEDIT_ZIP_NAME}.zip"
   VERBATIM)
