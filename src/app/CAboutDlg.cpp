@@ -56,6 +56,8 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 
     auto* version = new QLabel(QStringLiteral("TarnEdit " TARNEDIT_VERSION " 版"), this);
     version->setObjectName(QStringLiteral("version"));
+    auto* copyright = new QLabel(QStringLiteral(TARNEDIT_COPYRIGHT), this);
+    copyright->setObjectName(QStringLiteral("copyright"));
     auto* license = new QLabel(TarnEditLicenseSummary(), this);
     license->setObjectName(QStringLiteral("license"));
     license->setWordWrap(true);
@@ -78,6 +80,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 
     auto* text = new QVBoxLayout;
     text->addWidget(version);
+    text->addWidget(copyright);
     text->addSpacing(units.Y(4));
     text->addWidget(license);
     text->addStretch();

@@ -11,13 +11,13 @@
 #include <cstdio>
 #include <string>
 
+#include "Version.h"
 #include "app/CMainFrame.h"
 #include "app/CTarnEditApp.h"
 #include "app/DisplayCheck.h"
 #include "app/EditorOptions.h"
 #include "app/QuitAfterPaint.h"
 #include "savedata/FileSizeLimit.h"
-#include "Version.h"
 
 namespace {
 
@@ -34,7 +34,8 @@ int AnswerOnTheTerminal(int argc, char** argv)
 {
     QCoreApplication application(argc, argv);
     NameApplication();
-    QCoreApplication::setApplicationVersion(QStringLiteral(TARNEDIT_VERSION "\n" TARNEDIT_LICENSE_NOTICE));
+    QCoreApplication::setApplicationVersion(
+        QStringLiteral(TARNEDIT_VERSION "\n" TARNEDIT_LICENSE_NOTICE "\n" TARNEDIT_COPYRIGHT));
     QCommandLineParser parser;
     AddEditorOptions(parser);
     parser.process(application);

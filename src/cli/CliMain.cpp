@@ -7,10 +7,10 @@
 #include <string>
 #include <string_view>
 
+#include "Version.h"
 #include "cli/CliCommon.h"
 #include "savedata/FileSizeLimit.h"
 #include "tables/NameTables.h"
-#include "Version.h"
 
 namespace {
 
@@ -20,9 +20,8 @@ struct SCommand {
 };
 
 constexpr SCommand kCommands[] = {
-    {"info", RunInfo},     {"roundtrip", RunRoundtrip}, {"verify", RunVerify},
-    {"export", RunExport}, {"diff", RunDiff},       {"set", RunSet},
-    {"apply", RunApply},
+    {"info", RunInfo}, {"roundtrip", RunRoundtrip}, {"verify", RunVerify}, {"export", RunExport}, {"diff", RunDiff},
+    {"set", RunSet},   {"apply", RunApply},
 };
 
 }  // namespace
@@ -40,7 +39,7 @@ int RunCli(int argc, char** argv)
             return CLI_OK;
         }
         if (arg == "--version") {
-            std::puts("tarnedit-cli " TARNEDIT_VERSION "\n" TARNEDIT_LICENSE_NOTICE);
+            std::puts("tarnedit-cli " TARNEDIT_VERSION "\n" TARNEDIT_LICENSE_NOTICE "\n" TARNEDIT_COPYRIGHT);
             return CLI_OK;
         }
         if (arg == "--traditional") {
