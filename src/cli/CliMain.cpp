@@ -63,8 +63,10 @@ int RunCli(int argc, char** argv)
         return UsageError("no command given");
     if (tablesGiven && !IsDirectory(context.tablesDir))
         return FileError(context.tablesDir, "not a directory");
-    if (!tablesGiven)
-        context.tablesDir = ExecutableDirectory();
+    if (!tablesGiven) {
+        const std::string found = FindTablesNear(ExecutableDirectory());
+        context.tablesDir = found.empty() ? ExecutableDirectory() : found;
+    }
 
     const std::string_view name = argv[i];
     const CliArgs args(argv + i + 1, argv + argc);
