@@ -112,7 +112,7 @@ bool LockTemporary(HANDLE file, DWORD flags)
 std::wstring InDirectory(const std::wstring& directory, const std::wstring& name)
 {
     const bool separated = !directory.empty() && (directory.back() == L'\\' || directory.back() == L'/');
-    return directory + (separated ? L"" : L"\\") + name;
+    return LongPathReady(directory + (separated ? L"" : L"\\") + name);
 }
 
 std::wstring RandomTemporaryName()
