@@ -138,11 +138,21 @@ bool CTarnEditDoc::OnSaveDocument(const QString& path)
         }
     }
     std::string error;
+    bool inUse = false;
     const auto content = [this](const SByteSink& write) { return SerializeSave(data_, write); };
-    if (!openedFile_.Save(target, content, &error)) {
-        ShowError(messageParent_, QStringLiteral("无法保存文件“%1”。\n%2")
-                                      .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
-        return false;
+    if (!openedFile_.Save(target, content, &error, &inUse)) {
+        const QString text =
+            QStringLiteral("无法保存文件“%1”。\n%2").arg(QDir::toNativeSeparators(path), QString::fromStdString(error));
+        if (!inUse) {
+            ShowError(messageParent_, text);
+            return false;
+        }
+        // Held by another program for longer than the retries waited; it may let go later.
+        switch (AskRetryFileInUse(messageParent_, text)) {
+        case QMessageBox::Retry: return OnSaveDocument(path);
+        case QMessageBox::Save: return DoSaveAs();
+        default: return false;
+        }
     }
     undoStack_.setClean();
     SetPathName(path);

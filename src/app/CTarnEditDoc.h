@@ -51,8 +51,9 @@ public:
     // Writes the file. A file is kept as NAME.bak before the first save over it since the opening
     // (the file opened as it was opened, another as it is on disk: SOpenedFile::Save); saving over a
     // file another program changed asks first (覆盖 / 另存为 / 取消), a file the user may not
-    // write is not replaced and 另存为 is offered instead. A failure is reported, leaves the file
-    // on disk and keeps the modified flag.
+    // write is not replaced and 另存为 is offered instead, and a file another program kept open
+    // past the retries offers 重试 / 另存为 / 取消. A failure is reported, leaves the file on disk
+    // and keeps the modified flag.
     bool OnSaveDocument(const QString& path);
 
     // When the window becomes active: if another program changed the file since it was read or

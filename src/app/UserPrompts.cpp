@@ -258,6 +258,15 @@ QMessageBox::StandardButton AskSaveAsWriteProtected(QWidget* parent, const QStri
                QMessageBox::Cancel);
 }
 
+QMessageBox::StandardButton AskRetryFileInUse(QWidget* parent, const QString& text)
+{
+    return Ask(parent, {PromptKind::FileInUse, text}, QMessageBox::Warning,
+               {{QMessageBox::Retry, QStringLiteral("重试")},
+                {QMessageBox::Save, QStringLiteral("另存为")},
+                {QMessageBox::Cancel, QStringLiteral("取消")}},
+               QMessageBox::Cancel);
+}
+
 bool AskChooseGameFolder(QWidget* parent, const QString& programDirectory)
 {
     const QMessageBox::StandardButton answer =

@@ -19,6 +19,7 @@ enum class PromptKind {
     ChangedFileKeptEdits,  // a notice: the edits stay
     OverwriteChangedFile,  // 覆盖 = Yes, 另存为 = Save, 取消 = Cancel
     WriteProtectedFile,    // 另存为 = Save, 取消 = Cancel
+    FileInUse,             // 重试 = Retry, 另存为 = Save, 取消 = Cancel
     ChooseGameFolder,      // 是 / 否: look for the game's folder now
 };
 
@@ -104,6 +105,10 @@ QMessageBox::StandardButton AskOverwriteChangedFile(QWidget* parent, const QStri
 
 // Saving over a file the user may not write: Save (另存为) or Cancel (取消).
 QMessageBox::StandardButton AskSaveAsWriteProtected(QWidget* parent, const QString& path);
+
+// A save failed because another program (the game, a scanner, a sync client) kept the file open:
+// `text` says so; Retry (重试), Save (另存为) or Cancel (取消).
+QMessageBox::StandardButton AskRetryFileInUse(QWidget* parent, const QString& text);
 
 // No game tables were found: explains why the game's folder is needed; true to choose it now.
 bool AskChooseGameFolder(QWidget* parent, const QString& programDirectory);

@@ -97,7 +97,8 @@ enum class EReplaceResult { Done, Failed, UnnamedUnavailable };
 
 // One attempt at the replacement of `target`, with an unnamed temporary file or a named one.
 EReplaceResult Replace(const std::string& path, const std::string& target, const std::string& permissionsOf,
-                       const SFileContent& content, bool unnamed, std::string* error, SFileIdentity* written)
+                       const SFileContent& content, bool unnamed, std::string* error, SFileIdentity* written,
+                       bool& inUse)
 {
     const std::string directory = DirectoryOf(target);
     STemporaryFile file;
@@ -154,6 +155,7 @@ EReplaceResult Replace(const std::string& path, const std::string& target, const
     }
     if (const int err = ReplaceByRename(file.path, target); err != 0) {
         DiscardTemporary(file);
+        inUse = err == EBUSY;
         WriteFailed(error, FormatText("无法用新文件替换“%s”：%s", path.c_str(), ErrnoTextZh(err).c_str()));
         return EReplaceResult::Failed;
     }
@@ -258,8 +260,11 @@ bool WriteFileReplacing(const std::string& path, const uint8_t* bytes, size_t le
 }
 
 bool WriteFileReplacing(const std::string& path, const SFileContent& content, std::string* error,
-                        SFileIdentity* written, const SReplaceOptions& options)
+                        SFileIdentity* written, const SReplaceOptions& options, bool* inUse)
 {
+    bool held = false;
+    if (inUse)
+        *inUse = false;
     std::string target;
     SFileInfo info;
     if (!ResolveAndCheck(path, options, target, info, error))
@@ -271,9 +276,11 @@ bool WriteFileReplacing(const std::string& path, const SFileContent& content, st
 
     EReplaceResult result = EReplaceResult::UnnamedUnavailable;
     if (!g_saveTestHooks.namedTemporaryOnly)
-        result = Replace(path, target, permissionsOf, content, true, error, written);
+        result = Replace(path, target, permissionsOf, content, true, error, written, held);
     if (result == EReplaceResult::UnnamedUnavailable)
-        result = Replace(path, target, permissionsOf, content, false, error, written);
+        result = Replace(path, target, permissionsOf, content, false, error, written, held);
+    if (inUse)
+        *inUse = held;
     return result == EReplaceResult::Done;
 }
 
