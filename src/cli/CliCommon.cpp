@@ -3,7 +3,6 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 
 #include "savedata/FileIO.h"
 #include "savedata/OpenedFile.h"
@@ -83,13 +82,13 @@ const char* UsageText()
 
 int UsageError(const std::string& reason)
 {
-    std::fprintf(stderr, "tarnedit-cli: %s\n\n%s", reason.c_str(), UsageText());
+    WriteStderr("tarnedit-cli: " + reason + "\n\n" + UsageText());
     return CLI_USAGE;
 }
 
 int FileError(const std::string& path, const std::string& reason)
 {
-    std::fprintf(stderr, "tarnedit-cli: %s: %s\n", path.c_str(), reason.c_str());
+    WriteStderr("tarnedit-cli: " + path + ": " + reason + "\n");
     return CLI_FILE_ERROR;
 }
 
@@ -101,7 +100,7 @@ bool ReadFile(const std::string& path, SFileBytes& bytes)
     if (ReadWholeFile(path, bytes, &error))
         return true;
     // The message names the file already.
-    std::fprintf(stderr, "tarnedit-cli: %s\n", error.message.c_str());
+    WriteStderr("tarnedit-cli: " + error.message + "\n");
     return false;
 }
 
@@ -197,9 +196,4 @@ bool ParseInt32(const std::string& text, int32_t& value)
     const char* last = first + text.size();
     const auto [end, code] = std::from_chars(first, last, value);
     return !text.empty() && code == std::errc() && end == last;
-}
-
-void WriteStdout(const std::string& bytes)
-{
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
 }

@@ -2,7 +2,6 @@
 // tarnedit-cli: reads the global options and hands the rest to one command.
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -36,11 +35,11 @@ int RunCli(int argc, char** argv)
     for (; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "-h" || arg == "--help") {
-            std::fputs(UsageText(), stdout);
+            WriteStdout(UsageText());
             return CLI_OK;
         }
         if (arg == "--version") {
-            std::puts("tarnedit-cli " TARNEDIT_VERSION);
+            WriteStdout("tarnedit-cli " TARNEDIT_VERSION "\n");
             return CLI_OK;
         }
         if (arg == "--traditional") {
@@ -74,7 +73,7 @@ int RunCli(int argc, char** argv)
         if (command.name != name)
             continue;
         const int status = command.run(context, args);
-        if (std::fflush(stdout) != 0)
+        if (!FlushStdout())
             return FileError("stdout", std::string("cannot write: ") + std::strerror(errno));
         return status;
     }
