@@ -9,6 +9,7 @@
 #include "savedata/SaveData.h"
 #include "savedata/SaveReader.h"
 #include "savedata/SaveWriter.h"
+#include "savedata/VirtualStore.h"
 #include "tables/NameTables.h"
 
 
@@ -96,6 +97,11 @@ namespace {
 
 bool ReadFile(const std::string& path, SFileBytes& bytes)
 {
+    // An old game under Program Files reads and writes Windows' copy of its saves: the command
+    // works on the file it was given, and says where the game's copy is.
+    if (const std::string copy = VirtualStoreCopy(path); !copy.empty())
+        WriteStderr("tarnedit-cli: " + path + ": note: the game reads and writes Windows' copy of this file, " + copy +
+                    "\n");
     SReadError error;
     if (ReadWholeFile(path, bytes, &error))
         return true;

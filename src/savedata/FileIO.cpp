@@ -9,6 +9,7 @@
 #include "savedata/FilePlatform.h"
 #include "savedata/FormatText.h"
 #include "savedata/SaveReader.h"
+#include "savedata/VirtualStore.h"
 
 using namespace FilePlatform;
 
@@ -58,6 +59,18 @@ int ResolveLinks(const std::string& path, std::string& target)
     return ELOOP;
 }
 
+// Why `path` may not be written when the system says "no right": `usual`, or, in a folder only
+// administrators may change (Program Files), that, and where the game keeps its own copy.
+std::string NoRightText(const std::string& path, const char* usual)
+{
+    if (!IsInVirtualizedFolder(path))
+        return usual;
+    std::string text = "它所在的文件夹（例如 Program Files）需要管理员权限才能修改";
+    if (const std::string copy = VirtualStoreCopy(path); !copy.empty())
+        text += FormatText("；游戏读写的是 Windows 为它保存的副本“%s”", copy.c_str());
+    return text;
+}
+
 // What is at `target` (not followed) when it may be replaced, or false with the reason.
 bool CheckTarget(const std::string& path, const std::string& target, const SReplaceOptions& options,
                  SFileInfo& info, std::string* error)
@@ -77,7 +90,7 @@ bool CheckTarget(const std::string& path, const std::string& target, const SRepl
     }
     if (const int err = CheckWritable(target); err != 0)
         return WriteFailed(error, FormatText("无法覆盖“%s”：%s", path.c_str(),
-                                             err == EACCES || err == EPERM ? "文件是只读的（没有写入权限）"
+                                             err == EACCES || err == EPERM ? NoRightText(target, "文件是只读的（没有写入权限）").c_str()
                                                                            : ErrnoTextZh(err).c_str()));
     return true;
 }
@@ -105,7 +118,8 @@ EReplaceResult Replace(const std::string& path, const std::string& target, const
     if (const int err = CreateTemporary(directory, unnamed, file); err != 0) {
         if (unnamed)
             return EReplaceResult::UnnamedUnavailable;
-        WriteFailed(error, FormatText("无法在目录“%s”中创建临时文件：%s", directory.c_str(), ErrnoTextZh(err).c_str()));
+        const std::string reason = err == EACCES || err == EPERM ? NoRightText(target, "没有权限") : ErrnoTextZh(err);
+        WriteFailed(error, FormatText("无法在目录“%s”中创建临时文件：%s", directory.c_str(), reason.c_str()));
         return EReplaceResult::Failed;
     }
     Reached(ESaveStep::TemporaryCreated);
