@@ -84,9 +84,9 @@ DWORD RetryWhileHeld(const Attempt& attempt)
     return attempt() ? ERROR_SUCCESS : ::GetLastError();
 }
 
-// Whether another program has the file at `path` open without sharing it for deletion. Access
-// denied is also what a missing right gives; this tells the two apart.
-bool IsHeldByAnother(const std::wstring& path)
+// Whether another program has the file at `path` open without sharing it for deletion: opening
+// it for deletion then fails with a sharing violation.
+bool IsHeldAgainstDeletion(const std::wstring& path)
 {
     const HANDLE file = ::CreateFileW(path.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING,
                                       FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
@@ -95,6 +95,24 @@ bool IsHeldByAnother(const std::wstring& path)
         return false;
     }
     return ::GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+// Whether "access denied" on replacing the regular file at `target` came from another program
+// holding it rather than from a missing right. One that shares deletion still keeps a file from
+// being replaced while it is open, yet lets us open it for deletion; a read-only file would be
+// refused the same way and is no held file.
+bool IsTargetHeld(const std::wstring& target)
+{
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES ||
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_REPARSE_POINT)))
+        return false;
+    const HANDLE file = ::CreateFileW(target.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return ::GetLastError() == ERROR_SHARING_VIOLATION;
+    ::CloseHandle(file);
+    return true;
 }
 
 // File times count 100 ns steps since 1601.
@@ -413,7 +431,7 @@ int ReplaceByRename(const std::string& from, const std::string& to)
     if (error == ERROR_SUCCESS)
         return 0;
     const bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
-                      (error == ERROR_ACCESS_DENIED && (IsHeldByAnother(target) || IsHeldByAnother(source)));
+                      (error == ERROR_ACCESS_DENIED && (IsTargetHeld(target) || IsHeldAgainstDeletion(source)));
     return held ? EBUSY : ErrnoOf(error);
 }
 

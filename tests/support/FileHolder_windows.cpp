@@ -8,38 +8,37 @@
 
 namespace {
 
-// Whether some program has the file open without sharing it for deletion.
-bool IsHeld(const std::wstring& path)
+// A name of its own for the event each holder sets once it holds its file.
+std::wstring NewEventName()
 {
-    const HANDLE file = ::CreateFileW(path.c_str(), DELETE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
-                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
-        return ::GetLastError() == ERROR_SHARING_VIOLATION;
-    ::CloseHandle(file);
-    return false;
+    static unsigned count = 0;
+    return L"Local\\tarnedit-test-hold-" + std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(++count);
 }
 
 }  // namespace
 
-SFileHolder::SFileHolder(const std::string& path, unsigned milliseconds)
+SFileHolder::SFileHolder(const std::string& path, unsigned milliseconds, EHolderSharing sharing)
 {
+    const std::wstring eventName = NewEventName();
+    const HANDLE held = ::CreateEventW(nullptr, TRUE, FALSE, eventName.c_str());
+    if (!held)
+        return;
     // The helper lies beside the test programs.
     const std::wstring program = WidePath(ExecutableDirectory()) + L"\\hold_file.exe";
-    const std::wstring file = WidePath(path);
-    std::wstring commandLine = L"hold_file \"" + file + L"\" " + std::to_wstring(milliseconds);
+    std::wstring commandLine = L"hold_file \"" + WidePath(path) + L"\" " + std::to_wstring(milliseconds) + L" " +
+                               eventName + (sharing == EHolderSharing::All ? L" share-delete" : L"");
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
-                          nullptr, &startup, &process))
-        return;
-    ::CloseHandle(process.hThread);
-    process_ = process.hProcess;
-    for (int wait = 0; wait < 1000 && !holding_; ++wait) {
-        holding_ = IsHeld(file);
-        if (!holding_ && ::WaitForSingleObject(process.hProcess, 10) == WAIT_OBJECT_0)
-            break;  // it could not open the file
+    if (::CreateProcessW(program.c_str(), commandLine.data(), nullptr, nullptr, FALSE, CREATE_NO_WINDOW, nullptr,
+                         nullptr, &startup, &process)) {
+        ::CloseHandle(process.hThread);
+        process_ = process.hProcess;
+        // Held, or the helper ended without holding it (it could not open the file).
+        const HANDLE either[] = {held, process.hProcess};
+        holding_ = ::WaitForMultipleObjects(2, either, FALSE, 10000) == WAIT_OBJECT_0;
     }
+    ::CloseHandle(held);
 }
 
 SFileHolder::~SFileHolder()

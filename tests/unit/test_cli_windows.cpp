@@ -70,7 +70,8 @@ TEST(CliOnWindows, SetWaitsForAProgramHoldingTheSaveAndRefusesOnceItHoldsItTooLo
     EXPECT_NE(saved, original);
     EXPECT_EQ(Contents(BackupPath(save)), original);
 
-    const SFileHolder holder(save, 10000);
+    // This one shares deletion, which still keeps the save from being replaced.
+    const SFileHolder holder(save, 10000, EHolderSharing::All);
     ASSERT_TRUE(holder.Holding());
     const SCliResult result = box.Run(SetMoney(save, 777));
     EXPECT_EQ(result.status, 2);

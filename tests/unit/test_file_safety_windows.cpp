@@ -220,25 +220,29 @@ TEST_F(WindowsFileSafetyTest, SaveWaitsForAProgramHoldingTheFileForAMoment)
 }
 
 // Held past the retries (about two seconds), the save or its backup is refused with the reason,
-// and both are whole: the save as it was, the backup complete or as it was, no temporary left.
+// and both are whole: the save as it was, the backup complete or as it was, no temporary left. A
+// program that shares deletion still keeps the file from being replaced; Windows then says only
+// "access denied", which is no missing right here.
 TEST_F(WindowsFileSafetyTest, FileHeldPastTheRetriesIsRefusedAndLeftWhole)
 {
     const Bytes oldBackup = SmallGeneralsBytes();
     const struct {
         const char* held;
+        EHolderSharing sharing;
         Bytes backupAfter;
     } cases[] = {
-        {"第一关.sav", older},         // the backup is written first, complete
-        {"第一关.sav.bak", oldBackup},  // nothing is written
+        {"第一关.sav", EHolderSharing::ReadWrite, older},         // the backup is written first, complete
+        {"第一关.sav.bak", EHolderSharing::ReadWrite, oldBackup},  // nothing is written
+        {"第一关.sav", EHolderSharing::All, older},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.held);
+        SCOPED_TRACE(std::string(c.held) + (c.sharing == EHolderSharing::All ? ", sharing deletion" : ""));
         const std::string path = Path("第一关.sav");
         Put(path, older);
         Put(BackupPath(path), oldBackup);
         SOpenedFile file;
         OpenAsEditor(file, path);
-        const SFileHolder holder(Path(c.held), 10000);
+        const SFileHolder holder(Path(c.held), 10000, c.sharing);
         ASSERT_TRUE(holder.Holding());
         std::string error;
         bool inUse = false;
