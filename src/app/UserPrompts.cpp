@@ -276,16 +276,16 @@ QMessageBox::StandardButton AskOpenGameCopy(QWidget* parent, const QString& path
     const auto modified = [](const QString& file) {
         return QFileInfo(file).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
     };
-    const QString text =
-        QStringLiteral("游戏使用的不是这个文件。\n"
-                       "它位于受保护的文件夹中，游戏在那里保存时，Windows 把修改存进了一个副本，"
-                       "此后游戏读取和保存的都是那个副本。修改这个文件，游戏中不会看到变化。");
-    const QString files = QStringLiteral("游戏使用的副本（修改于 %1）：\n%2\n\n此文件（修改于 %3）：\n%4")
-                              .arg(modified(copy), QDir::toNativeSeparators(copy), modified(path),
-                                   QDir::toNativeSeparators(path));
-    return Ask(parent, {PromptKind::GameUsesCopy, text, files}, QMessageBox::Question,
-               {{QMessageBox::Yes, QStringLiteral("打开游戏使用的副本")}, {QMessageBox::No, QStringLiteral("仍然打开此文件")}},
-               QMessageBox::No);
+    const QString text = QStringLiteral("游戏使用的不是这个文件。\n"
+                                        "它位于受保护的文件夹中，游戏在那里保存时，Windows 把修改存进了一个副本，"
+                                        "此后游戏读取和保存的都是那个副本。修改这个文件，游戏中不会看到变化。");
+    const QString files =
+        QStringLiteral("游戏使用的副本（修改于 %1）：\n%2\n\n此文件（修改于 %3）：\n%4")
+            .arg(modified(copy), QDir::toNativeSeparators(copy), modified(path), QDir::toNativeSeparators(path));
+    return Ask(
+        parent, {PromptKind::GameUsesCopy, text, files}, QMessageBox::Question,
+        {{QMessageBox::Yes, QStringLiteral("打开游戏使用的副本")}, {QMessageBox::No, QStringLiteral("仍然打开此文件")}},
+        QMessageBox::No);
 }
 
 QMessageBox::StandardButton AskRetryFileInUse(QWidget* parent, const QString& text)

@@ -76,8 +76,8 @@ int ReportRefusals(const std::string& table, const STableComparison& comparison)
     }
     if (const std::string edition = EditionProblemText(comparison, true); !edition.empty())
         WriteStderr("tarnedit-cli: " + table + ": " + edition + "\n");
-    WriteStderr(FormatText("tarnedit-cli: %s: %zu 处修改不能导入，文件没有改动：\n", table.c_str(),
-                           comparison.refusalCount));
+    WriteStderr(
+        FormatText("tarnedit-cli: %s: %zu 处修改不能导入，文件没有改动：\n", table.c_str(), comparison.refusalCount));
     for (const STableRefusal& refusal : comparison.refusals)
         WriteStderr("  " + RefusalLine(refusal) + "\n");
     if (comparison.refusalCount > comparison.refusals.size())

@@ -90,8 +90,9 @@ bool CheckTarget(const std::string& path, const std::string& target, const SRepl
     }
     if (const int err = CheckWritable(target); err != 0)
         return WriteFailed(error, FormatText("无法覆盖“%s”：%s", path.c_str(),
-                                             err == EACCES || err == EPERM ? NoRightText(target, "文件是只读的（没有写入权限）").c_str()
-                                                                           : ErrnoTextZh(err).c_str()));
+                                             err == EACCES || err == EPERM
+                                                 ? NoRightText(target, "文件是只读的（没有写入权限）").c_str()
+                                                 : ErrnoTextZh(err).c_str()));
     return true;
 }
 

@@ -69,8 +69,7 @@ struct SReplaceOptions {
 // held the file through every retry of the rename (see FilePlatform::ReplaceByRename), so that
 // trying again later may succeed.
 bool WriteFileReplacing(const std::string& path, const SFileContent& content, std::string* error,
-                        SFileIdentity* written = nullptr, const SReplaceOptions& options = {},
-                        bool* inUse = nullptr);
+                        SFileIdentity* written = nullptr, const SReplaceOptions& options = {}, bool* inUse = nullptr);
 // The same with bytes already in memory.
 bool WriteFileReplacing(const std::string& path, const uint8_t* bytes, size_t length, std::string* error,
                         SFileIdentity* written = nullptr);

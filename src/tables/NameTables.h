@@ -96,7 +96,6 @@ bool HasNameTables(const std::string& directory);
 // puts the programs in a folder of their own there); empty when neither does.
 std::string FindTablesNear(const std::string& programDirectory);
 
-
 // What ToSimplified gives with the Traditional switch on: Big5 names in their Simplified GBK form.
 std::string Big5ToSimplifiedGbk(const std::string& big5);
 

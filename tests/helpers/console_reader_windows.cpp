@@ -57,9 +57,9 @@ int wmain(int argc, wchar_t** argv)
     }
     const HANDLE out = ::CreateFileW(argv[1], GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     DWORD written = 0;
-    const bool saved = out != INVALID_HANDLE_VALUE &&
-                       ::WriteFile(out, shown.data(), static_cast<DWORD>(shown.size() * sizeof(wchar_t)), &written,
-                                   nullptr);
+    const bool saved =
+        out != INVALID_HANDLE_VALUE &&
+        ::WriteFile(out, shown.data(), static_cast<DWORD>(shown.size() * sizeof(wchar_t)), &written, nullptr);
     if (out != INVALID_HANDLE_VALUE)
         ::CloseHandle(out);
     return saved ? static_cast<int>(status) : 70;

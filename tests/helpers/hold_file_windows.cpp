@@ -15,8 +15,8 @@ int wmain(int argc, wchar_t** argv)
         return 64;
     const bool sharesDeletion = argc == 5 && std::wcscmp(argv[4], L"share-delete") == 0;
     const DWORD share = FILE_SHARE_READ | FILE_SHARE_WRITE | (sharesDeletion ? FILE_SHARE_DELETE : 0);
-    const HANDLE file = ::CreateFileW(argv[1], GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL,
-                                      nullptr);
+    const HANDLE file =
+        ::CreateFileW(argv[1], GENERIC_READ, share, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE)
         return 2;
     const HANDLE held = ::OpenEventW(EVENT_MODIFY_STATE, FALSE, argv[3]);

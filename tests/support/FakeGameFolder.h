@@ -21,9 +21,9 @@ public:
     std::string Copy(const std::string& name) const { return copies_ + "\\" + name; }
 
 private:
-    std::string game_;     // ...\Program Files (x86)\TarnEdit 测试 N
-    std::string store_;    // ...\VirtualStore\Program Files (x86)\TarnEdit 测试 N
-    std::string saves_;    // game_\存档
-    std::string copies_;   // store_\存档
+    std::string game_;    // ...\Program Files (x86)\TarnEdit 测试 N
+    std::string store_;   // ...\VirtualStore\Program Files (x86)\TarnEdit 测试 N
+    std::string saves_;   // game_\存档
+    std::string copies_;  // store_\存档
     bool ready_ = false;
 };

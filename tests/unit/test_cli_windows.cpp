@@ -81,7 +81,8 @@ TEST(CliOnWindows, SetWaitsForAProgramHoldingTheSaveAndRefusesOnceItHoldsItTooLo
     // The save as it was; its backup, written first, complete; nothing else left.
     EXPECT_EQ(Contents(save), saved);
     EXPECT_EQ(Contents(BackupPath(save)), saved);
-    EXPECT_EQ(Names(box.TablesDir().parent_path()), (std::vector<std::string>{"tables", "第一关.sav", "第一关.sav.bak"}));
+    EXPECT_EQ(Names(box.TablesDir().parent_path()),
+              (std::vector<std::string>{"tables", "第一关.sav", "第一关.sav.bak"}));
 }
 
 TEST(CliOnWindows, ReadingASaveTheGameKeepsACopyOfNamesTheCopy)
@@ -153,7 +154,8 @@ std::string ShownOnConsole(const SCliSandbox& box, const std::vector<std::string
                           nullptr, &startup, &process))
         return {};
     DWORD code = 0;
-    if (::WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0 && ::GetExitCodeProcess(process.hProcess, &code))
+    if (::WaitForSingleObject(process.hProcess, 60000) == WAIT_OBJECT_0 &&
+        ::GetExitCodeProcess(process.hProcess, &code))
         status = static_cast<int>(code);
     ::CloseHandle(process.hThread);
     ::CloseHandle(process.hProcess);

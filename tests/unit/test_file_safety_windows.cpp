@@ -231,7 +231,7 @@ TEST_F(WindowsFileSafetyTest, FileHeldPastTheRetriesIsRefusedAndLeftWhole)
         EHolderSharing sharing;
         Bytes backupAfter;
     } cases[] = {
-        {"第一关.sav", EHolderSharing::ReadWrite, older},         // the backup is written first, complete
+        {"第一关.sav", EHolderSharing::ReadWrite, older},          // the backup is written first, complete
         {"第一关.sav.bak", EHolderSharing::ReadWrite, oldBackup},  // nothing is written
         {"第一关.sav", EHolderSharing::All, older},
     };
