@@ -25,11 +25,12 @@ QString ExecutableFolder() { return FromLocalPath(ExecutableDirectory()); }
 
 bool HoldsTables(const QString& folder) { return !folder.isEmpty() && HasNameTables(LocalPath(folder)); }
 
-// Beside the program first (a player copies it into the game's folder), then the remembered folder.
+// Beside the program first (a player copies it into the game's folder), or one folder up (the zip
+// unpacked into the game's folder), then the remembered folder.
 QString FindTables(const QString& programDirectory)
 {
-    if (HoldsTables(programDirectory))
-        return programDirectory;
+    if (const std::string near = FindTablesNear(LocalPath(programDirectory)); !near.empty())
+        return FromLocalPath(near);
     const QString remembered = CTarnEditApp::RememberedGameFolder();
     return HoldsTables(remembered) ? remembered : programDirectory;
 }

@@ -11,8 +11,10 @@
 #include "app/UserPrompts.h"
 #include "edits/EditOperation.h"
 #include "savedata/FileIO.h"
+#include "savedata/FileIdentity.h"
 #include "savedata/SaveReader.h"
 #include "savedata/SaveWriter.h"
+#include "savedata/VirtualStore.h"
 
 namespace {
 
@@ -108,6 +110,15 @@ bool CTarnEditDoc::OnNewDocument()
 
 bool CTarnEditDoc::OnOpenDocument(const QString& path)
 {
+    // An old game under Program Files reads Windows' copy of its saves, not the file chosen.
+    const QString copy = FromLocalPath(VirtualStoreCopy(LocalPath(QFileInfo(path).absoluteFilePath())));
+    if (!copy.isEmpty() && AskOpenGameCopy(messageParent_, path, copy) == QMessageBox::Yes)
+        return ReadDocument(copy);
+    return ReadDocument(path);
+}
+
+bool CTarnEditDoc::ReadDocument(const QString& path)
+{
     const QString absolute = QFileInfo(path).absoluteFilePath();
     SFileBytes bytes;
     SFileIdentity identity;
@@ -128,6 +139,11 @@ bool CTarnEditDoc::OnOpenDocument(const QString& path)
 bool CTarnEditDoc::OnSaveDocument(const QString& path)
 {
     const std::string target = LocalPath(QFileInfo(path).absoluteFilePath());
+    if (IsInVirtualizedFolder(target) &&
+        (IsWriteProtected(target) || !IsWritableDirectory(LocalPath(QFileInfo(path).absolutePath())))) {
+        const QString copy = FromLocalPath(VirtualStoreCopy(target));
+        return AskSaveAsProtectedFolder(messageParent_, path, copy) == QMessageBox::Save && DoSaveAs();
+    }
     if (IsWriteProtected(target))
         return AskSaveAsWriteProtected(messageParent_, path) == QMessageBox::Save && DoSaveAs();
     if (openedFile_.IsTracking(target) && openedFile_.DiskState() == EDiskState::Changed) {
@@ -138,11 +154,21 @@ bool CTarnEditDoc::OnSaveDocument(const QString& path)
         }
     }
     std::string error;
+    bool inUse = false;
     const auto content = [this](const SByteSink& write) { return SerializeSave(data_, write); };
-    if (!openedFile_.Save(target, content, &error)) {
-        ShowError(messageParent_, QStringLiteral("无法保存文件“%1”。\n%2")
-                                      .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)));
-        return false;
+    if (!openedFile_.Save(target, content, &error, &inUse)) {
+        const QString text =
+            QStringLiteral("无法保存文件“%1”。\n%2").arg(QDir::toNativeSeparators(path), QString::fromStdString(error));
+        if (!inUse) {
+            ShowError(messageParent_, text);
+            return false;
+        }
+        // Held by another program for longer than the retries waited; it may let go later.
+        switch (AskRetryFileInUse(messageParent_, text)) {
+        case QMessageBox::Retry: return OnSaveDocument(path);
+        case QMessageBox::Save: return DoSaveAs();
+        default: return false;
+        }
     }
     undoStack_.setClean();
     SetPathName(path);
@@ -190,7 +216,7 @@ void CTarnEditDoc::CheckFileOnDisk()
     checkingFile_ = true;
     if (!IsModified()) {
         if (AskReloadChangedFile(messageParent_, pathName_) == QMessageBox::Yes)
-            OnOpenDocument(pathName_);
+            ReadDocument(pathName_);
     } else {
         ShowChangedFileKeptEdits(messageParent_, pathName_);
     }

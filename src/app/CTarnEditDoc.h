@@ -47,12 +47,15 @@ public:
     // Starts an empty, untitled document; the data is left as it is.
     bool OnNewDocument();
     // Reads the file. A file that cannot be read or is rejected is reported and changes nothing.
+    // When the game reads and writes Windows' copy of the file instead (VirtualStore.h), asks
+    // whether to open that copy (打开游戏使用的副本 / 仍然打开此文件).
     bool OnOpenDocument(const QString& path);
     // Writes the file. A file is kept as NAME.bak before the first save over it since the opening
     // (the file opened as it was opened, another as it is on disk: SOpenedFile::Save); saving over a
     // file another program changed asks first (覆盖 / 另存为 / 取消), a file the user may not
-    // write is not replaced and 另存为 is offered instead. A failure is reported, leaves the file
-    // on disk and keeps the modified flag.
+    // write is not replaced and 另存为 is offered instead, and a file another program kept open
+    // past the retries offers 重试 / 另存为 / 取消. A failure is reported, leaves the file on disk
+    // and keeps the modified flag.
     bool OnSaveDocument(const QString& path);
 
     // When the window becomes active: if another program changed the file since it was read or
@@ -83,6 +86,8 @@ signals:
     void StepRecordsChanged(BlockKind kind, const std::vector<int32_t>& ids);
 
 private:
+    // Reads the file at `path`, as it is.
+    bool ReadDocument(const QString& path);
     void SetPathName(const QString& path);
     void ResetUndo();
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/UserPrompts.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -255,6 +256,44 @@ QMessageBox::StandardButton AskSaveAsWriteProtected(QWidget* parent, const QStri
                 QStringLiteral("文件是只读的（您没有写入它的权限），不能覆盖。是否另存为其他文件？"), path},
                QMessageBox::Warning,
                {{QMessageBox::Save, QStringLiteral("另存为(&A)...")}, {QMessageBox::Cancel, QStringLiteral("取消")}},
+               QMessageBox::Cancel);
+}
+
+QMessageBox::StandardButton AskSaveAsProtectedFolder(QWidget* parent, const QString& path, const QString& copy)
+{
+    QString text = QStringLiteral("这个文件所在的文件夹（例如 Program Files）需要管理员权限才能修改，不能在这里保存。"
+                                  "是否另存为其他文件？");
+    if (!copy.isEmpty())
+        text += QStringLiteral("\n\n游戏读写的是 Windows 为它保存的副本：\n%1\n可以把修改另存到那里。")
+                    .arg(QDir::toNativeSeparators(copy));
+    return Ask(parent, {PromptKind::WriteProtectedFile, text, path}, QMessageBox::Warning,
+               {{QMessageBox::Save, QStringLiteral("另存为(&A)...")}, {QMessageBox::Cancel, QStringLiteral("取消")}},
+               QMessageBox::Cancel);
+}
+
+QMessageBox::StandardButton AskOpenGameCopy(QWidget* parent, const QString& path, const QString& copy)
+{
+    const auto modified = [](const QString& file) {
+        return QFileInfo(file).lastModified().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+    };
+    const QString text = QStringLiteral("游戏使用的不是这个文件。\n"
+                                        "它位于受保护的文件夹中，游戏在那里保存时，Windows 把修改存进了一个副本，"
+                                        "此后游戏读取和保存的都是那个副本。修改这个文件，游戏中不会看到变化。");
+    const QString files =
+        QStringLiteral("游戏使用的副本（修改于 %1）：\n%2\n\n此文件（修改于 %3）：\n%4")
+            .arg(modified(copy), QDir::toNativeSeparators(copy), modified(path), QDir::toNativeSeparators(path));
+    return Ask(
+        parent, {PromptKind::GameUsesCopy, text, files}, QMessageBox::Question,
+        {{QMessageBox::Yes, QStringLiteral("打开游戏使用的副本")}, {QMessageBox::No, QStringLiteral("仍然打开此文件")}},
+        QMessageBox::No);
+}
+
+QMessageBox::StandardButton AskRetryFileInUse(QWidget* parent, const QString& text)
+{
+    return Ask(parent, {PromptKind::FileInUse, text}, QMessageBox::Warning,
+               {{QMessageBox::Retry, QStringLiteral("重试")},
+                {QMessageBox::Save, QStringLiteral("另存为")},
+                {QMessageBox::Cancel, QStringLiteral("取消")}},
                QMessageBox::Cancel);
 }
 

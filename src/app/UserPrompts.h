@@ -19,6 +19,8 @@ enum class PromptKind {
     ChangedFileKeptEdits,  // a notice: the edits stay
     OverwriteChangedFile,  // 覆盖 = Yes, 另存为 = Save, 取消 = Cancel
     WriteProtectedFile,    // 另存为 = Save, 取消 = Cancel
+    FileInUse,             // 重试 = Retry, 另存为 = Save, 取消 = Cancel
+    GameUsesCopy,          // 打开游戏使用的副本 = Yes, 仍然打开此文件 = No
     ChooseGameFolder,      // 是 / 否: look for the game's folder now
 };
 
@@ -104,6 +106,18 @@ QMessageBox::StandardButton AskOverwriteChangedFile(QWidget* parent, const QStri
 
 // Saving over a file the user may not write: Save (另存为) or Cancel (取消).
 QMessageBox::StandardButton AskSaveAsWriteProtected(QWidget* parent, const QString& path);
+
+// Saving into a folder only administrators may change (Program Files): why, and where the game
+// keeps its own copy when it has one (`copy`, else empty). Save (另存为) or Cancel (取消).
+QMessageBox::StandardButton AskSaveAsProtectedFolder(QWidget* parent, const QString& path, const QString& copy);
+
+// The file being opened lies in such a folder and the game reads and writes Windows' copy of it
+// (`copy`) instead: both with their modification times. Yes (打开游戏使用的副本) or No (仍然打开此文件).
+QMessageBox::StandardButton AskOpenGameCopy(QWidget* parent, const QString& path, const QString& copy);
+
+// A save failed because another program (the game, a scanner, a sync client) kept the file open:
+// `text` says so; Retry (重试), Save (另存为) or Cancel (取消).
+QMessageBox::StandardButton AskRetryFileInUse(QWidget* parent, const QString& text);
 
 // No game tables were found: explains why the game's folder is needed; true to choose it now.
 bool AskChooseGameFolder(QWidget* parent, const QString& programDirectory);

@@ -3,13 +3,13 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
 
 #include "savedata/FileIO.h"
 #include "savedata/OpenedFile.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveReader.h"
 #include "savedata/SaveWriter.h"
+#include "savedata/VirtualStore.h"
 #include "tables/NameTables.h"
 
 
@@ -83,13 +83,13 @@ const char* UsageText()
 
 int UsageError(const std::string& reason)
 {
-    std::fprintf(stderr, "tarnedit-cli: %s\n\n%s", reason.c_str(), UsageText());
+    WriteStderr("tarnedit-cli: " + reason + "\n\n" + UsageText());
     return CLI_USAGE;
 }
 
 int FileError(const std::string& path, const std::string& reason)
 {
-    std::fprintf(stderr, "tarnedit-cli: %s: %s\n", path.c_str(), reason.c_str());
+    WriteStderr("tarnedit-cli: " + path + ": " + reason + "\n");
     return CLI_FILE_ERROR;
 }
 
@@ -97,11 +97,16 @@ namespace {
 
 bool ReadFile(const std::string& path, SFileBytes& bytes)
 {
+    // An old game under Program Files reads and writes Windows' copy of its saves: the command
+    // works on the file it was given, and says where the game's copy is.
+    if (const std::string copy = VirtualStoreCopy(path); !copy.empty())
+        WriteStderr("tarnedit-cli: " + path + ": note: the game reads and writes Windows' copy of this file, " + copy +
+                    "\n");
     SReadError error;
     if (ReadWholeFile(path, bytes, &error))
         return true;
     // The message names the file already.
-    std::fprintf(stderr, "tarnedit-cli: %s\n", error.message.c_str());
+    WriteStderr("tarnedit-cli: " + error.message + "\n");
     return false;
 }
 
@@ -197,9 +202,4 @@ bool ParseInt32(const std::string& text, int32_t& value)
     const char* last = first + text.size();
     const auto [end, code] = std::from_chars(first, last, value);
     return !text.empty() && code == std::errc() && end == last;
-}
-
-void WriteStdout(const std::string& bytes)
-{
-    std::fwrite(bytes.data(), 1, bytes.size(), stdout);
 }

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/CliOutput.h"
 #include "savedata/LargeMemory.h"
 
 class SNameTables;
@@ -66,9 +67,6 @@ int WriteEditedFile(const std::string& file, const std::optional<std::string>& o
 
 // A whole decimal int32 ("12", "-3"); false for anything else.
 bool ParseInt32(const std::string& text, int32_t& value);
-
-// Writes bytes to stdout unchanged.
-void WriteStdout(const std::string& bytes);
 
 // The commands.
 int RunInfo(SCliContext& context, const CliArgs& args);

@@ -2,7 +2,6 @@
 // tarnedit-cli: reads the global options and hands the rest to one command.
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <string>
 #include <string_view>
@@ -35,11 +34,11 @@ int RunCli(int argc, char** argv)
     for (; i < argc; ++i) {
         const std::string_view arg = argv[i];
         if (arg == "-h" || arg == "--help") {
-            std::fputs(UsageText(), stdout);
+            WriteStdout(UsageText());
             return CLI_OK;
         }
         if (arg == "--version") {
-            std::puts("tarnedit-cli " TARNEDIT_VERSION "\n" TARNEDIT_LICENSE_NOTICE "\n" TARNEDIT_COPYRIGHT);
+            WriteStdout("tarnedit-cli " TARNEDIT_VERSION "\n" TARNEDIT_LICENSE_NOTICE "\n" TARNEDIT_COPYRIGHT "\n");
             return CLI_OK;
         }
         if (arg == "--traditional") {
@@ -62,8 +61,10 @@ int RunCli(int argc, char** argv)
         return UsageError("no command given");
     if (tablesGiven && !IsDirectory(context.tablesDir))
         return FileError(context.tablesDir, "not a directory");
-    if (!tablesGiven)
-        context.tablesDir = ExecutableDirectory();
+    if (!tablesGiven) {
+        const std::string found = FindTablesNear(ExecutableDirectory());
+        context.tablesDir = found.empty() ? ExecutableDirectory() : found;
+    }
 
     const std::string_view name = argv[i];
     const CliArgs args(argv + i + 1, argv + argc);
@@ -71,7 +72,7 @@ int RunCli(int argc, char** argv)
         if (command.name != name)
             continue;
         const int status = command.run(context, args);
-        if (std::fflush(stdout) != 0)
+        if (!FlushStdout())
             return FileError("stdout", std::string("cannot write: ") + std::strerror(errno));
         return status;
     }

@@ -3,7 +3,6 @@
 // (CSV or .xlsx) that differ from the file, written as one edit and printed as diff prints them;
 // when any cell cannot come back, every such cell is listed and nothing is written.
 
-#include <cstdio>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +12,7 @@
 #include "edits/SetFields.h"
 #include "pages/TableChanges.h"
 #include "savedata/FileIO.h"
+#include "savedata/FormatText.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveReader.h"
 
@@ -67,21 +67,21 @@ std::string ParseApplyArgs(const CliArgs& args, SApplyOptions& options)
 int ReportRefusals(const std::string& table, const STableComparison& comparison)
 {
     if (comparison.unreadable) {
-        std::fprintf(stderr, "tarnedit-cli: %s\n", comparison.readError.message.c_str());
+        WriteStderr("tarnedit-cli: " + comparison.readError.message + "\n");
         return CLI_FILE_ERROR;
     }
     if (!comparison.error.empty()) {
-        std::fprintf(stderr, "tarnedit-cli: %s: %s\n", table.c_str(), comparison.error.c_str());
+        WriteStderr("tarnedit-cli: " + table + ": " + comparison.error + "\n");
         return CLI_USAGE;
     }
     if (const std::string edition = EditionProblemText(comparison, true); !edition.empty())
-        std::fprintf(stderr, "tarnedit-cli: %s: %s\n", table.c_str(), edition.c_str());
-    std::fprintf(stderr, "tarnedit-cli: %s: %zu 处修改不能导入，文件没有改动：\n", table.c_str(),
-                 comparison.refusalCount);
+        WriteStderr("tarnedit-cli: " + table + ": " + edition + "\n");
+    WriteStderr(
+        FormatText("tarnedit-cli: %s: %zu 处修改不能导入，文件没有改动：\n", table.c_str(), comparison.refusalCount));
     for (const STableRefusal& refusal : comparison.refusals)
-        std::fprintf(stderr, "  %s\n", RefusalLine(refusal).c_str());
+        WriteStderr("  " + RefusalLine(refusal) + "\n");
     if (comparison.refusalCount > comparison.refusals.size())
-        std::fprintf(stderr, "  ……另有 %zu 处\n", comparison.refusalCount - comparison.refusals.size());
+        WriteStderr(FormatText("  ……另有 %zu 处\n", comparison.refusalCount - comparison.refusals.size()));
     return CLI_USAGE;
 }
 

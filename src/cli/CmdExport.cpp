@@ -119,7 +119,7 @@ int RunExport(SCliContext& context, const CliArgs& args)
         return FileError(*options.out, reason);
 
     if (!options.out) {
-        WriteStdout(text);
+        WriteStdout(text, options.csv ? EOutputText::Utf8 : EOutputText::Gbk);
         return CLI_OK;
     }
     if (!WriteFileReplacing(*options.out, reinterpret_cast<const uint8_t*>(text.data()), text.size(), &reason))

@@ -3,7 +3,6 @@
 // kind the editor makes, applied to the chosen records; every change is printed as diff prints it.
 
 #include <algorithm>
-#include <cstdio>
 #include <cstring>
 #include <type_traits>
 #include <vector>
@@ -12,6 +11,7 @@
 #include "cli/DiffReport.h"
 #include "cli/SetArgs.h"
 #include "edits/SetFields.h"
+#include "savedata/FormatText.h"
 #include "savedata/SaveData.h"
 
 namespace {
@@ -56,8 +56,8 @@ bool ChooseRecords(const SSetRequest& request, const SRecordTable<Rec>& table, s
         for (int64_t id = range.first; id <= range.last; ++id) {
             const size_t index = table.IndexOf(static_cast<int32_t>(id));
             if (index == 0 || index > count || table.records[index].id != id) {
-                std::fprintf(stderr, "tarnedit-cli: no %s %lld in %s\n", request.kindName.c_str(),
-                             static_cast<long long>(id), request.file.c_str());
+                WriteStderr(FormatText("tarnedit-cli: no %s %lld in %s\n", request.kindName.c_str(),
+                                       static_cast<long long>(id), request.file.c_str()));
                 return false;
             }
             choose(index);

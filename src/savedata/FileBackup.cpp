@@ -11,7 +11,7 @@ using namespace FilePlatform;
 
 namespace {
 
-bool WriteBackupContent(const std::string& path, const SFileContent& content, std::string* error)
+bool WriteBackupContent(const std::string& path, const SFileContent& content, std::string* error, bool* inUse)
 {
     // Whatever lies at NAME.bak is replaced itself, never written through (a link to another
     // save), and the backup is as private as the save it keeps.
@@ -19,7 +19,7 @@ bool WriteBackupContent(const std::string& path, const SFileContent& content, st
     options.replaceLink = true;
     options.permissionsOf = path;
     std::string reason;
-    if (WriteFileReplacing(BackupPath(path), content, &reason, nullptr, options))
+    if (WriteFileReplacing(BackupPath(path), content, &reason, nullptr, options, inUse))
         return true;
     if (error)
         *error = "无法写入备份文件“" + BackupPath(path) + "”：" + reason;
@@ -37,13 +37,13 @@ bool CannotRead(const std::string& path, int err, std::string* error)
 
 std::string BackupPath(const std::string& path) { return path + ".bak"; }
 
-bool WriteBackup(const std::string& path, const SFileBytes& original, std::string* error)
+bool WriteBackup(const std::string& path, const SFileBytes& original, std::string* error, bool* inUse)
 {
     return WriteBackupContent(
-        path, [&](const SByteSink& write) { return write(original.data(), original.size()); }, error);
+        path, [&](const SByteSink& write) { return write(original.data(), original.size()); }, error, inUse);
 }
 
-bool CopyToBackup(const std::string& path, std::string* error)
+bool CopyToBackup(const std::string& path, std::string* error, bool* inUse)
 {
     FileHandle file = kNoFile;
     SFileInfo info;
@@ -70,7 +70,7 @@ bool CopyToBackup(const std::string& path, std::string* error)
                     return false;
             }
         },
-        error);
+        error, inUse);
     Close(file);
     if (!copied && readError != 0)
         return CannotRead(path, readError, error);  // the reason is the read, not the write it stopped

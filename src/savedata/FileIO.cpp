@@ -9,6 +9,7 @@
 #include "savedata/FilePlatform.h"
 #include "savedata/FormatText.h"
 #include "savedata/SaveReader.h"
+#include "savedata/VirtualStore.h"
 
 using namespace FilePlatform;
 
@@ -58,6 +59,18 @@ int ResolveLinks(const std::string& path, std::string& target)
     return ELOOP;
 }
 
+// Why `path` may not be written when the system says "no right": `usual`, or, in a folder only
+// administrators may change (Program Files), that, and where the game keeps its own copy.
+std::string NoRightText(const std::string& path, const char* usual)
+{
+    if (!IsInVirtualizedFolder(path))
+        return usual;
+    std::string text = "它所在的文件夹（例如 Program Files）需要管理员权限才能修改";
+    if (const std::string copy = VirtualStoreCopy(path); !copy.empty())
+        text += FormatText("；游戏读写的是 Windows 为它保存的副本“%s”", copy.c_str());
+    return text;
+}
+
 // What is at `target` (not followed) when it may be replaced, or false with the reason.
 bool CheckTarget(const std::string& path, const std::string& target, const SReplaceOptions& options,
                  SFileInfo& info, std::string* error)
@@ -77,8 +90,9 @@ bool CheckTarget(const std::string& path, const std::string& target, const SRepl
     }
     if (const int err = CheckWritable(target); err != 0)
         return WriteFailed(error, FormatText("无法覆盖“%s”：%s", path.c_str(),
-                                             err == EACCES || err == EPERM ? "文件是只读的（没有写入权限）"
-                                                                           : ErrnoTextZh(err).c_str()));
+                                             err == EACCES || err == EPERM
+                                                 ? NoRightText(target, "文件是只读的（没有写入权限）").c_str()
+                                                 : ErrnoTextZh(err).c_str()));
     return true;
 }
 
@@ -97,14 +111,16 @@ enum class EReplaceResult { Done, Failed, UnnamedUnavailable };
 
 // One attempt at the replacement of `target`, with an unnamed temporary file or a named one.
 EReplaceResult Replace(const std::string& path, const std::string& target, const std::string& permissionsOf,
-                       const SFileContent& content, bool unnamed, std::string* error, SFileIdentity* written)
+                       const SFileContent& content, bool unnamed, std::string* error, SFileIdentity* written,
+                       bool& inUse)
 {
     const std::string directory = DirectoryOf(target);
     STemporaryFile file;
     if (const int err = CreateTemporary(directory, unnamed, file); err != 0) {
         if (unnamed)
             return EReplaceResult::UnnamedUnavailable;
-        WriteFailed(error, FormatText("无法在目录“%s”中创建临时文件：%s", directory.c_str(), ErrnoTextZh(err).c_str()));
+        const std::string reason = err == EACCES || err == EPERM ? NoRightText(target, "没有权限") : ErrnoTextZh(err);
+        WriteFailed(error, FormatText("无法在目录“%s”中创建临时文件：%s", directory.c_str(), reason.c_str()));
         return EReplaceResult::Failed;
     }
     Reached(ESaveStep::TemporaryCreated);
@@ -154,6 +170,7 @@ EReplaceResult Replace(const std::string& path, const std::string& target, const
     }
     if (const int err = ReplaceByRename(file.path, target); err != 0) {
         DiscardTemporary(file);
+        inUse = err == EBUSY;
         WriteFailed(error, FormatText("无法用新文件替换“%s”：%s", path.c_str(), ErrnoTextZh(err).c_str()));
         return EReplaceResult::Failed;
     }
@@ -258,8 +275,11 @@ bool WriteFileReplacing(const std::string& path, const uint8_t* bytes, size_t le
 }
 
 bool WriteFileReplacing(const std::string& path, const SFileContent& content, std::string* error,
-                        SFileIdentity* written, const SReplaceOptions& options)
+                        SFileIdentity* written, const SReplaceOptions& options, bool* inUse)
 {
+    bool held = false;
+    if (inUse)
+        *inUse = false;
     std::string target;
     SFileInfo info;
     if (!ResolveAndCheck(path, options, target, info, error))
@@ -271,9 +291,11 @@ bool WriteFileReplacing(const std::string& path, const SFileContent& content, st
 
     EReplaceResult result = EReplaceResult::UnnamedUnavailable;
     if (!g_saveTestHooks.namedTemporaryOnly)
-        result = Replace(path, target, permissionsOf, content, true, error, written);
+        result = Replace(path, target, permissionsOf, content, true, error, written, held);
     if (result == EReplaceResult::UnnamedUnavailable)
-        result = Replace(path, target, permissionsOf, content, false, error, written);
+        result = Replace(path, target, permissionsOf, content, false, error, written, held);
+    if (inUse)
+        *inUse = held;
     return result == EReplaceResult::Done;
 }
 

@@ -65,9 +65,11 @@ struct SReplaceOptions {
 // save holds a lock on it while it runs and first removes, from the folder it writes into, the
 // temporary files no running save holds. On failure the temporary file is removed, the path is
 // untouched and `error` (UTF-8, Chinese) names what failed. `written`, when given, receives the
-// identity of the new file.
+// identity of the new file. `inUse`, when given, says whether it failed because another program
+// held the file through every retry of the rename (see FilePlatform::ReplaceByRename), so that
+// trying again later may succeed.
 bool WriteFileReplacing(const std::string& path, const SFileContent& content, std::string* error,
-                        SFileIdentity* written = nullptr, const SReplaceOptions& options = {});
+                        SFileIdentity* written = nullptr, const SReplaceOptions& options = {}, bool* inUse = nullptr);
 // The same with bytes already in memory.
 bool WriteFileReplacing(const std::string& path, const uint8_t* bytes, size_t length, std::string* error,
                         SFileIdentity* written = nullptr);

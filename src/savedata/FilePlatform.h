@@ -101,7 +101,9 @@ int SetPermissions(FileHandle file, const std::string& like);
 
 // Puts the file at `from` in place of `to` in one step: whoever opens `to` sees the old file or the
 // new one, never neither. Whatever is at `to` is replaced, a symbolic link included (never what it
-// names). Both are in the same directory.
+// names). Both are in the same directory. Where another program may hold a file for a moment
+// (Windows: a scanner, an indexer, a sync client), the rename is tried again for about two
+// seconds; EBUSY when it still held one of them then.
 int ReplaceByRename(const std::string& from, const std::string& to);
 // Makes the names in `directory` (a rename just done) durable, where the platform needs that.
 void FlushDirectory(const std::string& directory);

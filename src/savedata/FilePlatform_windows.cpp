@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // FilePlatform on Windows: the UTF-16 file functions, reached from the program's UTF-8 paths, so
-// that a save in D:\游戏\三国存档\第一关.sav opens, saves and backs up like any other. Windows has
-// no unnamed files: the named temporary file is always used, locked by a byte-range lock.
+// that a save in D:\游戏\三国存档\第一关.sav opens, saves and backs up like any other, at any depth
+// (WidePath gives long paths the "\\?\" form). Windows has no unnamed files: the named temporary
+// file is always used, locked by a byte-range lock. Replacing a file that another program holds for
+// a moment is tried again for a while (ReplaceByRename).
 
 #include "savedata/FilePlatform.h"
 
@@ -54,6 +56,64 @@ int ErrnoOf(DWORD error)
 int LastError() { return ErrnoOf(::GetLastError()); }
 
 bool IsMissing(DWORD error) { return error == ERROR_FILE_NOT_FOUND || error == ERROR_PATH_NOT_FOUND; }
+
+// What replacing a file meets while another program holds it for a moment without sharing it for
+// deletion: an antivirus scanner or the search indexer reading a file just written, a sync client
+// uploading it, the game itself. They let go within tens of milliseconds, seldom a second.
+bool IsHeldError(DWORD error)
+{
+    return error == ERROR_ACCESS_DENIED || error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION;
+}
+
+// The waits between attempts while a file is held: front-loaded, about two seconds in all.
+constexpr DWORD kHeldRetryWaitsMs[] = {10, 25, 50, 100, 200, 400, 600, 600};
+
+// Runs `attempt` (a call that sets the last error when it returns false) until it succeeds, fails
+// with an error that is not one of a held file, or the waits are used up; ERROR_SUCCESS or the
+// last error.
+template <class Attempt>
+DWORD RetryWhileHeld(const Attempt& attempt)
+{
+    for (const DWORD wait : kHeldRetryWaitsMs) {
+        if (attempt())
+            return ERROR_SUCCESS;
+        if (const DWORD error = ::GetLastError(); !IsHeldError(error))
+            return error;
+        ::Sleep(wait);
+    }
+    return attempt() ? ERROR_SUCCESS : ::GetLastError();
+}
+
+// Whether another program has the file at `path` open without sharing it for deletion: opening
+// it for deletion then fails with a sharing violation.
+bool IsHeldAgainstDeletion(const std::wstring& path)
+{
+    const HANDLE file = ::CreateFileW(path.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING,
+                                      FILE_FLAG_BACKUP_SEMANTICS | FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file != INVALID_HANDLE_VALUE) {
+        ::CloseHandle(file);
+        return false;
+    }
+    return ::GetLastError() == ERROR_SHARING_VIOLATION;
+}
+
+// Whether "access denied" on replacing the regular file at `target` came from another program
+// holding it rather than from a missing right. One that shares deletion still keeps a file from
+// being replaced while it is open, yet lets us open it for deletion; a read-only file would be
+// refused the same way and is no held file.
+bool IsTargetHeld(const std::wstring& target)
+{
+    const DWORD attributes = ::GetFileAttributesW(target.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES ||
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_READONLY | FILE_ATTRIBUTE_REPARSE_POINT)))
+        return false;
+    const HANDLE file =
+        ::CreateFileW(target.c_str(), DELETE, kShareAll, nullptr, OPEN_EXISTING, FILE_FLAG_OPEN_REPARSE_POINT, nullptr);
+    if (file == INVALID_HANDLE_VALUE)
+        return ::GetLastError() == ERROR_SHARING_VIOLATION;
+    ::CloseHandle(file);
+    return true;
+}
 
 // File times count 100 ns steps since 1601.
 int64_t Nanoseconds(const FILETIME& time)
@@ -112,7 +172,7 @@ bool LockTemporary(HANDLE file, DWORD flags)
 std::wstring InDirectory(const std::wstring& directory, const std::wstring& name)
 {
     const bool separated = !directory.empty() && (directory.back() == L'\\' || directory.back() == L'/');
-    return directory + (separated ? L"" : L"\\") + name;
+    return LongPathReady(directory + (separated ? L"" : L"\\") + name);
 }
 
 std::wstring RandomTemporaryName()
@@ -363,9 +423,16 @@ int SetPermissions(FileHandle, const std::string&) { return 0; }
 
 int ReplaceByRename(const std::string& from, const std::string& to)
 {
-    return ::MoveFileExW(WidePath(from).c_str(), WidePath(to).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)
-               ? 0
-               : LastError();
+    const std::wstring source = WidePath(from);
+    const std::wstring target = WidePath(to);
+    const DWORD error = RetryWhileHeld([&] {
+        return ::MoveFileExW(source.c_str(), target.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH);
+    });
+    if (error == ERROR_SUCCESS)
+        return 0;
+    const bool held = error == ERROR_SHARING_VIOLATION || error == ERROR_LOCK_VIOLATION ||
+                      (error == ERROR_ACCESS_DENIED && (IsTargetHeld(target) || IsHeldAgainstDeletion(source)));
+    return held ? EBUSY : ErrnoOf(error);
 }
 
 // MOVEFILE_WRITE_THROUGH has made the rename durable already.

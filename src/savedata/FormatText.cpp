@@ -52,6 +52,8 @@ std::string ErrnoTextZh(int error)
         return "文件超出大小限制";
     case EXDEV:
         return "不能跨文件系统改名";
+    case EBUSY:
+        return "文件正被其他程序使用（例如游戏、杀毒软件或同步软件），请稍后重试";
     default:
         return std::strerror(error);
     }

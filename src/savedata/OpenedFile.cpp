@@ -41,21 +41,23 @@ bool SOpenedFile::WrittenSinceOpening(const std::string& path) const
                        [&path](const std::string& written) { return IsSameFile(written, path); });
 }
 
-bool SOpenedFile::KeepBeforeReplacing(const std::string& path, std::string* error) const
+bool SOpenedFile::KeepBeforeReplacing(const std::string& path, std::string* error, bool* inUse) const
 {
     if (!FileExists(path) || WrittenSinceOpening(path))
         return true;
     if (!openedPath_.empty() && IsSameFile(openedPath_, path))
-        return WriteBackup(path, original_, error);
-    return CopyToBackup(path, error);
+        return WriteBackup(path, original_, error, inUse);
+    return CopyToBackup(path, error, inUse);
 }
 
-bool SOpenedFile::Save(const std::string& path, const SFileContent& content, std::string* error)
+bool SOpenedFile::Save(const std::string& path, const SFileContent& content, std::string* error, bool* inUse)
 {
-    if (!CheckReplaceable(path, error) || !KeepBeforeReplacing(path, error))
+    if (inUse)
+        *inUse = false;
+    if (!CheckReplaceable(path, error) || !KeepBeforeReplacing(path, error, inUse))
         return false;
     SFileIdentity written;
-    if (!WriteFileReplacing(path, content, error, &written))
+    if (!WriteFileReplacing(path, content, error, &written, {}, inUse))
         return false;
     if (!openedPath_.empty() && IsSameFile(openedPath_, path)) {
         openedPath_.clear();

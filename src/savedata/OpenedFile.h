@@ -39,12 +39,14 @@ public:
     // elsewhere before), any other file with its bytes as they are on disk. A file written since
     // the opening holds the editor's own save and is not backed up again. When the backup fails
     // nothing is saved and `error` says why. A path that WriteFileReplacing would refuse is
-    // refused before the backup. Afterwards `path` is the file tracked.
-    bool Save(const std::string& path, const SFileContent& content, std::string* error);
+    // refused before the backup. Afterwards `path` is the file tracked. `inUse`, when given, says
+    // whether the save or its backup failed because another program held the file (see
+    // WriteFileReplacing): the same save may succeed a moment later.
+    bool Save(const std::string& path, const SFileContent& content, std::string* error, bool* inUse = nullptr);
 
 private:
     // Keeps the file at `path` as its backup unless there is none to keep; false when it fails.
-    bool KeepBeforeReplacing(const std::string& path, std::string* error) const;
+    bool KeepBeforeReplacing(const std::string& path, std::string* error, bool* inUse) const;
     bool WrittenSinceOpening(const std::string& path) const;
 
     std::string path_;        // the file tracked: as opened, or last saved

@@ -14,3 +14,5 @@ bool IsDirectory(const std::string& path);
 
 // The folder holding the running program (where the tables and TarnEdit.ini live).
 std::string ExecutableDirectory();
+// The folder holding the folder `directory` (an absolute path); empty for a root.
+std::string ParentDirectory(const std::string& directory);

@@ -16,6 +16,18 @@ bool IsDirectory(const std::string& path)
     return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode);
 }
 
+std::string ParentDirectory(const std::string& directory)
+{
+    const size_t end = directory.find_last_not_of('/');
+    if (end == std::string::npos)
+        return {};
+    const size_t slash = directory.rfind('/', end);
+    if (slash == std::string::npos)
+        return {};
+    const size_t parentEnd = directory.find_last_not_of('/', slash);
+    return parentEnd == std::string::npos ? std::string("/") : directory.substr(0, parentEnd + 1);
+}
+
 std::string ExecutableDirectory()
 {
     std::string path(PATH_MAX, '\0');

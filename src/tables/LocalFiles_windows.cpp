@@ -23,6 +23,22 @@ bool IsDirectory(const std::string& path)
     return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
 }
 
+std::string ParentDirectory(const std::string& directory)
+{
+    const size_t end = directory.find_last_not_of("\\/");
+    if (end == std::string::npos || (end == 1 && directory[1] == ':'))
+        return {};  // "\", "C:\"
+    const size_t separator = directory.find_last_of("\\/", end);
+    if (separator == std::string::npos)
+        return {};
+    const size_t parentEnd = directory.find_last_not_of("\\/", separator);
+    if (parentEnd == std::string::npos)
+        return directory.substr(0, 1);  // "\folder"
+    if (parentEnd == 1 && directory[1] == ':')
+        return directory.substr(0, 3);  // "C:\folder"
+    return directory.substr(0, parentEnd + 1);
+}
+
 std::string ExecutableDirectory()
 {
     std::wstring path(MAX_PATH, L'\0');

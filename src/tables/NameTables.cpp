@@ -131,6 +131,14 @@ void SNameTables::LoadLevelTable(const std::string& path, std::vector<int32_t>& 
     });
 }
 
+std::string FindTablesNear(const std::string& programDirectory)
+{
+    if (HasNameTables(programDirectory))
+        return programDirectory;
+    const std::string parent = ParentDirectory(programDirectory);
+    return !parent.empty() && HasNameTables(parent) ? parent : std::string();
+}
+
 bool HasNameTables(const std::string& directory)
 {
     static constexpr const char* kFiles[] = {

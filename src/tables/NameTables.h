@@ -91,7 +91,10 @@ int32_t AtoiBytes(std::string_view text);
 
 // Whether `directory` holds any of the game's text tables (city.txt, GeneralName.txt, ...).
 bool HasNameTables(const std::string& directory);
-
+// Where a program in `programDirectory` finds the tables by itself: that folder when it holds them,
+// else the folder above it when that one does (the Windows zip, unpacked into the game's folder,
+// puts the programs in a folder of their own there); empty when neither does.
+std::string FindTablesNear(const std::string& programDirectory);
 
 // What ToSimplified gives with the Traditional switch on: Big5 names in their Simplified GBK form.
 std::string Big5ToSimplifiedGbk(const std::string& big5);

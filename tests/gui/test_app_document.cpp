@@ -7,6 +7,7 @@
 #include <QMenu>
 
 #include "AppTestSupport.h"
+#include "app/LocalPath.h"
 #include "savedata/SaveReader.h"
 #include "widgets/controls/CPageFilterBar.h"
 
@@ -58,7 +59,7 @@ QString ReaderMessage(const QString& path)
 {
     SSaveData scratch;
     SReadError error;
-    ReadSave(scratch, QFile::encodeName(path).toStdString(), false, &error);
+    ReadSave(scratch, LocalPath(path), false, &error);  // the path as the program passes it
     return QString::fromStdString(error.messageZh);
 }
 

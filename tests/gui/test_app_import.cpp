@@ -14,6 +14,7 @@
 #include "AppTestSupport.h"
 #include "DemoSupport.h"
 #include "GridTestSupport.h"
+#include "app/LocalPath.h"
 #include "savedata/SaveReader.h"
 #include "widgets/dialogs/CGeneralEditDialog.h"
 #include "widgets/dialogs/CInputGeneralDialog.h"
@@ -297,7 +298,7 @@ private slots:
 
         SSaveData scratch;
         SReadError error;
-        ReadSave(scratch, QFile::encodeName(bad).toStdString(), true, &error);
+        ReadSave(scratch, LocalPath(bad), true, &error);  // the path as the program passes it
         QCOMPARE(harness.prompts.size(), size_t(1));
         QCOMPARE(harness.prompts[0].kind, PromptKind::Error);
         const QString reason = QString::fromStdString(error.messageZh);

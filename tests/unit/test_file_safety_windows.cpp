@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Saving on Windows, where file modes, fork and kill, FIFOs and file-size limits do not exist:
 // paths in Chinese end to end, the backup, bytes kept exactly, a read-only file refused, the
-// temporary files of killed saves cleared, the file's identity, and noticing another program's change.
+// temporary files of killed saves cleared, the file's identity, noticing another program's change,
+// another program holding the save for a moment, and paths longer than 260 characters.
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,8 @@
 #include <fstream>
 #include <iterator>
 
+#include "DeepFolders.h"
+#include "FileHolder.h"
 #include "OpenAsEditor.h"
 #include "SaveFixtures.h"
 #include "ScratchDirectory.h"
@@ -195,6 +198,121 @@ TEST_F(WindowsFileSafetyTest, ChangeOnDiskIsNoticed)
     EXPECT_EQ(file.DiskState(), EDiskState::Changed);
     fs::remove(Native(path));
     EXPECT_EQ(file.DiskState(), EDiskState::Missing);
+}
+
+// An antivirus scanner, the indexer, a sync client or the game holding the save for a moment
+// (without sharing it for deletion) only delays the save.
+TEST_F(WindowsFileSafetyTest, SaveWaitsForAProgramHoldingTheFileForAMoment)
+{
+    const std::string path = Path("第一关.sav");
+    Put(path, older);
+    SOpenedFile file;
+    OpenAsEditor(file, path);
+    const SFileHolder holder(path, 300);
+    ASSERT_TRUE(holder.Holding());
+    std::string error;
+    bool inUse = true;
+    ASSERT_TRUE(file.Save(path, Image(newer), &error, &inUse)) << error;
+    EXPECT_FALSE(inUse);
+    EXPECT_EQ(Contents(path), newer);
+    EXPECT_EQ(Contents(BackupPath(path)), older);
+    EXPECT_EQ(Names(), (std::vector<std::string>{"第一关.sav", "第一关.sav.bak"}));
+}
+
+// Held past the retries (about two seconds), the save or its backup is refused with the reason,
+// and both are whole: the save as it was, the backup complete or as it was, no temporary left. A
+// program that shares deletion still keeps the file from being replaced; Windows then says only
+// "access denied", which is no missing right here.
+TEST_F(WindowsFileSafetyTest, FileHeldPastTheRetriesIsRefusedAndLeftWhole)
+{
+    const Bytes oldBackup = SmallGeneralsBytes();
+    const struct {
+        const char* held;
+        EHolderSharing sharing;
+        Bytes backupAfter;
+    } cases[] = {
+        {"第一关.sav", EHolderSharing::ReadWrite, older},          // the backup is written first, complete
+        {"第一关.sav.bak", EHolderSharing::ReadWrite, oldBackup},  // nothing is written
+        {"第一关.sav", EHolderSharing::All, older},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.held) + (c.sharing == EHolderSharing::All ? ", sharing deletion" : ""));
+        const std::string path = Path("第一关.sav");
+        Put(path, older);
+        Put(BackupPath(path), oldBackup);
+        SOpenedFile file;
+        OpenAsEditor(file, path);
+        const SFileHolder holder(Path(c.held), 10000, c.sharing);
+        ASSERT_TRUE(holder.Holding());
+        std::string error;
+        bool inUse = false;
+        EXPECT_FALSE(file.Save(path, Image(newer), &error, &inUse));
+        EXPECT_TRUE(inUse);
+        EXPECT_NE(error.find("正被其他程序使用（例如游戏、杀毒软件或同步软件）"), std::string::npos) << error;
+        EXPECT_NE(error.find(Path(c.held)), std::string::npos) << error;
+        EXPECT_EQ(Contents(path), older);
+        EXPECT_EQ(Contents(BackupPath(path)), c.backupAfter);
+        EXPECT_EQ(Names(), (std::vector<std::string>{"第一关.sav", "第一关.sav.bak"}));
+    }
+}
+
+// A rename that fails for another reason is not taken for a held file: it keeps its own reason.
+TEST_F(WindowsFileSafetyTest, OtherRenameFailuresAreNotTakenForAHeldFile)
+{
+    fs::create_directory(Native(Path("文件夹")));
+    Put(Path("新.sav"), newer);
+    EXPECT_EQ(FilePlatform::ReplaceByRename(Path("新.sav"), Path("文件夹")), EACCES);
+    EXPECT_EQ(FilePlatform::ReplaceByRename(Path("没有.sav"), Path("第一关.sav")), ENOENT);
+}
+
+// The editor's own reads share reading, writing and deletion: while TarnEdit reads the save, the
+// game may open it to write, rename or delete it (an open asking for that access fails with a
+// sharing violation unless every handle already open shares it).
+TEST_F(WindowsFileSafetyTest, ReadingASaveNeverBlocksTheGame)
+{
+    const std::string path = Path("第一关.sav");
+    Put(path, older);
+    SFileReader reader;
+    ASSERT_TRUE(reader.Open(path, nullptr));
+    const HANDLE game = ::CreateFileW(WidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, FILE_SHARE_READ,
+                                      nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(game, INVALID_HANDLE_VALUE) << ::GetLastError();
+    ::CloseHandle(game);
+}
+
+// Past 260 characters a path takes the "\\?\" form; shorter ones stay as they are.
+TEST_F(WindowsFileSafetyTest, LongPathsTakeTheFormWithoutLimit)
+{
+    const std::wstring shortPath = L"C:\\游戏\\存档\\第一关.sav";
+    EXPECT_EQ(WidePath(Utf8Path(shortPath)), shortPath);
+    const std::wstring folder(280, L'长');
+    const struct {
+        std::wstring given;
+        std::wstring expected;
+    } cases[] = {
+        {L"C:\\" + folder + L"\\第一关.sav", L"\\\\?\\C:\\" + folder + L"\\第一关.sav"},
+        {L"C:/" + folder + L"/./存档/../第一关.sav", L"\\\\?\\C:\\" + folder + L"\\第一关.sav"},
+        {L"\\\\server\\share\\" + folder, L"\\\\?\\UNC\\server\\share\\" + folder},
+        {L"\\\\?\\C:\\" + folder, L"\\\\?\\C:\\" + folder},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(WidePath(Utf8Path(c.given)), c.expected);
+}
+
+// A save whose whole path is 300 characters, in folders with Chinese names: read, saved with its
+// backup, and found again by its identity.
+TEST_F(WindowsFileSafetyTest, SaveDeepInLongFoldersOpensSavesAndBacksUp)
+{
+    const std::string path = MakeDeepFolders(dir, "第一关.sav", 300);
+    ASSERT_EQ(PathLength(path), 300u);
+    Put(path, older);
+    SOpenedFile file;
+    OpenAsEditor(file, path);
+    std::string error;
+    ASSERT_TRUE(file.Save(path, Image(newer), &error)) << error;
+    EXPECT_EQ(Contents(path), newer);
+    EXPECT_EQ(Contents(BackupPath(path)), older);
+    EXPECT_EQ(file.DiskState(), EDiskState::Unchanged);
 }
 
 }  // namespace

@@ -325,4 +325,19 @@ TEST(NameTablesTest, ExecutableDirectoryIsWhereThisProgramLives)
     EXPECT_EQ(fs::canonical(ExecutableDirectory()), fs::canonical(TARNEDIT_BIN_DIR));
 }
 
+// A program finds the tables in its own folder, else in the one above it (the Windows zip unpacked
+// into the game's folder puts the programs in a folder of their own there), and no further.
+TEST(NameTablesTest, TablesAreFoundBesideTheProgramOrOneFolderUp)
+{
+    TempTableDir game;
+    game.Write("city.txt", "1 one\n");
+    const fs::path unpacked = fs::path(game.Path()) / "TarnEdit-1.0-windows-x64";
+    const fs::path deeper = unpacked / "bin";
+    fs::create_directories(deeper);
+    EXPECT_EQ(FindTablesNear(game.Path()), game.Path());
+    EXPECT_EQ(FindTablesNear(unpacked.string()), game.Path());
+    EXPECT_EQ(FindTablesNear((unpacked / "").string()), game.Path());  // with a separator at the end
+    EXPECT_EQ(FindTablesNear(deeper.string()), "");
+}
+
 }  // namespace
