@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CTarnEditApp.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -12,7 +13,7 @@
 #include "app/CTarnEditDoc.h"
 #include "app/CTarnEditView.h"
 #include "app/LocalPath.h"
-#include "app/QtTranslations.h"
+#include "app/UiLanguage.h"
 #include "app/UserPrompts.h"
 #include "savedata/FileIdentity.h"
 
@@ -61,7 +62,8 @@ CTarnEditApp::CTarnEditApp(const QString& tablesDirectory, QObject* parent, cons
       nameTables_(LocalPath(tablesDirectory_))
 {
     InitResources();
-    InstallQtTranslations();
+    if (QCoreApplication::instance())
+        ApplyUiLanguage(StartLanguage());
     instance_ = this;
 }
 
@@ -116,6 +118,11 @@ void CTarnEditApp::RegisterCommands()
     frame.SetCommandHandler(ID_TRADITIONAL, [this] { OnTraditional(); });
     frame.SetCheckRule(ID_TRADITIONAL, [this] { return nameTables_.traditional; });
     frame.SetCommandHandler(ID_GAME_FOLDER, [this] { OnGameFolder(); });
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const EUiLanguage language = kUiLanguages[i];
+        frame.SetCommandHandler(ID_LANGUAGE_FIRST + i, [this, language] { OnLanguage(language); });
+        frame.SetCheckRule(ID_LANGUAGE_FIRST + i, [language] { return CurrentUiLanguage() == language; });
+    }
     frame.SetDropHandler([this](const QString& path) { OpenDocumentFile(path); });
     frame.SetRecentFileHandler([this](const QString& path) {
         if (!QFile::exists(path))
@@ -163,6 +170,13 @@ void CTarnEditApp::ReadTraditionalSetting()
     nameTables_.traditional = AtoiBytes(value.toStdString()) != 0;
 }
 
+void CTarnEditApp::OnLanguage(EUiLanguage language)
+{
+    RememberLanguage(language);
+    if (language != CurrentUiLanguage())
+        ApplyUiLanguage(language);
+}
+
 void CTarnEditApp::OnTraditional()
 {
     nameTables_.traditional = !nameTables_.traditional;
@@ -194,8 +208,8 @@ bool CTarnEditApp::OnGameFolder(bool explain)
             UseGameFolder(QFileInfo(folder).absoluteFilePath());
             return true;
         }
-        ShowError(parent, QStringLiteral("文件夹“%1”中没有游戏的文本表（city.txt、GeneralName.txt 等）。\n"
-                                         "请选择游戏的安装文件夹。")
+        ShowError(parent, tr("文件夹“%1”中没有游戏的文本表（city.txt、GeneralName.txt 等）。\n"
+                             "请选择游戏的安装文件夹。")
                               .arg(QDir::toNativeSeparators(folder)));
         suggested = folder;
     }
@@ -224,7 +238,7 @@ void CTarnEditApp::ReportUnsavedSetting(const QString& file)
     if (settingFailureTold_)
         return;
     settingFailureTold_ = true;
-    ShowError(frame_.get(), QStringLiteral("无法保存设置：不能写入“%1”。\n"
-                                           "本次运行中设置仍然有效，但下次启动时不会保留。")
+    ShowError(frame_.get(), tr("无法保存设置：不能写入“%1”。\n"
+                               "本次运行中设置仍然有效，但下次启动时不会保留。")
                                 .arg(QDir::toNativeSeparators(file)));
 }

@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+#include "app/UiLanguage.h"
 #include "tables/NameTables.h"
 
 class CMainFrame;
@@ -47,6 +48,8 @@ public:
     bool OpenDocumentFile(const QString& path);
     void OnAppAbout();
     void OnTraditional();
+    // 视图 → 语言: the editor speaks `language` at once, and from now on.
+    void OnLanguage(EUiLanguage language);
     // 游戏目录...: the folder chooser; the tables are loaded from the chosen folder when it holds
     // them, and the folder is remembered. `explain` first says why the folder is needed.
     bool OnGameFolder(bool explain = false);

@@ -102,9 +102,12 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreatePages();
+    // The tabs' captions and the names of the pages in the UI's language.
+    void RetranslateUi();
 
     bool CanModify() const;
     bool CanExport() const { return true; }

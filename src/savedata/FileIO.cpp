@@ -9,6 +9,7 @@
 #include "savedata/FilePlatform.h"
 #include "savedata/FormatText.h"
 #include "savedata/SaveReader.h"
+#include "savedata/UiText.h"
 
 using namespace FilePlatform;
 
@@ -19,13 +20,20 @@ constexpr int64_t kMaxFileSize = int64_t{1} << 30;
 // As many links in a row as the kernel follows.
 constexpr int kMaxLinks = 40;
 
-bool ReadFailed(SReadError* error, const std::string& path, const char* what, const char* whatZh, int err)
+// whatZh: a text with %1 for the path and %2 for the reason.
+bool ReadFailed(SReadError* error, const std::string& path, const char* what, const std::string& whatZh, int err)
 {
     if (error) {
         error->message = FormatText("%s %s: %s", what, path.c_str(), std::strerror(err));
-        error->messageZh = FormatText("%s“%s”：%s", whatZh, path.c_str(), ErrnoTextZh(err).c_str());
+        error->messageZh = FillText(whatZh, {path, ErrnoTextZh(err)});
     }
     return false;
+}
+
+// "无法保存“PATH”：REASON"
+std::string CannotSave(const std::string& path, const std::string& reason)
+{
+    return FillText(UiText("FileIO", "无法保存“%1”：%2"), {path, reason});
 }
 
 bool WriteFailed(std::string* error, std::string message)
@@ -63,22 +71,23 @@ bool CheckTarget(const std::string& path, const std::string& target, const SRepl
                  SFileInfo& info, std::string* error)
 {
     if (const int err = Inspect(target, false, info); err != 0)
-        return WriteFailed(error, FormatText("无法保存“%s”：%s", path.c_str(), ErrnoTextZh(err).c_str()));
+        return WriteFailed(error, CannotSave(path, ErrnoTextZh(err)));
     switch (info.type) {
     case EFileType::Missing: return true;
-    case EFileType::Directory: return WriteFailed(error, FormatText("无法保存“%s”：目标是一个目录", path.c_str()));
+    case EFileType::Directory: return WriteFailed(error, CannotSave(path, UiText("FileIO", "目标是一个目录")));
     case EFileType::SymbolicLink:
         if (options.replaceLink)
             return true;
         [[fallthrough]];  // a link that could not be read
     case EFileType::Other:
-        return WriteFailed(error, FormatText("无法保存“%s”：它不是普通文件（例如管道或设备），不能替换", path.c_str()));
+        return WriteFailed(error, CannotSave(path, UiText("FileIO", "它不是普通文件（例如管道或设备），不能替换")));
     case EFileType::Regular: break;
     }
     if (const int err = CheckWritable(target); err != 0)
-        return WriteFailed(error, FormatText("无法覆盖“%s”：%s", path.c_str(),
-                                             err == EACCES || err == EPERM ? "文件是只读的（没有写入权限）"
-                                                                           : ErrnoTextZh(err).c_str()));
+        return WriteFailed(
+            error, FillText(UiText("FileIO", "无法覆盖“%1”：%2"),
+                            {path, err == EACCES || err == EPERM ? UiText("FileIO", "文件是只读的（没有写入权限）")
+                                                                 : ErrnoTextZh(err)}));
     return true;
 }
 
@@ -88,7 +97,7 @@ bool ResolveAndCheck(const std::string& path, const SReplaceOptions& options, st
     target = path;
     if (!options.replaceLink) {
         if (const int err = ResolveLinks(path, target); err != 0)
-            return WriteFailed(error, FormatText("无法保存“%s”：%s", path.c_str(), ErrnoTextZh(err).c_str()));
+            return WriteFailed(error, CannotSave(path, ErrnoTextZh(err)));
     }
     return CheckTarget(path, target, options, info, error);
 }
@@ -104,19 +113,20 @@ EReplaceResult Replace(const std::string& path, const std::string& target, const
     if (const int err = CreateTemporary(directory, unnamed, file); err != 0) {
         if (unnamed)
             return EReplaceResult::UnnamedUnavailable;
-        WriteFailed(error, FormatText("无法在目录“%s”中创建临时文件：%s", directory.c_str(), ErrnoTextZh(err).c_str()));
+        WriteFailed(error,
+                    FillText(UiText("FileIO", "无法在目录“%1”中创建临时文件：%2"), {directory, ErrnoTextZh(err)}));
         return EReplaceResult::Failed;
     }
     Reached(ESaveStep::TemporaryCreated);
 
-    auto fail = [&](const char* what, int err) {
+    auto fail = [&](const std::string& what, int err) {
         DiscardTemporary(file);
-        WriteFailed(error, FormatText("%s：%s", what, ErrnoTextZh(err).c_str()));
+        WriteFailed(error, what + "：" + ErrnoTextZh(err));
         return EReplaceResult::Failed;
     };
 
     if (const int err = SetPermissions(file.file, permissionsOf); err != 0)
-        return fail("无法设置临时文件的权限", err);
+        return fail(UiText("FileIO", "无法设置临时文件的权限"), err);
     // The pieces go to the file and into the hash as they come; "half written" is reported in
     // the middle of the first piece (of the whole image when it comes in one).
     SByteHash hash;
@@ -137,14 +147,14 @@ EReplaceResult Replace(const std::string& path, const std::string& target, const
         return true;
     });
     if (!complete)
-        return fail("写入临时文件失败", writeError != 0 ? writeError : EIO);
+        return fail(UiText("FileIO", "写入临时文件失败"), writeError != 0 ? writeError : EIO);
     if (!halfReported)
         Reached(ESaveStep::TemporaryHalfWritten);
     if (const int err = FlushToDisk(file.file); err != 0)
-        return fail("无法把临时文件写入磁盘", err);
+        return fail(UiText("FileIO", "无法把临时文件写入磁盘"), err);
     SFileInfo info;
     if (const int err = InspectOpen(file.file, info); err != 0)
-        return fail("无法读取临时文件的信息", err);
+        return fail(UiText("FileIO", "无法读取临时文件的信息"), err);
     Reached(ESaveStep::TemporaryComplete);
 
     if (unnamed && NameTemporary(directory, file) != 0) {
@@ -154,7 +164,7 @@ EReplaceResult Replace(const std::string& path, const std::string& target, const
     }
     if (const int err = ReplaceByRename(file.path, target); err != 0) {
         DiscardTemporary(file);
-        WriteFailed(error, FormatText("无法用新文件替换“%s”：%s", path.c_str(), ErrnoTextZh(err).c_str()));
+        WriteFailed(error, FillText(UiText("FileIO", "无法用新文件替换“%1”：%2"), {path, ErrnoTextZh(err)}));
         return EReplaceResult::Failed;
     }
     Reached(ESaveStep::Replaced);
@@ -181,12 +191,13 @@ bool SFileReader::Open(const std::string& path, SReadError* error)
     path_ = path;
     SFileInfo info;
     if (const int err = OpenForReading(path, file_, info); err != 0)
-        return ReadFailed(error, path, "cannot open", "无法打开文件", err);
+        return ReadFailed(error, path, "cannot open", UiText("FileIO", "无法打开文件“%1”：%2"), err);
     if (info.type != EFileType::Regular) {
         Close(std::exchange(file_, kNoFile));
         if (error) {
             error->message = FormatText("%s: not a regular file", path.c_str());
-            error->messageZh = FormatText("“%s”不是普通文件（而是管道、设备或文件夹），不能读取", path.c_str());
+            error->messageZh =
+                FillText(UiText("FileIO", "“%1”不是普通文件（而是管道、设备或文件夹），不能读取"), {path});
         }
         return false;
     }
@@ -199,7 +210,7 @@ int64_t SFileReader::Read(uint8_t* bytes, size_t length, SReadError* error)
 {
     const int64_t got = ReadSome(file_, bytes, length);
     if (got < 0)
-        ReadFailed(error, path_, "cannot read", "无法读取文件", static_cast<int>(-got));
+        ReadFailed(error, path_, "cannot read", UiText("FileIO", "无法读取文件“%1”：%2"), static_cast<int>(-got));
     return got < 0 ? -1 : got;
 }
 
@@ -211,7 +222,7 @@ bool ReadWholeFile(const std::string& path, SFileBytes& bytes, SReadError* error
     if (reader.Size() > kMaxFileSize) {
         if (error) {
             error->message = FormatText("%s: file too large", path.c_str());
-            error->messageZh = FormatText("“%s”太大，不是存档文件", path.c_str());
+            error->messageZh = FillText(UiText("FileIO", "“%1”太大，不是存档文件"), {path});
         }
         return false;
     }
@@ -284,7 +295,7 @@ bool ProduceThroughScratchFile(const std::function<bool(const std::string& path)
 {
     STemporaryFile file;
     if (const int err = CreateTemporary(TemporaryFolder(), false, file); err != 0)
-        return WriteFailed(error, FormatText("无法创建临时文件：%s", ErrnoTextZh(err).c_str()));
+        return WriteFailed(error, FillText(UiText("FileIO", "无法创建临时文件：%1"), {ErrnoTextZh(err)}));
     OpenTemporaryToOthers(file);
     const bool produced = produce(file.path);
     SFileBytes read;
@@ -292,7 +303,7 @@ bool ProduceThroughScratchFile(const std::function<bool(const std::string& path)
     const bool readBack = produced && ReadWholeFile(file.path, read, &readError);
     DiscardTemporary(file);
     if (!produced)
-        return WriteFailed(error, "无法写入临时文件。");
+        return WriteFailed(error, UiText("FileIO", "无法写入临时文件。"));
     if (!readBack)
         return WriteFailed(error, readError.messageZh);
     bytes.assign(read.begin(), read.end());
