@@ -232,6 +232,33 @@ Game Folder</translation>
     </message>
 </context>
 <context>
+    <name>CEditionHintBar</name>
+    <message>
+        <source>文件中的名字像是游戏繁体版的（Big5 编码）。现在“繁体版”关闭，名字显示不正确。</source>
+        <translation>The names in this file look like the Traditional edition&apos;s (Big5). With “Traditional edition” off they show wrong.</translation>
+    </message>
+    <message>
+        <source>开启繁体版</source>
+        <translation>Turn Traditional Edition On</translation>
+    </message>
+    <message>
+        <source>文件中的名字像是游戏简体版的（GBK 编码）。现在“繁体版”开启，名字显示不正确。</source>
+        <translation>The names in this file look like the Simplified edition&apos;s (GBK). With “Traditional edition” on they show wrong.</translation>
+    </message>
+    <message>
+        <source>关闭繁体版</source>
+        <translation>Turn Traditional Edition Off</translation>
+    </message>
+    <message>
+        <source>关闭提示</source>
+        <translation>Close this hint</translation>
+    </message>
+    <message>
+        <source>即“视图”菜单中的“繁体版”，随时可以再切换</source>
+        <translation>The same as View → Traditional Edition, which switches it back any time</translation>
+    </message>
+</context>
+<context>
     <name>CGeneralEditDialog</name>
     <message>
         <source>武力</source>
@@ -1529,6 +1556,26 @@ Please choose the folder the game is installed in. TarnEdit remembers it; View �
     <message>
         <source>选择游戏文件夹（含 city.txt 等文本表）</source>
         <translation>Choose the game&apos;s folder (with city.txt and the other text tables)</translation>
+    </message>
+    <message>
+        <source>您的存档来自游戏的繁体版吗？</source>
+        <translation>Do your saves come from the game&apos;s Traditional edition?</translation>
+    </message>
+    <message>
+        <source>繁体版的存档用 Big5 编码保存名字，简体版用 GBK 编码。TarnEdit 要知道用哪一种来读名字；以后可以在“视图”菜单的“繁体版”中更改。</source>
+        <translation>The Traditional edition stores names in Big5, the Simplified one in GBK. TarnEdit needs to know which to read names in; View → Traditional Edition changes it later.</translation>
+    </message>
+    <message>
+        <source>是，繁体版(&amp;T)</source>
+        <translation>Yes, &amp;Traditional</translation>
+    </message>
+    <message>
+        <source>不，简体版(&amp;S)</source>
+        <translation>No, &amp;Simplified</translation>
+    </message>
+    <message>
+        <source>以后再说(&amp;L)</source>
+        <translation>&amp;Later</translation>
     </message>
 </context>
 <context>

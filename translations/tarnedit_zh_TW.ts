@@ -232,6 +232,33 @@
     </message>
 </context>
 <context>
+    <name>CEditionHintBar</name>
+    <message>
+        <source>文件中的名字像是游戏繁体版的（Big5 编码）。现在“繁体版”关闭，名字显示不正确。</source>
+        <translation>檔案中的名字像是遊戲繁體版的（Big5 編碼）。現在「繁體版」關閉，名字顯示不正確。</translation>
+    </message>
+    <message>
+        <source>开启繁体版</source>
+        <translation>開啟繁體版</translation>
+    </message>
+    <message>
+        <source>文件中的名字像是游戏简体版的（GBK 编码）。现在“繁体版”开启，名字显示不正确。</source>
+        <translation>檔案中的名字像是遊戲簡體版的（GBK 編碼）。現在「繁體版」開啟，名字顯示不正確。</translation>
+    </message>
+    <message>
+        <source>关闭繁体版</source>
+        <translation>關閉繁體版</translation>
+    </message>
+    <message>
+        <source>关闭提示</source>
+        <translation>關閉提示</translation>
+    </message>
+    <message>
+        <source>即“视图”菜单中的“繁体版”，随时可以再切换</source>
+        <translation>即「檢視」選單中的「繁體版」，隨時可以再切換</translation>
+    </message>
+</context>
+<context>
     <name>CGeneralEditDialog</name>
     <message>
         <source>武力</source>
@@ -1521,6 +1548,26 @@
     <message>
         <source>选择游戏文件夹（含 city.txt 等文本表）</source>
         <translation>選擇遊戲資料夾（含 city.txt 等文字表）</translation>
+    </message>
+    <message>
+        <source>您的存档来自游戏的繁体版吗？</source>
+        <translation>您的存檔來自遊戲的繁體版嗎？</translation>
+    </message>
+    <message>
+        <source>繁体版的存档用 Big5 编码保存名字，简体版用 GBK 编码。TarnEdit 要知道用哪一种来读名字；以后可以在“视图”菜单的“繁体版”中更改。</source>
+        <translation>繁體版的存檔用 Big5 編碼儲存名字，簡體版用 GBK 編碼。TarnEdit 要知道用哪一種來讀名字；以後可以在「檢視」選單的「繁體版」中變更。</translation>
+    </message>
+    <message>
+        <source>是，繁体版(&amp;T)</source>
+        <translation>是，繁體版(&amp;T)</translation>
+    </message>
+    <message>
+        <source>不，简体版(&amp;S)</source>
+        <translation>不，簡體版(&amp;S)</translation>
+    </message>
+    <message>
+        <source>以后再说(&amp;L)</source>
+        <translation>以後再說(&amp;L)</translation>
     </message>
 </context>
 <context>

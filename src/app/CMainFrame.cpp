@@ -218,6 +218,7 @@ void CMainFrame::RetranslateUi()
         action->setStatusTip(AppStrings::StatusTip(id));
         action->setToolTip(AppStrings::ToolTip(id));  // none: the action's text
     }
+    document_.RetranslateSteps();
     UpdateUndoTexts();
     RebuildRecentFileMenu();
     toolBar_->setWindowTitle(tr("工具栏"));
@@ -225,7 +226,6 @@ void CMainFrame::RetranslateUi()
     history_->setWindowTitle(tr("历史记录"));
     historySteps_->setEmptyLabel(tr("<打开时>"));
     historySteps_->setAccessibleName(history_->windowTitle());
-    document_.RetranslateSteps();
     historySteps_->viewport()->update();
     UpdateTitle();
 }

@@ -21,6 +21,8 @@ namespace {
 
 const QString kLanguageKey = QStringLiteral("TarnEdit/Language");
 const QString kGameFolderKey = QStringLiteral("GameFolder");
+// Whether the player told at a start in 繁體中文 which edition his saves come from.
+const QString kEditionAskedKey = QStringLiteral("EditionAsked");
 
 QString ExecutableFolder() { return FromLocalPath(ExecutableDirectory()); }
 
@@ -98,6 +100,8 @@ bool CTarnEditApp::InitInstance(const QString& fileToOpen, bool show)
 
     // Read only now, so that a file named on the command line was read with the switch off.
     ReadTraditionalSetting();
+    AskEditionOnFirstStart();
+    frame_->View()->CheckEdition();
     frame_->UpdateCommandUI();
     if (show)
         frame_->show();
@@ -116,6 +120,10 @@ void CTarnEditApp::RegisterCommands()
     frame.SetCommandHandler(ID_APP_EXIT, [&frame] { frame.close(); });
     frame.SetCommandHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
     frame.SetCommandHandler(ID_TRADITIONAL, [this] { OnTraditional(); });
+    connect(frame.View(), &CTarnEditView::editionSwitchRequested, this, [this](bool on) {
+        SetTraditional(on);
+        frame_->UpdateCommandUI();
+    });
     frame.SetCheckRule(ID_TRADITIONAL, [this] { return nameTables_.traditional; });
     frame.SetCommandHandler(ID_GAME_FOLDER, [this] { OnGameFolder(); });
     for (int i = 0; i < kLanguageCount; ++i) {
@@ -177,15 +185,31 @@ void CTarnEditApp::OnLanguage(EUiLanguage language)
         ApplyUiLanguage(language);
 }
 
-void CTarnEditApp::OnTraditional()
+void CTarnEditApp::AskEditionOnFirstStart()
 {
-    nameTables_.traditional = !nameTables_.traditional;
+    QSettings profile(QStringLiteral("Orvane"), QStringLiteral("TarnEdit"));
+    if (CurrentUiLanguage() != EUiLanguage::TraditionalChinese || profile.value(kEditionAskedKey, false).toBool())
+        return;
+    const QMessageBox::StandardButton answer = AskTraditionalSaves(frame_.get());
+    if (answer == QMessageBox::Cancel)
+        return;  // asked again at the next start
+    profile.setValue(kEditionAskedKey, true);
+    SetTraditional(answer == QMessageBox::Yes);
+}
+
+void CTarnEditApp::OnTraditional() { SetTraditional(!nameTables_.traditional); }
+
+void CTarnEditApp::SetTraditional(bool on)
+{
+    nameTables_.traditional = on;
     // A setting that cannot be written is told once; the switch keeps its new value.
     QSettings ini(iniPath_, QSettings::IniFormat);
     ini.setValue(kLanguageKey, QString::number(nameTables_.traditional ? 1 : 0));
     ini.sync();
     if (ini.status() != QSettings::NoError)
         ReportUnsavedSetting(iniPath_);
+    if (frame_)
+        frame_->View()->OnEditionChanged();
 }
 
 QString CTarnEditApp::RememberedGameFolder()

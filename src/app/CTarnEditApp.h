@@ -48,6 +48,8 @@ public:
     bool OpenDocumentFile(const QString& path);
     void OnAppAbout();
     void OnTraditional();
+    // 繁体版 on or off, written to TarnEdit.ini; the names are shown again as it reads them.
+    void SetTraditional(bool on);
     // 视图 → 语言: the editor speaks `language` at once, and from now on.
     void OnLanguage(EUiLanguage language);
     // 游戏目录...: the folder chooser; the tables are loaded from the chosen folder when it holds
@@ -67,6 +69,9 @@ signals:
 
 private:
     void ReadTraditionalSetting();
+    // At the first start in 繁體中文, asks whether the player's saves are the Traditional
+    // edition's and sets 繁体版 so.
+    void AskEditionOnFirstStart();
     void RegisterCommands();
     void UseGameFolder(const QString& folder);
     // Tells once per run that a setting could not be stored in `file`.

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppIds.h"
+#include "app/CEditionHintBar.h"
 #include "app/LocalPath.h"
 #include "app/UserPrompts.h"
 #include "edits/ImportGenerals.h"
@@ -19,6 +20,7 @@
 #include "pages/TableChanges.h"
 #include "pages/ThingPage.h"
 #include "savedata/Accessors.h"
+#include "savedata/EditionGuess.h"
 #include "savedata/FileIO.h"
 #include "savedata/SaveReader.h"
 #include "widgets/controls/BackgroundWork.h"
@@ -40,9 +42,13 @@ CTarnEditView::CTarnEditView(const SSaveData& saveData, QWidget* parent) : QWidg
 
     tabs_ = new CTabListCtrl(this);
     tabs_->setObjectName(QString::number(IDC_TAB_CONTAINER));
+    editionHint_ = new CEditionHintBar(this);
+    connect(editionHint_, &CEditionHintBar::switchRequested, this, &CTarnEditView::editionSwitchRequested);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tabs_);
+    layout->setSpacing(0);
+    layout->addWidget(editionHint_);
+    layout->addWidget(tabs_, 1);
     connect(tabs_, &CTabListCtrl::currentPageChanged, this, &CTarnEditView::CommandStateChanged);
 
     CreatePages();
@@ -158,6 +164,16 @@ void CTarnEditView::OnDocumentOpened()
     for (int page : {kTeamPage, kNationPage, kCityPage, kGeneralPage, kThingPage, kFieldPage})
         RefreshPage(page);
     OnInitialUpdate();
+    editionHint_->Reopen();
+    CheckEdition();
+}
+
+void CTarnEditView::CheckEdition() { editionHint_->Suggest(SuggestedTraditional(data_)); }
+
+void CTarnEditView::OnEditionChanged()
+{
+    OnDataChanged(false);
+    CheckEdition();
 }
 
 void CTarnEditView::resizeEvent(QResizeEvent* event)

@@ -275,6 +275,19 @@ bool AskChooseGameFolder(QWidget* parent, const QString& programDirectory)
     return answer == QMessageBox::Yes;
 }
 
+QMessageBox::StandardButton AskTraditionalSaves(QWidget* parent)
+{
+    return Ask(parent,
+               {PromptKind::TraditionalSaves, Prompts::tr("您的存档来自游戏的繁体版吗？"),
+                Prompts::tr("繁体版的存档用 Big5 编码保存名字，简体版用 GBK 编码。TarnEdit 要知道用哪一种来读名字；"
+                            "以后可以在“视图”菜单的“繁体版”中更改。")},
+               QMessageBox::Question,
+               {{QMessageBox::Yes, Prompts::tr("是，繁体版(&T)")},
+                {QMessageBox::No, Prompts::tr("不，简体版(&S)")},
+                {QMessageBox::Cancel, Prompts::tr("以后再说(&L)")}},
+               QMessageBox::Cancel);
+}
+
 QString AskGameFolder(QWidget* parent, const QString& suggestedFolder)
 {
     if (FolderDialogHook())

@@ -20,6 +20,7 @@ enum class PromptKind {
     OverwriteChangedFile,  // 覆盖 = Yes, 另存为 = Save, 取消 = Cancel
     WriteProtectedFile,    // 另存为 = Save, 取消 = Cancel
     ChooseGameFolder,      // 是 / 否: look for the game's folder now
+    TraditionalSaves,      // Yes: the saves are the Traditional edition's, No: the Simplified one's
 };
 
 // Whether a prompt of this kind takes an answer (the others only tell something).
@@ -107,5 +108,8 @@ QMessageBox::StandardButton AskSaveAsWriteProtected(QWidget* parent, const QStri
 
 // No game tables were found: explains why the game's folder is needed; true to choose it now.
 bool AskChooseGameFolder(QWidget* parent, const QString& programDirectory);
+// The first start in 繁體中文: whether the player's saves come from the game's Traditional edition
+// (Yes), its Simplified one (No), or he answers later (Cancel).
+QMessageBox::StandardButton AskTraditionalSaves(QWidget* parent);
 // The folder chooser for the game's folder.
 QString AskGameFolder(QWidget* parent, const QString& suggestedFolder);

@@ -82,6 +82,8 @@ private:
     bool refused_;
 };
 
+constexpr int kMinimumWidth = 420;
+
 QString SummaryText(const STableComparison& comparison, const QString& tableName)
 {
     if (comparison.Refused()) {
@@ -141,5 +143,9 @@ CTableImportDialog::CTableImportDialog(const STableComparison& comparison, const
     layout->addWidget(summary_);
     layout->addWidget(list_, 1);
     layout->addLayout(buttonRow);
+    // The summary wraps: as narrow as the dialog may be made, it still shows every line.
+    setMinimumWidth(kMinimumWidth);
+    const QMargins margins = layout->contentsMargins();
+    summary_->setMinimumHeight(summary_->heightForWidth(kMinimumWidth - margins.left() - margins.right()));
     resize(640, 420);
 }
