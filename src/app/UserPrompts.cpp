@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/AppStrings.h"
+#include "app/FileDialogDates.h"
 
 // The context of the texts below for Qt's translation tools.
 class Prompts {
@@ -129,6 +130,7 @@ QMessageBox::StandardButton AskSaveChanges(QWidget* parent, const QString& docum
 std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* parent, const SFileDialogSpec& spec)
 {
     auto dialog = std::make_unique<QFileDialog>(parent, spec.title, spec.suggestedPath, spec.filter);
+    ShowDatesInUiLanguage(*dialog);
     if (spec.forSaving) {
         // Qt asks before an existing file is replaced unless told otherwise.
         dialog->setAcceptMode(QFileDialog::AcceptSave);

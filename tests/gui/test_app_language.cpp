@@ -5,6 +5,8 @@
 // file's names read as the other edition's.
 
 #include <QApplication>
+#include <QDialogButtonBox>
+#include <QFileDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,10 +15,12 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
+#include <QTreeView>
 
 #include "CutText.h"
 #include "DemoEditor.h"
 #include "DialogTestSupport.h"
+#include "app/AppStrings.h"
 #include "app/CAboutDlg.h"
 #include "app/CEditionHintBar.h"
 #include "app/CLicenseDlg.h"
@@ -254,6 +258,50 @@ private slots:
         QVERIFY(hint.isHidden());
         QVERIFY(harness.app->OpenDocumentFile(traditional));
         QVERIFY(!hint.isHidden());
+    }
+
+    // The file dialogs in the editor's language: Qt's own buttons, the file types, and the files'
+    // dates as the language writes them (Qt's dialog would write them as the system does).
+    void fileDialogsSpeakTheUiLanguage()
+    {
+        SAppHarness harness;
+        QVERIFY(harness.Start());
+        const QString file = harness.WriteFile(QStringLiteral("game.sav"), fixtures::SmallSaveBytes());
+        const QDateTime modified = QFileInfo(file).lastModified();
+        const struct {
+            EUiLanguage language;
+            QLocale locale;
+            QString openFilter, importFilter, cancel;
+        } cases[] = {
+            {EUiLanguage::SimplifiedChinese, QLocale(QLocale::Chinese, QLocale::China), "TarnEdit 存档文件 (*.sav)",
+             "存档文件(*.sav)", "取消"},
+            {EUiLanguage::TraditionalChinese, QLocale(QLocale::Chinese, QLocale::Taiwan), "TarnEdit 存檔 (*.sav)",
+             "存檔(*.sav)", "取消"},
+            {EUiLanguage::English, QLocale(QLocale::English, QLocale::UnitedStates), "TarnEdit saves (*.sav)",
+             "Save files (*.sav)", "Cancel"},
+        };
+        for (const auto& c : cases) {
+            ChooseLanguage(harness, c.language);
+            QCOMPARE(AppStrings::FileFilter(), c.openFilter);
+            const std::unique_ptr<QFileDialog> dialog =
+                CreateFileDialog(&harness.Frame(), ImportDialogSpec(harness.dir.path()));
+            dialog->setOption(QFileDialog::DontUseNativeDialog);
+            QCOMPARE(dialog->nameFilters(), QStringList{c.importFilter});
+            auto* buttons = dialog->findChild<QDialogButtonBox*>();
+            QVERIFY(buttons);
+            QCOMPARE(buttons->button(QDialogButtonBox::Cancel)->text(), c.cancel);
+            auto* files = dialog->findChild<QTreeView*>();
+            QVERIFY(files);
+            const auto dateShown = [&]() -> QString {
+                const QModelIndex root = files->rootIndex();
+                for (int row = 0; row < files->model()->rowCount(root); ++row)
+                    if (files->model()->index(row, 0, root).data().toString() == QStringLiteral("game.sav"))
+                        return files->model()->index(row, 3, root).data().toString();
+                return {};
+            };
+            QTRY_VERIFY(!dateShown().isEmpty());
+            QCOMPARE(dateShown(), c.locale.toString(modified, QLocale::ShortFormat));
+        }
     }
 
     // The main window and every dialog, in each language at its smallest size: no label, button,
