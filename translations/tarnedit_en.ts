@@ -1486,10 +1486,6 @@ This program is distributed in the hope that it will be useful, but WITHOUT ANY 
         <translation>File &amp;name:</translation>
     </message>
     <message>
-        <source>文件类型(&amp;T):</source>
-        <translation>Files of &amp;type:</translation>
-    </message>
-    <message>
         <source>文本文件(*.TXT);;CSV 文件(*.csv);;Excel 工作簿(*.xlsx)</source>
         <translation>Text files (*.TXT);;CSV files (*.csv);;Excel workbooks (*.xlsx)</translation>
     </message>
@@ -1576,6 +1572,10 @@ Please choose the folder the game is installed in. TarnEdit remembers it; View �
     <message>
         <source>以后再说(&amp;L)</source>
         <translation>&amp;Later</translation>
+    </message>
+    <message>
+        <source>文件类型:</source>
+        <translation>Files of type:</translation>
     </message>
 </context>
 <context>

@@ -1478,10 +1478,6 @@
         <translation>檔名(&amp;N):</translation>
     </message>
     <message>
-        <source>文件类型(&amp;T):</source>
-        <translation>檔案類型(&amp;T):</translation>
-    </message>
-    <message>
         <source>文本文件(*.TXT);;CSV 文件(*.csv);;Excel 工作簿(*.xlsx)</source>
         <translation>文字檔(*.TXT);;CSV 檔(*.csv);;Excel 活頁簿(*.xlsx)</translation>
     </message>
@@ -1568,6 +1564,10 @@
     <message>
         <source>以后再说(&amp;L)</source>
         <translation>以後再說(&amp;L)</translation>
+    </message>
+    <message>
+        <source>文件类型:</source>
+        <translation>檔案類型:</translation>
     </message>
 </context>
 <context>

@@ -152,7 +152,7 @@ std::unique_ptr<QFileDialog> CreateFileDialog(QWidget* parent, const SFileDialog
     dialog->setLabelText(QFileDialog::Reject, Prompts::tr("取消"));
     dialog->setLabelText(QFileDialog::LookIn, Prompts::tr("查找范围:"));
     dialog->setLabelText(QFileDialog::FileName, Prompts::tr("文件名(&N):"));
-    dialog->setLabelText(QFileDialog::FileType, Prompts::tr("文件类型(&T):"));
+    dialog->setLabelText(QFileDialog::FileType, Prompts::tr("文件类型:"));
     return dialog;
 }
 
