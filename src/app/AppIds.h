@@ -29,6 +29,8 @@ enum : int {
     ID_GAME_FOLDER = 32795,
     ID_IMPORT_TABLE = 32796,
     ID_VIEW_HISTORY = 32797,
+    ID_VIEW_LANGUAGE = 32798,   // the 语言 submenu
+    ID_LANGUAGE_FIRST = 32799,  // 简体中文, 繁體中文, English, in EUiLanguage's order
 
     // Status-bar panes
     ID_INDICATOR_CAP = 59137,
@@ -41,4 +43,5 @@ enum : int {
     IDOK_BUTTON = 1,
     IDC_TAB_CONTAINER = 1000,
     kRecentFileCount = 8,
+    kLanguageCount = 3,
 };

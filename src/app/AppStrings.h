@@ -1,20 +1,23 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's string table: command prompts (status-bar line, then tooltip after a line feed),
-// status texts and the document template.
+// status texts and the document template, in the UI's language.
 
 #include <QString>
 
 namespace AppStrings {
 
-inline constexpr const char* kAppTitle = "TarnEdit";
-inline constexpr const char* kIdleText = "就绪";
-inline constexpr const char* kUntitled = "无标题";
-inline constexpr const char* kFileFilter = "TarnEdit Files (*.sav)";
-inline constexpr const char* kAllFilesFilter = "所有文件 (*.*)";
 inline constexpr const char* kDefaultExtension = "sav";
-inline constexpr const char* kImportFilter = "存档文件(*.sav)";
-inline constexpr const char* kImportTitle = "打开Tarn存档文件或自建武将文件";
+
+// "TarnEdit", the same in every language.
+QString AppTitle();
+QString IdleText();
+QString Untitled();
+// The open and save-as dialogs' file types; the import dialog's title and file type.
+QString FileFilter();
+QString AllFilesFilter();
+QString ImportFilter();
+QString ImportTitle();
 
 // The whole string of a command id, or an empty string when it has none.
 QString CommandString(int id);

@@ -24,7 +24,7 @@ QTreeWidget* MakeComponentList(QWidget* parent)
 {
     auto* list = new QTreeWidget(parent);
     list->setObjectName(QStringLiteral("components"));
-    list->setHeaderLabels({QStringLiteral("组件"), QStringLiteral("版本"), QStringLiteral("许可证")});
+    list->setHeaderLabels({CAboutDlg::tr("组件"), CAboutDlg::tr("版本"), CAboutDlg::tr("许可证")});
     list->setRootIsDecorated(false);
     list->setUniformRowHeights(true);
     list->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -45,7 +45,7 @@ QTreeWidget* MakeComponentList(QWidget* parent)
 CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QString::number(IDD_ABOUTBOX));
-    setWindowTitle(QStringLiteral("关于 TarnEdit"));
+    setWindowTitle(tr("关于 TarnEdit"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFont(DialogFont(font()));
     const SDialogUnits units(font());
@@ -54,7 +54,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     icon->setPixmap(AppIcons::ApplicationIcon().pixmap(32, 32));
     icon->setFixedSize(32, 32);
 
-    auto* version = new QLabel(QStringLiteral("TarnEdit " TARNEDIT_VERSION " 版"), this);
+    auto* version = new QLabel(tr("TarnEdit %1 版").arg(QStringLiteral(TARNEDIT_VERSION)), this);
     version->setObjectName(QStringLiteral("version"));
     auto* copyright = new QLabel(QStringLiteral(TARNEDIT_COPYRIGHT), this);
     copyright->setObjectName(QStringLiteral("copyright"));
@@ -62,11 +62,11 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     license->setObjectName(QStringLiteral("license"));
     license->setWordWrap(true);
 
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    auto* ok = new QPushButton(tr("确定"), this);
     ok->setObjectName(QString::number(IDOK_BUTTON));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    auto* licenses = new QPushButton(QStringLiteral("许可(&L)..."), this);
+    auto* licenses = new QPushButton(tr("许可(&L)..."), this);
     licenses->setObjectName(QStringLiteral("licenses"));
     connect(licenses, &QPushButton::clicked, this, &CAboutDlg::ShowLicenses);
     for (QPushButton* button : {ok, licenses})
@@ -98,7 +98,7 @@ CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent)
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addSpacing(units.Y(4));
-    layout->addWidget(new QLabel(QStringLiteral("本程序使用的第三方组件（按“许可”查看各自的许可全文）："), this));
+    layout->addWidget(new QLabel(tr("本程序使用的第三方组件（按“许可”查看各自的许可全文）："), this));
     layout->addWidget(components_, 1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 }

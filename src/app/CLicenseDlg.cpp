@@ -30,7 +30,7 @@ QListWidgetItem* AddEntry(QListWidget& list, const QString& title, const QString
 CLicenseDlg::CLicenseDlg(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("licenses"));
-    setWindowTitle(QStringLiteral("许可"));
+    setWindowTitle(tr("许可"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFont(DialogFont(font()));
 
@@ -44,7 +44,7 @@ CLicenseDlg::CLicenseDlg(QWidget* parent) : QDialog(parent)
         item->setData(kComponentRole, notice.component);
     }
     for (const auto& [name, resource] : CommonLicenseTexts())
-        AddEntry(*entries_, QStringLiteral("许可证全文：") + name, ResourceText(resource));
+        AddEntry(*entries_, tr("许可证全文：%1").arg(name), ResourceText(resource));
     entries_->setMinimumWidth(entries_->sizeHintForColumn(0) + 2 * entries_->frameWidth() + 24);
     entries_->setMaximumWidth(entries_->minimumWidth());
 
@@ -60,7 +60,7 @@ CLicenseDlg::CLicenseDlg(QWidget* parent) : QDialog(parent)
     });
     entries_->setCurrentRow(0);
 
-    auto* close = new QPushButton(QStringLiteral("关闭"), this);
+    auto* close = new QPushButton(tr("关闭"), this);
     close->setObjectName(QStringLiteral("2"));
     close->setDefault(true);
     connect(close, &QPushButton::clicked, this, &QDialog::reject);

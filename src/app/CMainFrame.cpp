@@ -4,11 +4,12 @@
 #include <utility>
 
 #include <QAction>
+#include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
-#include <QDragEnterEvent>
 #include <QDockWidget>
+#include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QKeyEvent>
 #include <QLabel>
@@ -27,6 +28,7 @@
 #include "app/CTarnEditDoc.h"
 #include "app/CTarnEditView.h"
 #include "app/LockKeyState.h"
+#include "app/UiLanguage.h"
 #include "edits/EditOperation.h"
 
 namespace {
@@ -80,6 +82,7 @@ CMainFrame::CMainFrame(CTarnEditDoc& document, CRecentFileList& recentFiles, QWi
     CreateStatusBar();
     CreateUndoCommands();
     CreateHistoryPanel();
+    RetranslateUi();
 
     connect(&document_, &CTarnEditDoc::TitleChanged, this, &CMainFrame::UpdateTitle);
     connect(&document_, &CTarnEditDoc::TitleChanged, this, &CMainFrame::UpdateCommandUI);
@@ -101,15 +104,11 @@ CMainFrame::~CMainFrame()
     document_.SetMessageParent(nullptr);
 }
 
-QAction* CMainFrame::MakeAction(int id, const QString& text)
+QAction* CMainFrame::MakeAction(int id)
 {
-    auto* action = new QAction(text, this);
+    auto* action = new QAction(this);
     action->setObjectName(QString::number(id));
     action->setData(id);
-    action->setStatusTip(AppStrings::StatusTip(id));
-    const QString tip = AppStrings::ToolTip(id);
-    if (!tip.isEmpty())
-        action->setToolTip(tip);
     action->setIcon(AppIcons::CommandIcon(id));
     action->setIconVisibleInMenu(false);
     // Every command is reachable by its keys even while the toolbar is hidden.
@@ -121,54 +120,121 @@ QAction* CMainFrame::MakeAction(int id, const QString& text)
 
 void CMainFrame::CreateMenus()
 {
-    fileMenu_ = menuBar()->addMenu(QStringLiteral("文件(&F)"));
-    fileMenu_->addAction(MakeAction(ID_FILE_OPEN, QStringLiteral("打开(&O)...\tCtrl+O")));
-    fileMenu_->addAction(MakeAction(ID_FILE_SAVE, QStringLiteral("保存(&S)\tCtrl+S")));
-    fileMenu_->addAction(MakeAction(ID_FILE_SAVE_AS, QStringLiteral("另存为(&A)...")));
+    fileMenu_ = menuBar()->addMenu(QString());
+    fileMenu_->addAction(MakeAction(ID_FILE_OPEN));
+    fileMenu_->addAction(MakeAction(ID_FILE_SAVE));
+    fileMenu_->addAction(MakeAction(ID_FILE_SAVE_AS));
     fileMenu_->addSeparator();
-    fileMenu_->addAction(MakeAction(ID_IMPORT_TABLE, QStringLiteral("从表格导入修改(&I)...")));
+    fileMenu_->addAction(MakeAction(ID_IMPORT_TABLE));
     fileMenu_->addSeparator();
     recentSeparator_ = fileMenu_->addSeparator();
-    fileMenu_->addAction(MakeAction(ID_APP_EXIT, QStringLiteral("退出(&X)")));
-    RebuildRecentFileMenu();
+    fileMenu_->addAction(MakeAction(ID_APP_EXIT));
 
-    QMenu* editMenu = menuBar()->addMenu(QStringLiteral("编辑(&E)"));
-    editMenu->addAction(MakeAction(ID_EDIT_UNDO, QString()));
-    editMenu->addAction(MakeAction(ID_EDIT_REDO, QString()));
-    editMenu->addSeparator();
-    editMenu->addAction(MakeAction(ID_EDIT_COPY, QStringLiteral("复制(&C)\tCtrl+C")));
-    editMenu->addAction(MakeAction(ID_EDIT_PASTE, QStringLiteral("粘贴(&P)\tCtrl+V")));
-    editMenu->addAction(MakeAction(ID_IMPORT_GENERALS, QStringLiteral("导入新武将(&I)")));
-    editMenu->addSeparator();
-    editMenu->addAction(MakeAction(ID_VIEW_HISTORY, QStringLiteral("历史记录(&H)")));
+    editMenu_ = menuBar()->addMenu(QString());
+    editMenu_->addAction(MakeAction(ID_EDIT_UNDO));
+    editMenu_->addAction(MakeAction(ID_EDIT_REDO));
+    editMenu_->addSeparator();
+    editMenu_->addAction(MakeAction(ID_EDIT_COPY));
+    editMenu_->addAction(MakeAction(ID_EDIT_PASTE));
+    editMenu_->addAction(MakeAction(ID_IMPORT_GENERALS));
+    editMenu_->addSeparator();
+    editMenu_->addAction(MakeAction(ID_VIEW_HISTORY));
 
-    QMenu* viewMenu = menuBar()->addMenu(QStringLiteral("视图(&V)"));
-    viewMenu->addAction(MakeAction(ID_VIEW_TOOLBAR, QStringLiteral("工具栏(&T)")));
-    viewMenu->addAction(MakeAction(ID_VIEW_STATUS_BAR, QStringLiteral("状态栏(&S)")));
-    viewMenu->addAction(MakeAction(ID_TRADITIONAL, QStringLiteral("繁体版(&F)")));
-    viewMenu->addAction(MakeAction(ID_EXPORT, QStringLiteral("输出(&O)\tCtrl+Shift+E")));
-    viewMenu->addSeparator();
-    viewMenu->addAction(MakeAction(ID_GAME_FOLDER, QStringLiteral("游戏目录(&G)...")));
+    viewMenu_ = menuBar()->addMenu(QString());
+    viewMenu_->addAction(MakeAction(ID_VIEW_TOOLBAR));
+    viewMenu_->addAction(MakeAction(ID_VIEW_STATUS_BAR));
+    viewMenu_->addAction(MakeAction(ID_TRADITIONAL));
+    viewMenu_->addAction(MakeAction(ID_EXPORT));
+    viewMenu_->addSeparator();
+    viewMenu_->addAction(MakeAction(ID_GAME_FOLDER));
+    // The languages, each named in its own script, so that a player finds his whatever the
+    // menus speak now.
+    languageMenu_ = viewMenu_->addMenu(QString());
+    languageMenu_->menuAction()->setObjectName(QString::number(ID_VIEW_LANGUAGE));
+    languageMenu_->menuAction()->setData(ID_VIEW_LANGUAGE);
+    handlers_.insert(ID_VIEW_LANGUAGE, [] {});  // a submenu: it opens by itself
+    auto* languages = new QActionGroup(this);
+    for (int id = ID_LANGUAGE_FIRST; id < ID_LANGUAGE_FIRST + kLanguageCount; ++id) {
+        QAction* action = MakeAction(id);
+        action->setCheckable(true);
+        languages->addAction(action);
+        languageMenu_->addAction(action);
+    }
 
-    QMenu* helpMenu = menuBar()->addMenu(QStringLiteral("帮助(&H)"));
-    helpMenu->addAction(MakeAction(ID_APP_ABOUT, QStringLiteral("关于 TarnEdit(&A)...")));
+    helpMenu_ = menuBar()->addMenu(QString());
+    helpMenu_->addAction(MakeAction(ID_APP_ABOUT));
 
-    for (QMenu* menu : {fileMenu_, editMenu, viewMenu, helpMenu})
+    for (QMenu* menu : {fileMenu_, editMenu_, viewMenu_, languageMenu_, helpMenu_})
         connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommandUI);
 
     for (int id : {ID_VIEW_TOOLBAR, ID_VIEW_STATUS_BAR, ID_TRADITIONAL, ID_VIEW_HISTORY})
         actions_.value(id)->setCheckable(true);
 }
 
+QString CMainFrame::CommandText(int id)
+{
+    switch (id) {
+    case ID_FILE_OPEN: return tr("打开(&O)...\tCtrl+O");
+    case ID_FILE_SAVE: return tr("保存(&S)\tCtrl+S");
+    case ID_FILE_SAVE_AS: return tr("另存为(&A)...");
+    case ID_IMPORT_TABLE: return tr("从表格导入修改(&I)...");
+    case ID_APP_EXIT: return tr("退出(&X)");
+    case ID_EDIT_COPY: return tr("复制(&C)\tCtrl+C");
+    case ID_EDIT_PASTE: return tr("粘贴(&P)\tCtrl+V");
+    case ID_IMPORT_GENERALS: return tr("导入新武将(&I)");
+    case ID_VIEW_HISTORY: return tr("历史记录(&H)");
+    case ID_VIEW_TOOLBAR: return tr("工具栏(&T)");
+    case ID_VIEW_STATUS_BAR: return tr("状态栏(&S)");
+    case ID_TRADITIONAL: return tr("繁体版(&F)");
+    case ID_EXPORT: return tr("输出(&O)\tCtrl+Shift+E");
+    case ID_GAME_FOLDER: return tr("游戏目录(&G)...");
+    case ID_APP_ABOUT: return tr("关于 TarnEdit(&A)...");
+    case ID_EDIT_CUT: return tr("剪切");
+    case ID_FILE_PRINT: return tr("打印");
+    case ID_NEXT_PANE: return tr("下一窗格");
+    case ID_PREV_PANE: return tr("上一窗格");
+    case ID_MODIFY: return tr("修改");
+    case ID_ADD_GENERAL: return tr("增加");
+    default: break;
+    }
+    if (id >= ID_LANGUAGE_FIRST && id < ID_LANGUAGE_FIRST + kLanguageCount)
+        return LanguageName(kUiLanguages[id - ID_LANGUAGE_FIRST]);
+    return {};
+}
+
+void CMainFrame::RetranslateUi()
+{
+    fileMenu_->setTitle(tr("文件(&F)"));
+    editMenu_->setTitle(tr("编辑(&E)"));
+    viewMenu_->setTitle(tr("视图(&V)"));
+    // Also in English, for a player who cannot read the language shown.
+    languageMenu_->setTitle(tr("语言/Language(&L)"));
+    helpMenu_->setTitle(tr("帮助(&H)"));
+    for (auto it = actions_.cbegin(); it != actions_.cend(); ++it) {
+        const int id = it.key();
+        QAction* action = it.value();
+        if (id != ID_EDIT_UNDO && id != ID_EDIT_REDO)
+            action->setText(CommandText(id));
+        action->setStatusTip(AppStrings::StatusTip(id));
+        action->setToolTip(AppStrings::ToolTip(id));  // none: the action's text
+    }
+    document_.RetranslateSteps();
+    UpdateUndoTexts();
+    RebuildRecentFileMenu();
+    toolBar_->setWindowTitle(tr("工具栏"));
+    idleMessage_->setText(AppStrings::IdleText());
+    history_->setWindowTitle(tr("历史记录"));
+    historySteps_->setEmptyLabel(tr("<打开时>"));
+    historySteps_->setAccessibleName(history_->windowTitle());
+    historySteps_->viewport()->update();
+    UpdateTitle();
+}
+
 void CMainFrame::CreateAccelerators()
 {
     // Commands that only the accelerator table or the toolbar sends.
-    MakeAction(ID_EDIT_CUT, QStringLiteral("剪切"));
-    MakeAction(ID_FILE_PRINT, QStringLiteral("打印"));
-    MakeAction(ID_NEXT_PANE, QStringLiteral("下一窗格"));
-    MakeAction(ID_PREV_PANE, QStringLiteral("上一窗格"));
-    MakeAction(ID_MODIFY, QStringLiteral("修改"));
-    MakeAction(ID_ADD_GENERAL, QStringLiteral("增加"));
+    for (int id : {ID_EDIT_CUT, ID_FILE_PRINT, ID_NEXT_PANE, ID_PREV_PANE, ID_MODIFY, ID_ADD_GENERAL})
+        MakeAction(id);
 
     const struct {
         int id;
@@ -196,27 +262,29 @@ void CMainFrame::CreateUndoCommands()
     QUndoStack& stack = document_.UndoStack();
     SetCommandHandler(ID_EDIT_UNDO, [&stack] { stack.undo(); }, [&stack] { return stack.canUndo(); });
     SetCommandHandler(ID_EDIT_REDO, [&stack] { stack.redo(); }, [&stack] { return stack.canRedo(); });
-    const auto name = [](const QString& verb, const QString& step, const QString& key) {
-        return (step.isEmpty() ? verb : verb + QLatin1Char(' ') + step) + key;
-    };
-    const auto updateTexts = [this, &stack, name] {
-        actions_.value(ID_EDIT_UNDO)->setText(name(QStringLiteral("撤销"), stack.undoText(), QStringLiteral("(&U)\tCtrl+Z")));
-        actions_.value(ID_EDIT_REDO)->setText(name(QStringLiteral("重做"), stack.redoText(), QStringLiteral("(&R)\tCtrl+Y")));
-        UpdateCommandUI();
-    };
-    connect(&stack, &QUndoStack::indexChanged, this, updateTexts);
-    connect(&stack, &QUndoStack::cleanChanged, this, updateTexts);
-    updateTexts();
+    connect(&stack, &QUndoStack::indexChanged, this, &CMainFrame::UpdateUndoTexts);
+    connect(&stack, &QUndoStack::cleanChanged, this, &CMainFrame::UpdateUndoTexts);
+}
+
+void CMainFrame::UpdateUndoTexts()
+{
+    const QUndoStack& stack = document_.UndoStack();
+    // The verb, the step when there is one ("撤销 修改 12 座城市"), the key.
+    const QString undo = stack.undoText(), redo = stack.redoText();
+    actions_.value(ID_EDIT_UNDO)
+        ->setText(undo.isEmpty() ? tr("撤销(&U)\tCtrl+Z") : tr("撤销 %1(&U)\tCtrl+Z").arg(undo));
+    actions_.value(ID_EDIT_REDO)
+        ->setText(redo.isEmpty() ? tr("重做(&R)\tCtrl+Y") : tr("重做 %1(&R)\tCtrl+Y").arg(redo));
+    UpdateCommandUI();
 }
 
 void CMainFrame::CreateHistoryPanel()
 {
-    history_ = new QDockWidget(QStringLiteral("历史记录"), this);
+    history_ = new QDockWidget(this);
     history_->setObjectName(QStringLiteral("history"));
-    auto* steps = new QUndoView(&document_.UndoStack(), history_);
+    historySteps_ = new QUndoView(&document_.UndoStack(), history_);
+    QUndoView* steps = historySteps_;
     steps->setObjectName(QStringLiteral("historySteps"));
-    steps->setEmptyLabel(QStringLiteral("<打开时>"));
-    steps->setAccessibleName(history_->windowTitle());
     // The state last opened or saved.
     steps->setCleanIcon(AppIcons::CommandIcon(ID_FILE_SAVE));
     history_->setWidget(steps);
@@ -236,7 +304,8 @@ void CMainFrame::CreateHistoryPanel()
 
 void CMainFrame::CreateToolBar()
 {
-    QToolBar* toolBar = addToolBar(QStringLiteral("工具栏"));
+    QToolBar* toolBar = addToolBar(QString());
+    toolBar_ = toolBar;
     toolBar->setObjectName(QString::number(ID_VIEW_TOOLBAR));
     toolBar->setMovable(false);
     toolBar->setFloatable(false);
@@ -262,9 +331,9 @@ void CMainFrame::CreateStatusBar()
 {
     QStatusBar* bar = statusBar();
     bar->setObjectName(QString::number(ID_VIEW_STATUS_BAR));
-    auto* message = new QLabel(QString::fromUtf8(AppStrings::kIdleText));
-    message->setObjectName(QStringLiteral("0"));
-    bar->addWidget(message, 1);
+    idleMessage_ = new QLabel;
+    idleMessage_->setObjectName(QStringLiteral("0"));
+    bar->addWidget(idleMessage_, 1);
     rowCounts_ = new QLabel;
     rowCounts_->setObjectName(QStringLiteral("rowCounts"));
     rowCounts_->setContentsMargins(6, 0, 6, 0);
@@ -323,7 +392,7 @@ void CMainFrame::RebuildRecentFileMenu()
 
     const QStringList& files = recentFiles_.Files();
     if (files.isEmpty()) {
-        auto* placeholder = new QAction(QStringLiteral("最近的文件"), this);
+        auto* placeholder = new QAction(tr("最近的文件"), this);
         placeholder->setObjectName(QString::number(ID_FILE_MRU_FILE1));
         placeholder->setData(ID_FILE_MRU_FILE1);
         placeholder->setEnabled(false);
@@ -394,7 +463,7 @@ void CMainFrame::UpdateTitle()
     // "[*]" marks where Qt puts the modified star; a name that holds those characters is escaped.
     QString name = document_.GetTitle();
     name.replace(QStringLiteral("[*]"), QStringLiteral("[*][*]"));
-    setWindowTitle(name + QStringLiteral("[*] - ") + QString::fromUtf8(AppStrings::kAppTitle));
+    setWindowTitle(name + QStringLiteral("[*] - ") + AppStrings::AppTitle());
     setWindowModified(document_.IsModified());
 }
 
@@ -409,6 +478,8 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 void CMainFrame::changeEvent(QEvent* event)
 {
     QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
     if (event->type() != QEvent::ActivationChange || !isActiveWindow())
         return;
     // Coming back to the editor, the file on disk is compared with what was read or written. At

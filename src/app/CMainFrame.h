@@ -11,6 +11,8 @@ class QAction;
 class QDockWidget;
 class QLabel;
 class QMenu;
+class QToolBar;
+class QUndoView;
 class CRecentFileList;
 class CTarnEditDoc;
 class CTarnEditView;
@@ -54,7 +56,12 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    QAction* MakeAction(int id, const QString& text);
+    QAction* MakeAction(int id);
+    // The text of a command's menu item (or, for a command only keys send, its name).
+    static QString CommandText(int id);
+    // Every text of the window in the UI's language: at creation and at each change of language.
+    void RetranslateUi();
+    void UpdateUndoTexts();
     void CreateMenus();
     void CreateAccelerators();
     void CreateToolBar();
@@ -77,6 +84,13 @@ private:
     QHash<int, Rule> enableRules_;
     QHash<int, Rule> checkRules_;
     QMenu* fileMenu_ = nullptr;
+    QMenu* editMenu_ = nullptr;
+    QMenu* viewMenu_ = nullptr;
+    QMenu* languageMenu_ = nullptr;
+    QMenu* helpMenu_ = nullptr;
+    QToolBar* toolBar_ = nullptr;
+    QUndoView* historySteps_ = nullptr;
+    QLabel* idleMessage_ = nullptr;
     QAction* recentSeparator_ = nullptr;  // the separator after the recent files
     QList<QAction*> recentActions_;
     std::function<void(const QString&)> openRecent_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CTarnEditApp.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QSettings>
@@ -12,7 +13,7 @@
 #include "app/CTarnEditDoc.h"
 #include "app/CTarnEditView.h"
 #include "app/LocalPath.h"
-#include "app/QtTranslations.h"
+#include "app/UiLanguage.h"
 #include "app/UserPrompts.h"
 #include "savedata/FileIdentity.h"
 
@@ -20,6 +21,8 @@ namespace {
 
 const QString kLanguageKey = QStringLiteral("TarnEdit/Language");
 const QString kGameFolderKey = QStringLiteral("GameFolder");
+// Whether the player told at a start in 繁體中文 which edition his saves come from.
+const QString kEditionAskedKey = QStringLiteral("EditionAsked");
 
 QString ExecutableFolder() { return FromLocalPath(ExecutableDirectory()); }
 
@@ -62,7 +65,8 @@ CTarnEditApp::CTarnEditApp(const QString& tablesDirectory, QObject* parent, cons
       nameTables_(LocalPath(tablesDirectory_))
 {
     InitResources();
-    InstallQtTranslations();
+    if (QCoreApplication::instance())
+        ApplyUiLanguage(StartLanguage());
     instance_ = this;
 }
 
@@ -97,6 +101,8 @@ bool CTarnEditApp::InitInstance(const QString& fileToOpen, bool show)
 
     // Read only now, so that a file named on the command line was read with the switch off.
     ReadTraditionalSetting();
+    AskEditionOnFirstStart();
+    frame_->View()->CheckEdition();
     frame_->UpdateCommandUI();
     if (show)
         frame_->show();
@@ -115,8 +121,17 @@ void CTarnEditApp::RegisterCommands()
     frame.SetCommandHandler(ID_APP_EXIT, [&frame] { frame.close(); });
     frame.SetCommandHandler(ID_APP_ABOUT, [this] { OnAppAbout(); });
     frame.SetCommandHandler(ID_TRADITIONAL, [this] { OnTraditional(); });
+    connect(frame.View(), &CTarnEditView::editionSwitchRequested, this, [this](bool on) {
+        SetTraditional(on);
+        frame_->UpdateCommandUI();
+    });
     frame.SetCheckRule(ID_TRADITIONAL, [this] { return nameTables_.traditional; });
     frame.SetCommandHandler(ID_GAME_FOLDER, [this] { OnGameFolder(); });
+    for (int i = 0; i < kLanguageCount; ++i) {
+        const EUiLanguage language = kUiLanguages[i];
+        frame.SetCommandHandler(ID_LANGUAGE_FIRST + i, [this, language] { OnLanguage(language); });
+        frame.SetCheckRule(ID_LANGUAGE_FIRST + i, [language] { return CurrentUiLanguage() == language; });
+    }
     frame.SetDropHandler([this](const QString& path) { OpenDocumentFile(path); });
     frame.SetRecentFileHandler([this](const QString& path) {
         if (!QFile::exists(path))
@@ -164,15 +179,38 @@ void CTarnEditApp::ReadTraditionalSetting()
     nameTables_.traditional = AtoiBytes(value.toStdString()) != 0;
 }
 
-void CTarnEditApp::OnTraditional()
+void CTarnEditApp::OnLanguage(EUiLanguage language)
 {
-    nameTables_.traditional = !nameTables_.traditional;
+    RememberLanguage(language);
+    if (language != CurrentUiLanguage())
+        ApplyUiLanguage(language);
+}
+
+void CTarnEditApp::AskEditionOnFirstStart()
+{
+    QSettings profile(QStringLiteral("Orvane"), QStringLiteral("TarnEdit"));
+    if (CurrentUiLanguage() != EUiLanguage::TraditionalChinese || profile.value(kEditionAskedKey, false).toBool())
+        return;
+    const QMessageBox::StandardButton answer = AskTraditionalSaves(frame_.get());
+    if (answer == QMessageBox::Cancel)
+        return;  // asked again at the next start
+    profile.setValue(kEditionAskedKey, true);
+    SetTraditional(answer == QMessageBox::Yes);
+}
+
+void CTarnEditApp::OnTraditional() { SetTraditional(!nameTables_.traditional); }
+
+void CTarnEditApp::SetTraditional(bool on)
+{
+    nameTables_.traditional = on;
     // A setting that cannot be written is told once; the switch keeps its new value.
     QSettings ini(iniPath_, QSettings::IniFormat);
     ini.setValue(kLanguageKey, QString::number(nameTables_.traditional ? 1 : 0));
     ini.sync();
     if (ini.status() != QSettings::NoError)
         ReportUnsavedSetting(iniPath_);
+    if (frame_)
+        frame_->View()->OnEditionChanged();
 }
 
 QString CTarnEditApp::RememberedGameFolder()
@@ -195,8 +233,8 @@ bool CTarnEditApp::OnGameFolder(bool explain)
             UseGameFolder(QFileInfo(folder).absoluteFilePath());
             return true;
         }
-        ShowError(parent, QStringLiteral("文件夹“%1”中没有游戏的文本表（city.txt、GeneralName.txt 等）。\n"
-                                         "请选择游戏的安装文件夹。")
+        ShowError(parent, tr("文件夹“%1”中没有游戏的文本表（city.txt、GeneralName.txt 等）。\n"
+                             "请选择游戏的安装文件夹。")
                               .arg(QDir::toNativeSeparators(folder)));
         suggested = folder;
     }
@@ -225,7 +263,7 @@ void CTarnEditApp::ReportUnsavedSetting(const QString& file)
     if (settingFailureTold_)
         return;
     settingFailureTold_ = true;
-    ShowError(frame_.get(), QStringLiteral("无法保存设置：不能写入“%1”。\n"
-                                           "本次运行中设置仍然有效，但下次启动时不会保留。")
+    ShowError(frame_.get(), tr("无法保存设置：不能写入“%1”。\n"
+                               "本次运行中设置仍然有效，但下次启动时不会保留。")
                                 .arg(QDir::toNativeSeparators(file)));
 }

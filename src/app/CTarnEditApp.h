@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 
+#include "app/UiLanguage.h"
 #include "tables/NameTables.h"
 
 class CMainFrame;
@@ -47,6 +48,10 @@ public:
     bool OpenDocumentFile(const QString& path);
     void OnAppAbout();
     void OnTraditional();
+    // 繁体版 on or off, written to TarnEdit.ini; the names are shown again as it reads them.
+    void SetTraditional(bool on);
+    // 视图 → 语言: the editor speaks `language` at once, and from now on.
+    void OnLanguage(EUiLanguage language);
     // 游戏目录...: the folder chooser; the tables are loaded from the chosen folder when it holds
     // them, and the folder is remembered. `explain` first says why the folder is needed.
     bool OnGameFolder(bool explain = false);
@@ -64,6 +69,9 @@ signals:
 
 private:
     void ReadTraditionalSetting();
+    // At the first start in 繁體中文, asks whether the player's saves are the Traditional
+    // edition's and sets 繁体版 so.
+    void AskEditionOnFirstStart();
     void RegisterCommands();
     void UseGameFolder(const QString& folder);
     // Tells once per run that a setting could not be stored in `file`.

@@ -25,8 +25,11 @@ public:
     CEditCommand(CTarnEditDoc& document, std::unique_ptr<SEditOperation> operation)
         : document_(document), operation_(std::move(operation))
     {
-        setText(QString::fromStdString(operation_->Text()));
+        Retranslate();
     }
+
+    // The step's name in the UI's language.
+    void Retranslate() { setText(QString::fromStdString(operation_->Text())); }
 
     void redo() override
     {
@@ -81,6 +84,14 @@ bool CTarnEditDoc::Execute(std::unique_ptr<SEditOperation> operation)
     return true;
 }
 
+void CTarnEditDoc::RetranslateSteps()
+{
+    for (int i = 0; i < undoStack_.count(); ++i)
+        // The stack hands its steps out read-only; their names are the document's own to set.
+        if (auto* step = dynamic_cast<const CEditCommand*>(undoStack_.command(i)))
+            const_cast<CEditCommand*>(step)->Retranslate();
+}
+
 void CTarnEditDoc::ResetUndo()
 {
     undoStack_.clear();
@@ -90,7 +101,7 @@ void CTarnEditDoc::ResetUndo()
 QString CTarnEditDoc::GetTitle() const
 {
     if (pathName_.isEmpty())
-        return QString::fromUtf8(AppStrings::kUntitled);
+        return AppStrings::Untitled();
     return QFileInfo(pathName_).fileName();
 }
 
@@ -158,7 +169,7 @@ bool CTarnEditDoc::OnSaveDocument(const QString& path)
     const auto content = [this](const SByteSink& write) { return SerializeSave(data_, write); };
     if (!openedFile_.Save(target, content, &error, &inUse)) {
         const QString text =
-            QStringLiteral("无法保存文件“%1”。\n%2").arg(QDir::toNativeSeparators(path), QString::fromStdString(error));
+            tr("无法保存文件“%1”。\n%2").arg(QDir::toNativeSeparators(path), QString::fromStdString(error));
         if (!inUse) {
             ShowError(messageParent_, text);
             return false;

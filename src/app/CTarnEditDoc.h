@@ -34,6 +34,9 @@ public:
     bool IsModified() const { return !undoStack_.isClean(); }
     QUndoStack& UndoStack() { return undoStack_; }
 
+    // The steps' names in the UI's language again (after a change of language).
+    void RetranslateSteps();
+
     // Runs an edit as one undo step. An edit that changes no byte makes no step; returns whether
     // it changed anything.
     bool Execute(std::unique_ptr<SEditOperation> operation);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CTarnEditView.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QItemSelectionModel>
@@ -9,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/AppIds.h"
+#include "app/CEditionHintBar.h"
 #include "app/LocalPath.h"
 #include "app/UserPrompts.h"
 #include "edits/ImportGenerals.h"
@@ -18,6 +20,7 @@
 #include "pages/TableChanges.h"
 #include "pages/ThingPage.h"
 #include "savedata/Accessors.h"
+#include "savedata/EditionGuess.h"
 #include "savedata/FileIO.h"
 #include "savedata/SaveReader.h"
 #include "widgets/controls/BackgroundWork.h"
@@ -39,10 +42,13 @@ CTarnEditView::CTarnEditView(const SSaveData& saveData, QWidget* parent) : QWidg
 
     tabs_ = new CTabListCtrl(this);
     tabs_->setObjectName(QString::number(IDC_TAB_CONTAINER));
-    tabs_->TabBar()->setAccessibleName(QStringLiteral("页面"));
+    editionHint_ = new CEditionHintBar(this);
+    connect(editionHint_, &CEditionHintBar::switchRequested, this, &CTarnEditView::editionSwitchRequested);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(tabs_);
+    layout->setSpacing(0);
+    layout->addWidget(editionHint_);
+    layout->addWidget(tabs_, 1);
     connect(tabs_, &CTabListCtrl::currentPageChanged, this, &CTarnEditView::CommandStateChanged);
 
     CreatePages();
@@ -57,7 +63,8 @@ void CTarnEditView::CreatePages()
     for (int i = 0; i < kPageCount; ++i) {
         CListCtrlEx* page = pages_[static_cast<size_t>(i)];
         page->setObjectName(QString::number(kFirstPageId + i));
-        const QString caption = QString::fromUtf8(PageCaption(static_cast<PageKind>(i)));
+        // Named before the tab sets its columns up: a page is known by its caption, not its columns.
+        const QString caption = QCoreApplication::translate("Pages", PageCaption(static_cast<PageKind>(i)));
         page->setAccessibleName(caption);
         page->hide();
         tabs_->AddPage(page, caption);
@@ -79,6 +86,25 @@ void CTarnEditView::CreatePages()
     findShortcut->setContext(Qt::WindowShortcut);
     connect(findShortcut, &QShortcut::activated, this, &CTarnEditView::FocusFilter);
     pagesPending_ = false;
+    RetranslateUi();
+}
+
+void CTarnEditView::RetranslateUi()
+{
+    tabs_->TabBar()->setAccessibleName(tr("页面"));
+    for (int i = 0; i < kPageCount; ++i) {
+        const QString caption = QCoreApplication::translate("Pages", PageCaption(static_cast<PageKind>(i)));
+        Page(i).setAccessibleName(caption);
+        tabs_->SetPageTitle(i, caption);
+    }
+    emit RowCountsChanged();
+}
+
+void CTarnEditView::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && !pagesPending_)
+        RetranslateUi();
 }
 
 void CTarnEditView::RefreshPage(int index) { Page(index).RefreshList(); }
@@ -99,8 +125,8 @@ QString CTarnEditView::RowCountsText() const
     const int shown = page->GetItemCount();
     const int selected = static_cast<int>(page->GetSelectedRows().size());
     if (shown == total && selected == 0)
-        return QStringLiteral("共 %1 行").arg(total);
-    return QStringLiteral("共 %1 行，显示 %2 行，已选 %3 行").arg(total).arg(shown).arg(selected);
+        return tr("共 %n 行", nullptr, total);
+    return tr("共 %1 行，显示 %2 行，已选 %3 行").arg(total).arg(shown).arg(selected);
 }
 
 void CTarnEditView::SetEditSink(const std::function<bool(std::unique_ptr<SEditOperation>)>& sink)
@@ -138,6 +164,16 @@ void CTarnEditView::OnDocumentOpened()
     for (int page : {kTeamPage, kNationPage, kCityPage, kGeneralPage, kThingPage, kFieldPage})
         RefreshPage(page);
     OnInitialUpdate();
+    editionHint_->Reopen();
+    CheckEdition();
+}
+
+void CTarnEditView::CheckEdition() { editionHint_->Suggest(SuggestedTraditional(data_)); }
+
+void CTarnEditView::OnEditionChanged()
+{
+    OnDataChanged(false);
+    CheckEdition();
 }
 
 void CTarnEditView::resizeEvent(QResizeEvent* event)
@@ -229,8 +265,8 @@ void CTarnEditView::OnExport()
         bytes = ExportPageText(*page->Page());
     if (!made || !WriteFileReplacing(LocalPath(path), reinterpret_cast<const uint8_t*>(bytes.data()),
                                      bytes.size(), &reason))
-        ShowError(window(), QStringLiteral("无法输出到文件“%1”。\n%2")
-                                .arg(QDir::toNativeSeparators(path), QString::fromStdString(reason)));
+        ShowError(window(),
+                  tr("无法输出到文件“%1”。\n%2").arg(QDir::toNativeSeparators(path), QString::fromStdString(reason)));
 }
 
 std::optional<int32_t> CTarnEditView::ThingPageNation() const
@@ -253,7 +289,7 @@ void CTarnEditView::OnImportTable()
     const QString name = QFileInfo(path).fileName();
     SWorkProgress progress;
     STableComparison comparison;
-    RunBehindProgress(window(), QStringLiteral("正在读取表格“%1”……").arg(name), progress,
+    RunBehindProgress(window(), tr("正在读取表格“%1”……").arg(name), progress,
                       [&] { comparison = CompareTableFile(LocalPath(path), *saveData, target, &progress); });
     if (comparison.cancelled)
         return;
@@ -262,12 +298,11 @@ void CTarnEditView::OnImportTable()
         return;
     }
     if (!comparison.error.empty()) {
-        ShowError(window(),
-                  QStringLiteral("无法从表格“%1”导入修改。\n%2").arg(name, QString::fromStdString(comparison.error)));
+        ShowError(window(), tr("无法从表格“%1”导入修改。\n%2").arg(name, QString::fromStdString(comparison.error)));
         return;
     }
     if (!comparison.Refused() && comparison.changes.empty()) {
-        ShowNotice(window(), QStringLiteral("表格“%1”与打开的文件相同，没有要修改的内容。").arg(name));
+        ShowNotice(window(), tr("表格“%1”与打开的文件相同，没有要修改的内容。").arg(name));
         return;
     }
     CTableImportDialog dialog(comparison, name, window());
@@ -306,12 +341,13 @@ void CTarnEditView::OnPaste()
     CListCtrlEx* page = tabs_->GetCurrentPage();
     std::vector<int32_t> ids = SelectedIds();
     if (tabs_->CurrentIndex() == kGeneralPage) {
-        page->RunEdit(std::make_unique<SPasteGenerals>(pasteMask_, generalClipboard_, std::move(ids), "粘贴武将"));
+        page->RunEdit(std::make_unique<SPasteGenerals>(pasteMask_, generalClipboard_, std::move(ids),
+                                                       SStepName(UI_STEP_NAME("EditSteps", "粘贴武将"))));
     } else if (tabs_->CurrentIndex() == kCityPage) {
         std::array<bool, 6> all;
         all.fill(true);
         page->RunEdit(std::make_unique<SWriteCityValues>(std::move(ids), SWriteCityValues::ReadValues(cityClipboard_),
-                                                         all, "粘贴城市"));
+                                                         all, SStepName(UI_STEP_NAME("EditSteps", "粘贴城市"))));
     } else {
         return;
     }
@@ -350,10 +386,10 @@ void CTarnEditView::OnImportGenerals()
 
 QString CTarnEditView::ImportLeftOutText(size_t imported, size_t leftOut)
 {
-    const QString limit = QStringLiteral("自建武将文件最多只能有 %1 名武将。").arg(kMaxImportTarget);
+    const QString limit = tr("自建武将文件最多只能有 %1 名武将。").arg(kMaxImportTarget);
     if (imported == 0)
-        return QStringLiteral("没有导入任何武将：所选的 %1 名都放不下。").arg(leftOut) + limit;
-    return QStringLiteral("已导入 %1 名武将，另有 %2 名没有导入：").arg(imported).arg(leftOut) + limit;
+        return tr("没有导入任何武将：所选的 %1 名都放不下。").arg(leftOut) + limit;
+    return tr("已导入 %1 名武将，另有 %2 名没有导入：").arg(imported).arg(leftOut) + limit;
 }
 
 std::vector<CTarnEditView::SCommand> CTarnEditView::Commands()

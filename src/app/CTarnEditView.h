@@ -13,6 +13,7 @@
 #include "savedata/FieldNames.h"
 #include "savedata/SaveData.h"
 
+class CEditionHintBar;
 class CListCtrlEx;
 class CPageFilterBar;
 class CTabListCtrl;
@@ -42,8 +43,14 @@ public:
     // After each new, opened or reloaded document: no page has a selected row, the item page no
     // nation, and a custom-general file shows the 武将 page.
     void OnInitialUpdate();
-    // A file was read into the data: every page lists its rows again, then OnInitialUpdate.
+    // A file was read into the data: every page lists its rows again, then OnInitialUpdate, and
+    // the file's names are checked against the 繁体版 setting.
     void OnDocumentOpened();
+    // The hint above the grids when the open file's names read as the other edition's.
+    void CheckEdition();
+    // 繁体版 was switched: the names are shown again and checked again.
+    void OnEditionChanged();
+    CEditionHintBar& EditionHint() const { return *editionHint_; }
     // Sends the edits of every page to the sink (the document's undo stack).
     void SetEditSink(const std::function<bool(std::unique_ptr<SEditOperation>)>& sink);
     // After an edit, its undo or its redo: every page shows the data again (rebuilt when records
@@ -99,12 +106,17 @@ signals:
     void CommandStateChanged();
     // The current page's counts (RowCountsText) may have changed.
     void RowCountsChanged();
+    // The hint's button: 繁体版 on (true) or off.
+    void editionSwitchRequested(bool traditional);
 
 protected:
     void resizeEvent(QResizeEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
     void CreatePages();
+    // The tabs' captions and the names of the pages in the UI's language.
+    void RetranslateUi();
 
     bool CanModify() const;
     bool CanExport() const { return true; }
@@ -118,6 +130,7 @@ private:
     std::vector<int32_t> SelectedIds() const;
     QString DialogFolder() const { return fileDialogFolder_ ? fileDialogFolder_() : QString(); }
 
+    CEditionHintBar* editionHint_ = nullptr;
     CTabListCtrl* tabs_ = nullptr;
     std::array<CListCtrlEx*, kPageCount> pages_{};
     std::array<CPageFilterBar*, kPageCount> filterBars_{};

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/LicenseNotices.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QTextStream>
@@ -66,7 +67,8 @@ std::vector<std::pair<QString, QString>> CommonLicenseTexts()
 
 QString TarnEditLicenseSummary()
 {
-    return QStringLiteral("本程序是自由软件：你可以依照自由软件基金会发布的 GNU 通用公共许可证第 3 版或（由你选择）"
+    return QCoreApplication::translate(
+        "LicenseNotices", "本程序是自由软件：你可以依照自由软件基金会发布的 GNU 通用公共许可证第 3 版或（由你选择）"
                           "任何更新的版本（GPL-3.0-or-later）再发布和修改它。\n"
                           "发布本程序是希望它有用，但不提供任何担保，甚至不担保适销性或适用于某一特定目的。"
                           "详见 GNU 通用公共许可证（按“许可”查看全文）。");

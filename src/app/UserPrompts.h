@@ -22,6 +22,7 @@ enum class PromptKind {
     FileInUse,             // 重试 = Retry, 另存为 = Save, 取消 = Cancel
     GameUsesCopy,          // 打开游戏使用的副本 = Yes, 仍然打开此文件 = No
     ChooseGameFolder,      // 是 / 否: look for the game's folder now
+    TraditionalSaves,      // Yes: the saves are the Traditional edition's, No: the Simplified one's
 };
 
 // Whether a prompt of this kind takes an answer (the others only tell something).
@@ -121,5 +122,8 @@ QMessageBox::StandardButton AskRetryFileInUse(QWidget* parent, const QString& te
 
 // No game tables were found: explains why the game's folder is needed; true to choose it now.
 bool AskChooseGameFolder(QWidget* parent, const QString& programDirectory);
+// The first start in 繁體中文: whether the player's saves come from the game's Traditional edition
+// (Yes), its Simplified one (No), or he answers later (Cancel).
+QMessageBox::StandardButton AskTraditionalSaves(QWidget* parent);
 // The folder chooser for the game's folder.
 QString AskGameFolder(QWidget* parent, const QString& suggestedFolder);

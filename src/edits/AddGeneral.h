@@ -9,7 +9,7 @@ class SAddGeneral : public SEditOperation {
 public:
     static constexpr int32_t kMaxGenerals = 99;
 
-    std::string Text() const override { return "增加武将"; }
+    std::string Text() const override { return UiText("EditSteps", "增加武将"); }
     bool ChangesRows() const override { return true; }
     BlockKind EditedKind() const override { return BlockKind::General; }
 

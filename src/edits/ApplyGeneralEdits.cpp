@@ -26,4 +26,7 @@ void SApplyGeneralEdits::Write(SSaveData& data) const
             general.texts[i] = *texts_[i];
 }
 
-std::string GeneralEditText(size_t generalCount) { return "修改 " + std::to_string(generalCount) + " 名武将"; }
+SStepName GeneralEditText(size_t generalCount)
+{
+    return {UI_COUNT("EditSteps", "修改 %n 名武将"), static_cast<int>(generalCount)};
+}

@@ -30,4 +30,4 @@ private:
 };
 
 // "修改 N 名武将"
-std::string GeneralEditText(size_t generalCount);
+SStepName GeneralEditText(size_t generalCount);

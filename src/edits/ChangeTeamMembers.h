@@ -21,7 +21,7 @@ public:
     // members: the new member list in the dialog's order; at most 5 are taken.
     SChangeTeamMembers(int32_t teamId, std::vector<int32_t> members);
 
-    std::string Text() const override { return "修改队伍成员"; }
+    std::string Text() const override { return UiText("EditSteps", "修改队伍成员"); }
     BlockKind EditedKind() const override { return BlockKind::Team; }
 
 protected:

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "edits/DataSnapshot.h"
+#include "edits/StepName.h"
 #include "savedata/FieldNames.h"
 
 struct SSaveData;
@@ -26,7 +27,7 @@ public:
     // The before-image the last Apply kept.
     const SDataSnapshot& Before() const { return before_; }
 
-    // What the step is called in the 编辑 menu (UTF-8), e.g. "修改 12 座城市".
+    // What the step is called in the 编辑 menu (UTF-8, in the UI's language), e.g. "修改 12 座城市".
     virtual std::string Text() const = 0;
     // True when the edit adds or removes records, so that row lists must be rebuilt; otherwise
     // a redraw shows it.

@@ -47,7 +47,10 @@ public:
     // The records as they will be appended (ids and carried items are the target's own).
     const std::vector<SGeneralRec>& Generals() const { return generals_; }
 
-    std::string Text() const override { return "导入 " + std::to_string(Count()) + " 名武将"; }
+    std::string Text() const override
+    {
+        return UiCountText(UI_COUNT("EditSteps", "导入 %n 名武将"), static_cast<int>(Count()));
+    }
     bool ChangesRows() const override { return true; }
     BlockKind EditedKind() const override { return BlockKind::General; }
 

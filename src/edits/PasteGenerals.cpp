@@ -6,9 +6,8 @@
 #include "savedata/Accessors.h"
 #include "savedata/GeneralLayout.h"
 
-SPasteGenerals::SPasteGenerals(SGeneralRec mask, SGeneralRec source, std::vector<int32_t> generalIds,
-                               std::string text)
-    : mask_(std::move(mask)), source_(std::move(source)), generalIds_(std::move(generalIds)), text_(std::move(text))
+SPasteGenerals::SPasteGenerals(SGeneralRec mask, SGeneralRec source, std::vector<int32_t> generalIds, SStepName name)
+    : mask_(std::move(mask)), source_(std::move(source)), generalIds_(std::move(generalIds)), name_(std::move(name))
 {
 }
 

@@ -13,9 +13,9 @@
 
 class SPasteGenerals : public SEditOperation {
 public:
-    SPasteGenerals(SGeneralRec mask, SGeneralRec source, std::vector<int32_t> generalIds, std::string text);
+    SPasteGenerals(SGeneralRec mask, SGeneralRec source, std::vector<int32_t> generalIds, SStepName name);
 
-    std::string Text() const override { return text_; }
+    std::string Text() const override { return name_.Text(); }
     BlockKind EditedKind() const override { return BlockKind::General; }
 
 protected:
@@ -28,7 +28,7 @@ private:
     SGeneralRec mask_;
     SGeneralRec source_;
     std::vector<int32_t> generalIds_;
-    std::string text_;
+    SStepName name_;
 };
 
 // The mask of a general paste: every value of the copied general (the ability sets bit by bit)

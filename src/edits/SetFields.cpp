@@ -7,16 +7,16 @@
 #include "savedata/SaveData.h"
 
 SSetFields::SSetFields(BlockKind kind, const std::vector<int32_t>& ids, const std::vector<SWordValue>& words,
-                       const std::vector<STextValue>& texts, std::string text)
-    : kind_(kind), text_(std::move(text))
+                       const std::vector<STextValue>& texts, SStepName name)
+    : kind_(kind), name_(std::move(name))
 {
     records_.reserve(ids.size());
     for (const int32_t id : ids)
         records_.push_back({id, words, texts});
 }
 
-SSetFields::SSetFields(BlockKind kind, std::vector<SRecordFields> records, std::string text)
-    : kind_(kind), records_(std::move(records)), text_(std::move(text))
+SSetFields::SSetFields(BlockKind kind, std::vector<SRecordFields> records, SStepName name)
+    : kind_(kind), records_(std::move(records)), name_(std::move(name))
 {
 }
 
@@ -66,15 +66,15 @@ void SSetFields::Write(SSaveData& data) const
     }
 }
 
-std::string SetFieldsText(BlockKind kind, size_t recordCount)
+SStepName SetFieldsText(BlockKind kind, size_t recordCount)
 {
-    const char* counted = "";
+    const int count = static_cast<int>(recordCount);
     switch (kind) {
-    case BlockKind::Nation: counted = " 个国家"; break;
-    case BlockKind::City: counted = " 座城市"; break;
-    case BlockKind::General: counted = " 名武将"; break;
-    case BlockKind::Team: counted = " 支队伍"; break;
-    case BlockKind::Field: counted = " 个军团"; break;
+    case BlockKind::Nation: return {UI_COUNT("EditSteps", "修改 %n 个国家"), count};
+    case BlockKind::City: return {UI_COUNT("EditSteps", "修改 %n 座城市"), count};
+    case BlockKind::General: return {UI_COUNT("EditSteps", "修改 %n 名武将"), count};
+    case BlockKind::Team: return {UI_COUNT("EditSteps", "修改 %n 支队伍"), count};
+    case BlockKind::Field: return {UI_COUNT("EditSteps", "修改 %n 个军团"), count};
     }
-    return "修改 " + std::to_string(recordCount) + counted;
+    return {UI_COUNT("EditSteps", "修改 %n 个国家"), count};
 }

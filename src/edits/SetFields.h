@@ -33,11 +33,11 @@ public:
     // Every id receives the same words and texts. Texts apply to generals only. Ids that no
     // record holds are skipped.
     SSetFields(BlockKind kind, const std::vector<int32_t>& ids, const std::vector<SWordValue>& words,
-               const std::vector<STextValue>& texts, std::string text);
+               const std::vector<STextValue>& texts, SStepName name);
     // Each record its own fields.
-    SSetFields(BlockKind kind, std::vector<SRecordFields> records, std::string text);
+    SSetFields(BlockKind kind, std::vector<SRecordFields> records, SStepName name);
 
-    std::string Text() const override { return text_; }
+    std::string Text() const override { return name_.Text(); }
     BlockKind Kind() const { return kind_; }
     BlockKind EditedKind() const override { return kind_; }
 
@@ -51,8 +51,8 @@ private:
 
     BlockKind kind_;
     std::vector<SRecordFields> records_;
-    std::string text_;
+    SStepName name_;
 };
 
 // "修改 N 名武将", "修改 N 座城市", ...
-std::string SetFieldsText(BlockKind kind, size_t recordCount);
+SStepName SetFieldsText(BlockKind kind, size_t recordCount);

@@ -18,7 +18,7 @@ public:
     static std::unique_ptr<SSetRuler> FromChoice(int32_t nationId, const std::vector<int32_t>& offered,
                                                  int chosenIndex);
 
-    std::string Text() const override { return "更换君主"; }
+    std::string Text() const override { return UiText("EditSteps", "更换君主"); }
     BlockKind EditedKind() const override { return BlockKind::Nation; }
 
 protected:

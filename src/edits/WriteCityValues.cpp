@@ -6,8 +6,8 @@
 #include "savedata/SaveData.h"
 
 SWriteCityValues::SWriteCityValues(std::vector<int32_t> cityIds, std::array<int32_t, 6> values,
-                                   std::array<bool, 6> changed, std::string text)
-    : cityIds_(std::move(cityIds)), values_(values), changed_(changed), text_(std::move(text))
+                                   std::array<bool, 6> changed, SStepName name)
+    : cityIds_(std::move(cityIds)), values_(values), changed_(changed), name_(std::move(name))
 {
 }
 
@@ -38,4 +38,7 @@ void SWriteCityValues::Write(SSaveData& data) const
     }
 }
 
-std::string CityEditText(size_t cityCount) { return "修改 " + std::to_string(cityCount) + " 座城市"; }
+SStepName CityEditText(size_t cityCount)
+{
+    return {UI_COUNT("EditSteps", "修改 %n 座城市"), static_cast<int>(cityCount)};
+}

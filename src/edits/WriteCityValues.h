@@ -15,12 +15,12 @@ class SWriteCityValues : public SEditOperation {
 public:
     // values: the six values in the order of kCityValueWords; changed: which of them to write.
     SWriteCityValues(std::vector<int32_t> cityIds, std::array<int32_t, 6> values, std::array<bool, 6> changed,
-                     std::string text);
+                     SStepName name);
 
     // The six values of a city, in the order of kCityValueWords.
     static std::array<int32_t, 6> ReadValues(const SCityRec& city);
 
-    std::string Text() const override { return text_; }
+    std::string Text() const override { return name_.Text(); }
     BlockKind EditedKind() const override { return BlockKind::City; }
 
 protected:
@@ -31,8 +31,8 @@ private:
     std::vector<int32_t> cityIds_;
     std::array<int32_t, 6> values_;
     std::array<bool, 6> changed_;
-    std::string text_;
+    SStepName name_;
 };
 
 // "修改 N 座城市"
-std::string CityEditText(size_t cityCount);
+SStepName CityEditText(size_t cityCount);

@@ -3,6 +3,7 @@
 
 #include "savedata/Accessors.h"
 #include "savedata/CityLayout.h"
+#include "savedata/UiText.h"
 
 namespace {
 
@@ -13,9 +14,21 @@ constexpr int kColumnCount = 15;
 }  // namespace
 
 SCityPage::SCityPage()
-    : SRecordPage({{"编号", 45}, {"城市", 78}, {"君主", 78}, {"人口", 70}, {"民心", 48}, {"金钱", 70},
-                   {"防御", 48}, {"开发", 48}, {"预备兵", 65}, {"武将数", 65}, {"队伍数", 65}, {"俘虏数", 65},
-                   {"在野武将", 78}, {"??", 65}, {"??", 65}},
+    : SRecordPage({{UI_TEXT_NOOP("Columns", "编号"), 45},
+                   {UI_TEXT_NOOP("Columns", "城市"), 78},
+                   {UI_TEXT_NOOP("Columns", "君主"), 78},
+                   {UI_TEXT_NOOP("Columns", "人口"), 70},
+                   {UI_TEXT_NOOP("Columns", "民心"), 48},
+                   {UI_TEXT_NOOP("Columns", "金钱"), 70},
+                   {UI_TEXT_NOOP("Columns", "防御"), 48},
+                   {UI_TEXT_NOOP("Columns", "开发"), 48},
+                   {UI_TEXT_NOOP("Columns", "预备兵"), 65},
+                   {UI_TEXT_NOOP("Columns", "武将数"), 65},
+                   {UI_TEXT_NOOP("Columns", "队伍数"), 65},
+                   {UI_TEXT_NOOP("Columns", "俘虏数"), 65},
+                   {UI_TEXT_NOOP("Columns", "在野武将"), 78},
+                   {"??", 65},
+                   {"??", 65}},
                   kPopupNumber)
 {
 }

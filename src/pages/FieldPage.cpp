@@ -2,10 +2,18 @@
 #include "pages/FieldPage.h"
 
 #include "savedata/Accessors.h"
+#include "savedata/UiText.h"
 
 SFieldPage::SFieldPage()
-    : SRecordPage({{"编号", 45}, {"队伍1", 95}, {"队伍2", 95}, {"队伍3", 95}, {"队伍4", 95}, {"队伍5", 95},
-                   {"武将数", 59}, {"俘虏数", 59}, {"君主", 77}},
+    : SRecordPage({{UI_TEXT_NOOP("Columns", "编号"), 45},
+                   {UI_TEXT_NOOP("Columns", "队伍1"), 95},
+                   {UI_TEXT_NOOP("Columns", "队伍2"), 95},
+                   {UI_TEXT_NOOP("Columns", "队伍3"), 95},
+                   {UI_TEXT_NOOP("Columns", "队伍4"), 95},
+                   {UI_TEXT_NOOP("Columns", "队伍5"), 95},
+                   {UI_TEXT_NOOP("Columns", "武将数"), 59},
+                   {UI_TEXT_NOOP("Columns", "俘虏数"), 59},
+                   {UI_TEXT_NOOP("Columns", "君主"), 77}},
                   kPopupNumber)
 {
 }

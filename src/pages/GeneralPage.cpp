@@ -6,6 +6,7 @@
 
 #include "savedata/Accessors.h"
 #include "savedata/GeneralLayout.h"
+#include "savedata/UiText.h"
 
 namespace {
 
@@ -39,12 +40,32 @@ int32_t TruncatedMerit(int32_t word)
 }
 
 SGeneralPage::SGeneralPage()
-    : SRecordPage({{"编号", 45},     {"姓名", 95},     {"君主", 88},     {"状态2", 58},    {"武力", 45},
-                   {"智力", 45},     {"体力", 45},     {"最大体力", 58}, {"技力", 45},     {"最大技力", 58},
-                   {"义理", 45},     {"相性", 45},     {"士气", 45},     {"忠诚", 45},     {"功勋", 58},
-                   {"等级", 58},     {"初始体力", 45}, {"初始技力", 45}, {"isEvent", 55},  {"头像", 65},
-                   {"造型", 78},     {"官爵", 78},     {"专用必杀", 88}, {"武器", 88},     {"坐骑", 88},
-                   {"道具", 88}},
+    : SRecordPage({{UI_TEXT_NOOP("Columns", "编号"), 45},
+                   {UI_TEXT_NOOP("Columns", "姓名"), 95},
+                   {UI_TEXT_NOOP("Columns", "君主"), 88},
+                   {UI_TEXT_NOOP("Columns", "状态2"), 58},
+                   {UI_TEXT_NOOP("Columns", "武力"), 45},
+                   {UI_TEXT_NOOP("Columns", "智力"), 45},
+                   {UI_TEXT_NOOP("Columns", "体力"), 45},
+                   {UI_TEXT_NOOP("Columns", "最大体力"), 58},
+                   {UI_TEXT_NOOP("Columns", "技力"), 45},
+                   {UI_TEXT_NOOP("Columns", "最大技力"), 58},
+                   {UI_TEXT_NOOP("Columns", "义理"), 45},
+                   {UI_TEXT_NOOP("Columns", "相性"), 45},
+                   {UI_TEXT_NOOP("Columns", "士气"), 45},
+                   {UI_TEXT_NOOP("Columns", "忠诚"), 45},
+                   {UI_TEXT_NOOP("Columns", "功勋"), 58},
+                   {UI_TEXT_NOOP("Columns", "等级"), 58},
+                   {UI_TEXT_NOOP("Columns", "初始体力"), 45},
+                   {UI_TEXT_NOOP("Columns", "初始技力"), 45},
+                   {"isEvent", 55},
+                   {UI_TEXT_NOOP("Columns", "头像"), 65},
+                   {UI_TEXT_NOOP("Columns", "造型"), 78},
+                   {UI_TEXT_NOOP("Columns", "官爵"), 78},
+                   {UI_TEXT_NOOP("Columns", "专用必杀"), 88},
+                   {UI_TEXT_NOOP("Columns", "武器"), 88},
+                   {UI_TEXT_NOOP("Columns", "坐骑"), 88},
+                   {UI_TEXT_NOOP("Columns", "道具"), 88}},
                   kPopupSave)
 {
 }

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include <memory>
 
-#include "pages/GeneralPage.h"
 #include "pages/CityPage.h"
 #include "pages/FieldPage.h"
+#include "pages/GeneralPage.h"
 #include "pages/NationPage.h"
 #include "pages/PageLogic.h"
 #include "pages/TeamPage.h"
 #include "pages/ThingPage.h"
+#include "savedata/UiText.h"
 
 std::unique_ptr<SPageLogic> MakePage(PageKind kind)
 {
@@ -37,9 +38,12 @@ struct SPageNames {
 };
 
 constexpr SPageNames kPageNames[] = {
-    {PageKind::Nations, "nations", "国家"}, {PageKind::Cities, "cities", "城市"},
-    {PageKind::Generals, "generals", "武将"}, {PageKind::Teams, "teams", "队伍"},
-    {PageKind::Fields, "corps", "军团"},     {PageKind::Things, "items", "物品"},
+    {PageKind::Nations, "nations", UI_TEXT_NOOP("Pages", "国家")},
+    {PageKind::Cities, "cities", UI_TEXT_NOOP("Pages", "城市")},
+    {PageKind::Generals, "generals", UI_TEXT_NOOP("Pages", "武将")},
+    {PageKind::Teams, "teams", UI_TEXT_NOOP("Pages", "队伍")},
+    {PageKind::Fields, "corps", UI_TEXT_NOOP("Pages", "军团")},
+    {PageKind::Things, "items", UI_TEXT_NOOP("Pages", "物品")},
 };
 
 const SPageNames& NamesOf(PageKind kind) { return kPageNames[static_cast<size_t>(kind)]; }

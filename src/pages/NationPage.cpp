@@ -3,10 +3,16 @@
 
 #include "savedata/Accessors.h"
 #include "savedata/NationLayout.h"
+#include "savedata/UiText.h"
 #include "tables/NameTables.h"
 
 SNationPage::SNationPage()
-    : SRecordPage({{"编号", 45}, {"君主", 87}, {"城市数", 67}, {"武将数", 67}, {"国库物品", 75}}, kPopupNumber)
+    : SRecordPage({{UI_TEXT_NOOP("Columns", "编号"), 45},
+                   {UI_TEXT_NOOP("Columns", "君主"), 87},
+                   {UI_TEXT_NOOP("Columns", "城市数"), 67},
+                   {UI_TEXT_NOOP("Columns", "武将数"), 67},
+                   {UI_TEXT_NOOP("Columns", "国库物品"), 75}},
+                  kPopupNumber)
 {
 }
 

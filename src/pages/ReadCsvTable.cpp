@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "pages/TableSheet.h"
+#include "savedata/UiText.h"
 
 namespace {
 
@@ -43,8 +44,10 @@ char DetectSeparator(std::string_view text, bool* complete = nullptr)
 
 std::string Utf8Error(int64_t offset)
 {
-    return "表格不是 UTF-8 编码（在第 " + std::to_string(offset + 1) +
-           " 字节处）。请在电子表格中另存为“CSV UTF-8”，或另存为 .xlsx 工作簿。";
+    return FillText(
+        UiText("TableImport",
+               "表格不是 UTF-8 编码（在第 %1 字节处）。请在电子表格中另存为“CSV UTF-8”，或另存为 .xlsx 工作簿。"),
+        {std::to_string(offset + 1)});
 }
 
 }  // namespace
@@ -85,7 +88,7 @@ bool SCsvReader::Finish(std::string& error)
         return false;
     }
     if (quoted_ && !quoteInQuoted_) {
-        error = "第 " + std::to_string(quoteRow_) + " 行有一个引号没有结束。";
+        error = FillText(UiText("TableImport", "第 %1 行有一个引号没有结束。"), {std::to_string(quoteRow_)});
         return false;
     }
     return EndField(error) && EndRow();
@@ -95,8 +98,8 @@ bool SCsvReader::CheckFieldLength(std::string& error) const
 {
     if (field_.size() <= kMaxCellBytes)
         return true;
-    error = "第 " + std::to_string(row_.number) + " 行第 " + std::to_string(column_ + 1) + " 列的单元格超过 " +
-            std::to_string(kMaxCellBytes) + " 字节：这不是导出的页面，表格没有读入。";
+    error = FillText(UiText("TableImport", "第 %1 行第 %2 列的单元格超过 %3 字节：这不是导出的页面，表格没有读入。"),
+                     {std::to_string(row_.number), std::to_string(column_ + 1), std::to_string(kMaxCellBytes)});
     return false;
 }
 
@@ -166,7 +169,8 @@ bool SCsvReader::Parse(std::string_view text, std::string& error)
             if (!EndField(error))
                 return false;
             if (column_ >= kMaxColumns) {
-                error = "第 " + std::to_string(row_.number) + " 行超过 " + std::to_string(kMaxColumns) + " 列。";
+                error = FillText(UiText("TableImport", "第 %1 行超过 %2 列。"),
+                                 {std::to_string(row_.number), std::to_string(kMaxColumns)});
                 return false;
             }
             ++i;

@@ -6,6 +6,7 @@
 
 #include "savedata/FileIO.h"
 #include "savedata/SaveReader.h"
+#include "savedata/UiText.h"
 
 namespace {
 
@@ -71,7 +72,7 @@ private:
 
 bool Empty(std::string& error)
 {
-    error = "表格是空的，没有列标题。";
+    error = UiText("TableImport", "表格是空的，没有列标题。");
     return false;
 }
 
@@ -137,7 +138,8 @@ bool ReadTableFile(const std::string& path, STableRowSink& sink, SWorkProgress* 
             first = false;
             isWorkbook = IsWorkbook(read);
             if (!isWorkbook && NamedAsWorkbook(path)) {
-                error = "不是 .xlsx 工作簿（文件不是 zip 格式）。CSV 表格的文件名请以 .csv 结尾。";
+                error =
+                    UiText("TableImport", "不是 .xlsx 工作簿（文件不是 zip 格式）。CSV 表格的文件名请以 .csv 结尾。");
                 return failed();
             }
         }
@@ -147,7 +149,8 @@ bool ReadTableFile(const std::string& path, STableRowSink& sink, SWorkProgress* 
             progress->done += got;
         if (isWorkbook) {
             if (workbook.size() + read.size() > (size_t{kMaxWorkbookMegabytes} << 20)) {
-                error = "工作簿太大（上限 " + std::to_string(kMaxWorkbookMegabytes) + " MB）。";
+                error = FillText(UiText("TableImport", "工作簿太大（上限 %1 MB）。"),
+                                 {std::to_string(kMaxWorkbookMegabytes)});
                 return failed();
             }
             workbook.append(read);

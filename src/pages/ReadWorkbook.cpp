@@ -19,6 +19,7 @@
 #include <string>
 
 #include "pages/TableSheet.h"
+#include "savedata/UiText.h"
 
 namespace {
 
@@ -319,13 +320,15 @@ STableCell ReadCell(const pugi::xml_node& cell, const SSheetContext& sheet, bool
 
 bool ReadWorkbookRows(const uint8_t* bytes, size_t size, STableRowSink& sink, std::string& error)
 {
-    const std::string damaged = "工作簿已损坏";
+    const auto damaged = [](const std::string& what) {
+        return FillText(UiText("TableImport", "工作簿已损坏（%1）。"), {what});
+    };
     SMemoryStream stream{bytes, size};
     zlib_filefunc64_def functions{OpenStream, ReadStream, WriteStream, TellStream, SeekStream,
                                   CloseStream, StreamError, &stream};
     const SZip zip(unzOpen2_64("workbook", &functions));
     if (!zip) {
-        error = "不是 .xlsx 工作簿（文件不是 zip 格式，或已损坏）。";
+        error = UiText("TableImport", "不是 .xlsx 工作簿（文件不是 zip 格式，或已损坏）。");
         return false;
     }
     auto readXml = [&](const std::string& part, pugi::xml_document& document) {
@@ -336,12 +339,13 @@ bool ReadWorkbookRows(const uint8_t* bytes, size_t size, STableRowSink& sink, st
                 return true;
             break;
         case EPartRead::TooLarge:
-            error = "工作簿中的 " + part + " 太大（上限 " + std::to_string(kMaxWorkbookMegabytes) + " MB）。";
+            error = FillText(UiText("TableImport", "工作簿中的 %1 太大（上限 %2 MB）。"),
+                             {part, std::to_string(kMaxWorkbookMegabytes)});
             return false;
         case EPartRead::Missing:
         case EPartRead::Damaged: break;
         }
-        error = damaged + "（" + part + " 无法读取）。";
+        error = damaged(FillText(UiText("TableImport", "%1 无法读取"), {part}));
         return false;
     };
 
@@ -352,7 +356,7 @@ bool ReadWorkbookRows(const uint8_t* bytes, size_t size, STableRowSink& sink, st
     const pugi::xml_node book = Child(workbook, "workbook");
     const pugi::xml_node firstSheet = Child(Child(book, "sheets"), "sheet");
     if (!firstSheet) {
-        error = "工作簿中没有工作表。";
+        error = UiText("TableImport", "工作簿中没有工作表。");
         return false;
     }
     SSheetContext context;
@@ -370,7 +374,7 @@ bool ReadWorkbookRows(const uint8_t* bytes, size_t size, STableRowSink& sink, st
             stylesPart = path;
     });
     if (sheetPart.empty()) {
-        error = damaged + "（找不到第一个工作表）。";
+        error = damaged(UiText("TableImport", "找不到第一个工作表"));
         return false;
     }
 
@@ -415,8 +419,9 @@ bool ReadWorkbookRows(const uint8_t* bytes, size_t size, STableRowSink& sink, st
             if (read.text.empty())
                 return;
             if (read.text.size() > kMaxCellBytes && tooLong.empty())
-                tooLong = "第 " + std::to_string(cellRow) + " 行第 " + std::to_string(column + 1) + " 列的单元格超过 " +
-                          std::to_string(kMaxCellBytes) + " 字节：这不是导出的页面，表格没有读入。";
+                tooLong = FillText(
+                    UiText("TableImport", "第 %1 行第 %2 列的单元格超过 %3 字节：这不是导出的页面，表格没有读入。"),
+                    {std::to_string(cellRow), std::to_string(column + 1), std::to_string(kMaxCellBytes)});
             read.column = column;
             STableRow& target = byNumber[cellRow];
             target.number = cellRow;
@@ -424,7 +429,7 @@ bool ReadWorkbookRows(const uint8_t* bytes, size_t size, STableRowSink& sink, st
         });
     });
     if (!valid) {
-        error = damaged + "（" + sheetPart + " 中有无效的单元格）。";
+        error = damaged(FillText(UiText("TableImport", "%1 中有无效的单元格"), {sheetPart}));
         return false;
     }
     if (!tooLong.empty()) {

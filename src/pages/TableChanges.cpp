@@ -13,6 +13,7 @@
 #include "pages/SpreadsheetCell.h"
 #include "savedata/NameText.h"
 #include "savedata/SaveData.h"
+#include "savedata/UiText.h"
 #include "tables/NameTables.h"
 
 namespace {
@@ -106,8 +107,8 @@ std::optional<PageKind> ChoosePage(const std::string& sheetName, const std::vect
         return target.preferred;
     std::string pages;
     for (const PageKind kind : best)
-        pages += (pages.empty() ? "" : "、") + std::string(PageCaption(kind));
-    error = "无法判断表格属于哪一页（" + pages + "都有这些列）。请保留更多的列再试。";
+        pages += (pages.empty() ? std::string() : UiText("TableImport", "、")) + UiText("Pages", PageCaption(kind));
+    error = FillText(UiText("TableImport", "无法判断表格属于哪一页（%1都有这些列）。请保留更多的列再试。"), {pages});
     return std::nullopt;
 }
 
@@ -115,9 +116,9 @@ std::optional<PageKind> ChoosePage(const std::string& sheetName, const std::vect
 std::string KindRefusal(const STableCell& cell)
 {
     switch (cell.kind) {
-    case ECellKind::Date: return "日期（" + QuotedText(cell.text) + "）不是数字";
-    case ECellKind::Boolean: return "逻辑值（" + cell.text + "）不是数字";
-    case ECellKind::Error: return "错误值（" + QuotedText(cell.text) + "）不是数字";
+    case ECellKind::Date: return FillText(UiText("TableImport", "日期（%1）不是数字"), {QuotedText(cell.text)});
+    case ECellKind::Boolean: return FillText(UiText("TableImport", "逻辑值（%1）不是数字"), {cell.text});
+    case ECellKind::Error: return FillText(UiText("TableImport", "错误值（%1）不是数字"), {QuotedText(cell.text)});
     case ECellKind::Text:
     case ECellKind::Number: break;
     }
@@ -170,7 +171,8 @@ private:
         page_->Bind(&data_);
         if (*result_.page == PageKind::Things) {
             if (!target_.nation) {
-                result_.error = "物品页的表格要对照导出时所选国家的国库：请先选定这个国家（在“物品”页上方，命令行用 --nation）。";
+                result_.error = UiText("TableImport", "物品页的表格要对照导出时所选国家的国库：请先选定这个国家"
+                                                      "（在“物品”页上方，命令行用 --nation）。");
                 return false;
             }
             SetThingPageNation(*page_, *target_.nation);
@@ -183,13 +185,13 @@ private:
         columns_ = MatchColumns(titles_, *page_);
         for (size_t t = 0; t < titles_.size(); ++t) {
             if (columns_[t] == kNoColumn && !titles_[t].empty())
-                Refuse(titleRow_, TitleOf(static_cast<int>(t)), "未知的列标题");
+                Refuse(titleRow_, TitleOf(static_cast<int>(t)), UiText("TableImport", "未知的列标题"));
             else if (columns_[t] == kRepeatedColumn)
-                Refuse(titleRow_, TitleOf(static_cast<int>(t)), "重复的列标题");
+                Refuse(titleRow_, TitleOf(static_cast<int>(t)), UiText("TableImport", "重复的列标题"));
         }
         const auto idColumn = std::find(columns_.begin(), columns_.end(), 0);
         if (idColumn == columns_.end()) {
-            result_.error = "表格没有“编号”列，无法对应到记录。";
+            result_.error = UiText("TableImport", "表格没有“编号”列，无法对应到记录。");
             return false;
         }
         idTableColumn_ = static_cast<int>(idColumn - columns_.begin());
@@ -201,7 +203,7 @@ private:
     {
         if (static_cast<size_t>(column) < titles_.size() && !titles_[static_cast<size_t>(column)].empty())
             return QuotedText(titles_[static_cast<size_t>(column)]);
-        return "第 " + std::to_string(column + 1) + " 列";
+        return FillText(UiText("TableImport", "第 %1 列"), {std::to_string(column + 1)});
     }
 
     void Refuse(int row, std::string column, std::string reason)
@@ -228,27 +230,31 @@ private:
         auto idCell = std::find_if(row.cells.begin(), row.cells.end(),
                                    [&](const STableCell& cell) { return cell.column == idTableColumn_; });
         if (idCell == row.cells.end())
-            return Refuse(row.number, kIdTitle, "没有编号");
+            return Refuse(row.number, kIdTitle, UiText("TableImport", "没有编号"));
         if (const std::string why = KindRefusal(*idCell); !why.empty())
             return Refuse(row.number, kIdTitle, why);
         const std::string& idText = idCell->text;
         double idNumber = 0;
         if (!ParseNumber(idText, idNumber) || idNumber != std::trunc(idNumber) || std::fabs(idNumber) > INT32_MAX)
-            return Refuse(row.number, kIdTitle, "编号“" + QuotedText(idText) + "”不是整数");
+            return Refuse(row.number, kIdTitle,
+                          FillText(UiText("TableImport", "编号“%1”不是整数"), {QuotedText(idText)}));
         const auto id = static_cast<int32_t>(idNumber);
         const auto match = rowOfId_.find(id);
         if (match == rowOfId_.end())
-            return Refuse(row.number, kIdTitle, "文件中没有编号为 " + std::to_string(id) + " 的记录");
+            return Refuse(row.number, kIdTitle,
+                          FillText(UiText("TableImport", "文件中没有编号为 %1 的记录"), {std::to_string(id)}));
         // Only ids of the file are remembered: what is kept grows with the file, not the table.
         const auto [seen, first] = tableRowOfId_.emplace(id, row.number);
         if (!first)
             return Refuse(row.number, kIdTitle,
-                          "编号 " + std::to_string(id) + " 已在第 " + std::to_string(seen->second) + " 行出现");
+                          FillText(UiText("TableImport", "编号 %1 已在第 %2 行出现"),
+                                   {std::to_string(id), std::to_string(seen->second)}));
         const int pageRow = match->second;
         if (pageRow < 0) {
             if (row.cells.size() > 1)
                 Refuse(row.number, kIdTitle,
-                       "文件中有多条编号为 " + std::to_string(id) + " 的记录，无法确定是哪一条");
+                       FillText(UiText("TableImport", "文件中有多条编号为 %1 的记录，无法确定是哪一条"),
+                                {std::to_string(id)}));
             return;
         }
         const std::optional<int32_t> recordId = page_->RowRecordId(pageRow);
@@ -266,7 +272,7 @@ private:
                 // An unknown or repeated title was told once; a column without a title is told
                 // where it holds something.
                 if (has && (t >= titles_.size() || titles_[t].empty()))
-                    Refuse(row.number, TitleOf(static_cast<int>(t)), "此列没有标题");
+                    Refuse(row.number, TitleOf(static_cast<int>(t)), UiText("TableImport", "此列没有标题"));
                 continue;
             }
             if (column == 0)
@@ -296,8 +302,10 @@ private:
         change.oldText = shown;
         change.newText = QuotedText(typed);
         switch (source.edit) {
-        case EColumnEdit::Computed: return Refuse(tableRow, title, "此列由其他数据得出，不能修改");
-        case EColumnEdit::StoredName: return Refuse(tableRow, title, "此列的名字取自游戏的文本表，存档中不能修改");
+        case EColumnEdit::Computed:
+            return Refuse(tableRow, title, UiText("TableImport", "此列由其他数据得出，不能修改"));
+        case EColumnEdit::StoredName:
+            return Refuse(tableRow, title, UiText("TableImport", "此列的名字取自游戏的文本表，存档中不能修改"));
         case EColumnEdit::Word:
         case EColumnEdit::FloatWord:
             if (!ReadNumber(tableRow, title, source, typed, change))
@@ -307,14 +315,15 @@ private:
             if (recordId && ReadsAsOtherEdition(*recordId, source.index, typed)) {
                 ++otherEditionNames_;
                 return Refuse(tableRow, title,
-                              Traditional() ? "名字是“繁体版”关闭时的读法" : "名字是“繁体版”开启时的读法");
+                              Traditional() ? UiText("TableImport", "名字是“繁体版”关闭时的读法")
+                                            : UiText("TableImport", "名字是“繁体版”开启时的读法"));
             }
             if (!ReadName(tableRow, title, typed, change))
                 return;
             break;
         }
         if (!recordId)
-            return Refuse(tableRow, title, "文件中有多条编号相同的记录，无法确定要修改哪一条");
+            return Refuse(tableRow, title, UiText("TableImport", "文件中有多条编号相同的记录，无法确定要修改哪一条"));
         change.recordId = *recordId;
         change.pageRow = pageRow;
         change.index = source.index;
@@ -332,14 +341,16 @@ private:
         const bool whole = source.edit == EColumnEdit::Word;
         double number = 0;
         if (!ParseNumber(typed, number) || (whole && number != std::trunc(number))) {
-            Refuse(tableRow, title, "“" + QuotedText(typed) + "”不是" + (whole ? "整数" : "数字"));
+            Refuse(tableRow, title,
+                   FillText(whole ? UiText("TableImport", "“%1”不是整数") : UiText("TableImport", "“%1”不是数字"),
+                            {QuotedText(typed)}));
             return false;
         }
         const SValueRange range = BlockWordRange(kind_, source.index);
         if (!(number >= static_cast<double>(range.min) && number <= static_cast<double>(range.max))) {
             Refuse(tableRow, title,
-                   QuotedText(typed) + " 超出范围（" + std::to_string(range.min) + " 到 " +
-                       std::to_string(range.max) + "）");
+                   FillText(UiText("TableImport", "%1 超出范围（%2 到 %3）"),
+                            {QuotedText(typed), std::to_string(range.min), std::to_string(range.max)}));
             return false;
         }
         change.value = whole ? static_cast<int32_t>(static_cast<int64_t>(number))
@@ -350,7 +361,7 @@ private:
     bool ReadName(int tableRow, const std::string& title, std::string_view typed, STableChange& change)
     {
         if (typed.empty()) {
-            Refuse(tableRow, title, "名字不能为空");
+            Refuse(tableRow, title, UiText("TableImport", "名字不能为空"));
             return false;
         }
         SNameCheck name = CheckNameText(typed, Traditional());
@@ -436,12 +447,15 @@ std::string EditionProblemText(const STableComparison& comparison, bool commandL
     if (!comparison.exportedTraditional)
         return {};
     const bool on = *comparison.exportedTraditional;
-    std::string text = std::string("表格中的名字是“繁体版”") + (on ? "开启" : "关闭") + "时导出的，现在“繁体版”" +
-                       (on ? "关闭" : "开启") + "，导入会把名字改乱。";
+    std::string text =
+        on ? UiText("TableImport", "表格中的名字是“繁体版”开启时导出的，现在“繁体版”关闭，导入会把名字改乱。")
+           : UiText("TableImport", "表格中的名字是“繁体版”关闭时导出的，现在“繁体版”开启，导入会把名字改乱。");
     if (commandLine)
-        text += on ? "请加上 --traditional 再导入。" : "请去掉 --traditional 再导入。";
+        text += on ? UiText("TableImport", "请加上 --traditional 再导入。")
+                   : UiText("TableImport", "请去掉 --traditional 再导入。");
     else
-        text += std::string("请在“视图”菜单中") + (on ? "开启" : "关闭") + "“繁体版”后再导入。";
+        text += on ? UiText("TableImport", "请在“视图”菜单中开启“繁体版”后再导入。")
+                   : UiText("TableImport", "请在“视图”菜单中关闭“繁体版”后再导入。");
     return text;
 }
 
@@ -465,8 +479,9 @@ std::unique_ptr<SSetFields> MakeTableEdit(const STableComparison& comparison)
         else
             fields.words.push_back({change.index, change.value});
     }
-    return std::make_unique<SSetFields>(*kind, std::move(records),
-                                        "表格修改 " + std::to_string(comparison.changes.size()) + " 项");
+    return std::make_unique<SSetFields>(
+        *kind, std::move(records),
+        SStepName(UI_COUNT("EditSteps", "表格修改 %n 项"), static_cast<int>(comparison.changes.size())));
 }
 
 std::string RefusalLine(const STableRefusal& refusal)

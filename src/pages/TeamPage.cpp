@@ -3,6 +3,7 @@
 
 #include "savedata/Accessors.h"
 #include "savedata/TeamLayout.h"
+#include "savedata/UiText.h"
 #include "tables/NameTables.h"
 
 namespace {
@@ -18,8 +19,15 @@ int32_t MemberInSlot(const STeamRec& team, int slot)
 }  // namespace
 
 STeamPage::STeamPage()
-    : SRecordPage({{"编号", 45}, {"武将1", 95}, {"武将2", 95}, {"武将3", 95}, {"武将4", 95}, {"武将5", 95},
-                   {"位置", 85}, {"状态", 57}, {"君主", 95}},
+    : SRecordPage({{UI_TEXT_NOOP("Columns", "编号"), 45},
+                   {UI_TEXT_NOOP("Columns", "武将1"), 95},
+                   {UI_TEXT_NOOP("Columns", "武将2"), 95},
+                   {UI_TEXT_NOOP("Columns", "武将3"), 95},
+                   {UI_TEXT_NOOP("Columns", "武将4"), 95},
+                   {UI_TEXT_NOOP("Columns", "武将5"), 95},
+                   {UI_TEXT_NOOP("Columns", "位置"), 85},
+                   {UI_TEXT_NOOP("Columns", "状态"), 57},
+                   {UI_TEXT_NOOP("Columns", "君主"), 95}},
                   kPopupNumber)
 {
 }

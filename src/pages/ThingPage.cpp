@@ -2,10 +2,16 @@
 #include "pages/ThingPage.h"
 
 #include "savedata/Accessors.h"
+#include "savedata/UiText.h"
 #include "tables/NameTables.h"
 
 SThingPage::SThingPage()
-    : SPageLogic({{"编号", 45}, {"物品名称", 78}, {"数量", 78}, {"类型", 70}, {"等级", 48}}, kPopupNumber)
+    : SPageLogic({{UI_TEXT_NOOP("Columns", "编号"), 45},
+                  {UI_TEXT_NOOP("Columns", "物品名称"), 78},
+                  {UI_TEXT_NOOP("Columns", "数量"), 78},
+                  {UI_TEXT_NOOP("Columns", "类型"), 70},
+                  {UI_TEXT_NOOP("Columns", "等级"), 48}},
+                 kPopupNumber)
 {
 }
 

@@ -6,6 +6,7 @@
 #include "savedata/FileIO.h"
 #include "savedata/FilePlatform.h"
 #include "savedata/FormatText.h"
+#include "savedata/UiText.h"
 
 using namespace FilePlatform;
 
@@ -22,14 +23,14 @@ bool WriteBackupContent(const std::string& path, const SFileContent& content, st
     if (WriteFileReplacing(BackupPath(path), content, &reason, nullptr, options, inUse))
         return true;
     if (error)
-        *error = "无法写入备份文件“" + BackupPath(path) + "”：" + reason;
+        *error = FillText(UiText("FileIO", "无法写入备份文件“%1”：%2"), {BackupPath(path), reason});
     return false;
 }
 
 bool CannotRead(const std::string& path, int err, std::string* error)
 {
     if (error)
-        *error = FormatText("无法读取“%s”来做备份：%s", path.c_str(), ErrnoTextZh(err).c_str());
+        *error = FillText(UiText("FileIO", "无法读取“%1”来做备份：%2"), {path, ErrnoTextZh(err)});
     return false;
 }
 
@@ -52,7 +53,7 @@ bool CopyToBackup(const std::string& path, std::string* error, bool* inUse)
     if (info.type != EFileType::Regular) {
         Close(file);
         if (error)
-            *error = FormatText("无法为“%s”做备份：它不是普通文件", path.c_str());
+            *error = FillText(UiText("FileIO", "无法为“%1”做备份：它不是普通文件"), {path});
         return false;
     }
     int readError = 0;

@@ -9,6 +9,7 @@
 #include "savedata/FilePlatform.h"
 #include "savedata/FormatText.h"
 #include "savedata/SaveReader.h"
+#include "savedata/UiText.h"
 #include "savedata/VirtualStore.h"
 
 using namespace FilePlatform;
@@ -20,13 +21,20 @@ constexpr int64_t kMaxFileSize = int64_t{1} << 30;
 // As many links in a row as the kernel follows.
 constexpr int kMaxLinks = 40;
 
-bool ReadFailed(SReadError* error, const std::string& path, const char* what, const char* whatZh, int err)
+// whatZh: a text with %1 for the path and %2 for the reason.
+bool ReadFailed(SReadError* error, const std::string& path, const char* what, const std::string& whatZh, int err)
 {
     if (error) {
         error->message = FormatText("%s %s: %s", what, path.c_str(), std::strerror(err));
-        error->messageZh = FormatText("%s“%s”：%s", whatZh, path.c_str(), ErrnoTextZh(err).c_str());
+        error->messageZh = FillText(whatZh, {path, ErrnoTextZh(err)});
     }
     return false;
+}
+
+// "无法保存“PATH”：REASON"
+std::string CannotSave(const std::string& path, const std::string& reason)
+{
+    return FillText(UiText("FileIO", "无法保存“%1”：%2"), {path, reason});
 }
 
 bool WriteFailed(std::string* error, std::string message)
@@ -61,38 +69,39 @@ int ResolveLinks(const std::string& path, std::string& target)
 
 // Why `path` may not be written when the system says "no right": `usual`, or, in a folder only
 // administrators may change (Program Files), that, and where the game keeps its own copy.
-std::string NoRightText(const std::string& path, const char* usual)
+std::string NoRightText(const std::string& path, std::string usual)
 {
     if (!IsInVirtualizedFolder(path))
         return usual;
-    std::string text = "它所在的文件夹（例如 Program Files）需要管理员权限才能修改";
+    std::string text = UiText("FileIO", "它所在的文件夹（例如 Program Files）需要管理员权限才能修改");
     if (const std::string copy = VirtualStoreCopy(path); !copy.empty())
-        text += FormatText("；游戏读写的是 Windows 为它保存的副本“%s”", copy.c_str());
+        text += FillText(UiText("FileIO", "；游戏读写的是 Windows 为它保存的副本“%1”"), {copy});
     return text;
 }
 
 // What is at `target` (not followed) when it may be replaced, or false with the reason.
-bool CheckTarget(const std::string& path, const std::string& target, const SReplaceOptions& options,
-                 SFileInfo& info, std::string* error)
+bool CheckTarget(const std::string& path, const std::string& target, const SReplaceOptions& options, SFileInfo& info,
+                 std::string* error)
 {
     if (const int err = Inspect(target, false, info); err != 0)
-        return WriteFailed(error, FormatText("无法保存“%s”：%s", path.c_str(), ErrnoTextZh(err).c_str()));
+        return WriteFailed(error, CannotSave(path, ErrnoTextZh(err)));
     switch (info.type) {
     case EFileType::Missing: return true;
-    case EFileType::Directory: return WriteFailed(error, FormatText("无法保存“%s”：目标是一个目录", path.c_str()));
+    case EFileType::Directory: return WriteFailed(error, CannotSave(path, UiText("FileIO", "目标是一个目录")));
     case EFileType::SymbolicLink:
         if (options.replaceLink)
             return true;
         [[fallthrough]];  // a link that could not be read
     case EFileType::Other:
-        return WriteFailed(error, FormatText("无法保存“%s”：它不是普通文件（例如管道或设备），不能替换", path.c_str()));
+        return WriteFailed(error, CannotSave(path, UiText("FileIO", "它不是普通文件（例如管道或设备），不能替换")));
     case EFileType::Regular: break;
     }
     if (const int err = CheckWritable(target); err != 0)
-        return WriteFailed(error, FormatText("无法覆盖“%s”：%s", path.c_str(),
-                                             err == EACCES || err == EPERM
-                                                 ? NoRightText(target, "文件是只读的（没有写入权限）").c_str()
-                                                 : ErrnoTextZh(err).c_str()));
+        return WriteFailed(error,
+                           FillText(UiText("FileIO", "无法覆盖“%1”：%2"),
+                                    {path, err == EACCES || err == EPERM
+                                               ? NoRightText(target, UiText("FileIO", "文件是只读的（没有写入权限）"))
+                                               : ErrnoTextZh(err)}));
     return true;
 }
 
@@ -102,7 +111,7 @@ bool ResolveAndCheck(const std::string& path, const SReplaceOptions& options, st
     target = path;
     if (!options.replaceLink) {
         if (const int err = ResolveLinks(path, target); err != 0)
-            return WriteFailed(error, FormatText("无法保存“%s”：%s", path.c_str(), ErrnoTextZh(err).c_str()));
+            return WriteFailed(error, CannotSave(path, ErrnoTextZh(err)));
     }
     return CheckTarget(path, target, options, info, error);
 }
@@ -119,20 +128,21 @@ EReplaceResult Replace(const std::string& path, const std::string& target, const
     if (const int err = CreateTemporary(directory, unnamed, file); err != 0) {
         if (unnamed)
             return EReplaceResult::UnnamedUnavailable;
-        const std::string reason = err == EACCES || err == EPERM ? NoRightText(target, "没有权限") : ErrnoTextZh(err);
-        WriteFailed(error, FormatText("无法在目录“%s”中创建临时文件：%s", directory.c_str(), reason.c_str()));
+        const std::string reason =
+            err == EACCES || err == EPERM ? NoRightText(target, UiText("FileIO", "没有权限")) : ErrnoTextZh(err);
+        WriteFailed(error, FillText(UiText("FileIO", "无法在目录“%1”中创建临时文件：%2"), {directory, reason}));
         return EReplaceResult::Failed;
     }
     Reached(ESaveStep::TemporaryCreated);
 
-    auto fail = [&](const char* what, int err) {
+    auto fail = [&](const std::string& what, int err) {
         DiscardTemporary(file);
-        WriteFailed(error, FormatText("%s：%s", what, ErrnoTextZh(err).c_str()));
+        WriteFailed(error, what + "：" + ErrnoTextZh(err));
         return EReplaceResult::Failed;
     };
 
     if (const int err = SetPermissions(file.file, permissionsOf); err != 0)
-        return fail("无法设置临时文件的权限", err);
+        return fail(UiText("FileIO", "无法设置临时文件的权限"), err);
     // The pieces go to the file and into the hash as they come; "half written" is reported in
     // the middle of the first piece (of the whole image when it comes in one).
     SByteHash hash;
@@ -153,14 +163,14 @@ EReplaceResult Replace(const std::string& path, const std::string& target, const
         return true;
     });
     if (!complete)
-        return fail("写入临时文件失败", writeError != 0 ? writeError : EIO);
+        return fail(UiText("FileIO", "写入临时文件失败"), writeError != 0 ? writeError : EIO);
     if (!halfReported)
         Reached(ESaveStep::TemporaryHalfWritten);
     if (const int err = FlushToDisk(file.file); err != 0)
-        return fail("无法把临时文件写入磁盘", err);
+        return fail(UiText("FileIO", "无法把临时文件写入磁盘"), err);
     SFileInfo info;
     if (const int err = InspectOpen(file.file, info); err != 0)
-        return fail("无法读取临时文件的信息", err);
+        return fail(UiText("FileIO", "无法读取临时文件的信息"), err);
     Reached(ESaveStep::TemporaryComplete);
 
     if (unnamed && NameTemporary(directory, file) != 0) {
@@ -171,7 +181,7 @@ EReplaceResult Replace(const std::string& path, const std::string& target, const
     if (const int err = ReplaceByRename(file.path, target); err != 0) {
         DiscardTemporary(file);
         inUse = err == EBUSY;
-        WriteFailed(error, FormatText("无法用新文件替换“%s”：%s", path.c_str(), ErrnoTextZh(err).c_str()));
+        WriteFailed(error, FillText(UiText("FileIO", "无法用新文件替换“%1”：%2"), {path, ErrnoTextZh(err)}));
         return EReplaceResult::Failed;
     }
     Reached(ESaveStep::Replaced);
@@ -198,12 +208,13 @@ bool SFileReader::Open(const std::string& path, SReadError* error)
     path_ = path;
     SFileInfo info;
     if (const int err = OpenForReading(path, file_, info); err != 0)
-        return ReadFailed(error, path, "cannot open", "无法打开文件", err);
+        return ReadFailed(error, path, "cannot open", UiText("FileIO", "无法打开文件“%1”：%2"), err);
     if (info.type != EFileType::Regular) {
         Close(std::exchange(file_, kNoFile));
         if (error) {
             error->message = FormatText("%s: not a regular file", path.c_str());
-            error->messageZh = FormatText("“%s”不是普通文件（而是管道、设备或文件夹），不能读取", path.c_str());
+            error->messageZh =
+                FillText(UiText("FileIO", "“%1”不是普通文件（而是管道、设备或文件夹），不能读取"), {path});
         }
         return false;
     }
@@ -216,7 +227,7 @@ int64_t SFileReader::Read(uint8_t* bytes, size_t length, SReadError* error)
 {
     const int64_t got = ReadSome(file_, bytes, length);
     if (got < 0)
-        ReadFailed(error, path_, "cannot read", "无法读取文件", static_cast<int>(-got));
+        ReadFailed(error, path_, "cannot read", UiText("FileIO", "无法读取文件“%1”：%2"), static_cast<int>(-got));
     return got < 0 ? -1 : got;
 }
 
@@ -228,7 +239,7 @@ bool ReadWholeFile(const std::string& path, SFileBytes& bytes, SReadError* error
     if (reader.Size() > kMaxFileSize) {
         if (error) {
             error->message = FormatText("%s: file too large", path.c_str());
-            error->messageZh = FormatText("“%s”太大，不是存档文件", path.c_str());
+            error->messageZh = FillText(UiText("FileIO", "“%1”太大，不是存档文件"), {path});
         }
         return false;
     }
@@ -286,8 +297,9 @@ bool WriteFileReplacing(const std::string& path, const SFileContent& content, st
         return false;
     RemoveStaleTemporaries(DirectoryOf(target));
     // A new file, or a link replaced, gets a new file's permissions unless told otherwise.
-    const std::string permissionsOf =
-        !options.permissionsOf.empty() ? options.permissionsOf : info.type == EFileType::Regular ? target : "";
+    const std::string permissionsOf = !options.permissionsOf.empty()    ? options.permissionsOf
+                                      : info.type == EFileType::Regular ? target
+                                                                        : "";
 
     EReplaceResult result = EReplaceResult::UnnamedUnavailable;
     if (!g_saveTestHooks.namedTemporaryOnly)
@@ -306,7 +318,7 @@ bool ProduceThroughScratchFile(const std::function<bool(const std::string& path)
 {
     STemporaryFile file;
     if (const int err = CreateTemporary(TemporaryFolder(), false, file); err != 0)
-        return WriteFailed(error, FormatText("无法创建临时文件：%s", ErrnoTextZh(err).c_str()));
+        return WriteFailed(error, FillText(UiText("FileIO", "无法创建临时文件：%1"), {ErrnoTextZh(err)}));
     OpenTemporaryToOthers(file);
     const bool produced = produce(file.path);
     SFileBytes read;
@@ -314,7 +326,7 @@ bool ProduceThroughScratchFile(const std::function<bool(const std::string& path)
     const bool readBack = produced && ReadWholeFile(file.path, read, &readError);
     DiscardTemporary(file);
     if (!produced)
-        return WriteFailed(error, "无法写入临时文件。");
+        return WriteFailed(error, UiText("FileIO", "无法写入临时文件。"));
     if (!readBack)
         return WriteFailed(error, readError.messageZh);
     bytes.assign(read.begin(), read.end());

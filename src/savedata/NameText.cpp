@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "savedata/SaveFormat.h"
+#include "savedata/UiText.h"
 #include "tables/NameTables.h"
 
 namespace {
@@ -36,13 +37,13 @@ bool OnlyBlanks(std::string_view utf8)
 }
 
 // The control characters a player meets, by name.
-const char* ControlName(char32_t c)
+std::string ControlName(char32_t c)
 {
     switch (c) {
-    case U'\t': return "制表符";
-    case U'\n': return "换行符";
-    case U'\r': return "回车符";
-    default: return "控制字符";
+    case U'\t': return UiText("NameText", "制表符");
+    case U'\n': return UiText("NameText", "换行符");
+    case U'\r': return UiText("NameText", "回车符");
+    default: return UiText("NameText", "控制字符");
     }
 }
 
@@ -117,20 +118,21 @@ SNameCheck CheckNameText(std::string_view utf8, bool traditional)
 
 std::string NameProblemText(const SNameCheck& check, std::string_view label)
 {
-    const std::string field(label);
     switch (check.problem) {
     case ENameProblem::None: return {};
-    case ENameProblem::NotUtf8: return field + "不是有效的文字。";
+    case ENameProblem::NotUtf8: return FillText(UiText("NameText", "%1不是有效的文字。"), {label});
     case ENameProblem::ControlCharacter:
-        return field + "中有" + ControlName(check.character) + "（" + CodePointText(check.character) +
-               "）。名字中不能有制表符、换行符等控制字符。";
-    case ENameProblem::OnlyBlanks: return field + "只有空格，看上去是空的，不能这样保存。请输入名字。";
+        return FillText(UiText("NameText", "%1中有%2（%3）。名字中不能有制表符、换行符等控制字符。"),
+                        {label, ControlName(check.character), CodePointText(check.character)});
+    case ENameProblem::OnlyBlanks:
+        return FillText(UiText("NameText", "%1只有空格，看上去是空的，不能这样保存。请输入名字。"), {label});
     case ENameProblem::Unstorable:
-        return field + "中的字符“" + Utf8Of(check.character) + "”（" + CodePointText(check.character) +
-               "）无法保存：文件使用的 " + StoredCodePageName(check.traditional) + " 编码中没有这个字符。请换用其他字。";
+        return FillText(
+            UiText("NameText", "%1中的字符“%2”（%3）无法保存：文件使用的 %4 编码中没有这个字符。请换用其他字。"),
+            {label, Utf8Of(check.character), CodePointText(check.character), StoredCodePageName(check.traditional)});
     case ENameProblem::TooLong:
-        return field + "太长：保存后占 " + std::to_string(check.storedLength) + " 字节，最多只能 " +
-               std::to_string(saveformat::kMaxTextLength) + " 字节（一个汉字占 2 字节）。";
+        return FillText(UiText("NameText", "%1太长：保存后占 %2 字节，最多只能 %3 字节（一个汉字占 2 字节）。"),
+                        {label, std::to_string(check.storedLength), std::to_string(saveformat::kMaxTextLength)});
     }
     return {};
 }

@@ -10,6 +10,7 @@
 #include "savedata/FormatText.h"
 #include "savedata/SaveData.h"
 #include "savedata/SaveFormat.h"
+#include "savedata/UiText.h"
 
 using namespace saveformat;
 
@@ -17,25 +18,29 @@ namespace {
 
 struct SPartName {
     const char* en;
-    const char* zh;
+    const char* zh;  // marked for translation, translated where a message names it
 };
-constexpr SPartName kNationPart{"nation", "国家"};
-constexpr SPartName kCityPart{"city", "城市"};
-constexpr SPartName kGeneralPart{"general", "武将"};
-constexpr SPartName kTeamPart{"team", "队伍"};
-constexpr SPartName kFieldPart{"army corps", "军团"};
-constexpr SPartName kPrefixPart{"item prefix", "物品前缀"};
-constexpr SPartName kThingPart{"item", "物品"};
-constexpr SPartName kNamePart{"custom-name", "自定义武将名"};
 
-constexpr SPartName kRecordCount{"record count", "记录数"};
-constexpr SPartName kRecordId{"record id", "记录编号"};
-constexpr SPartName kListLength{"list length", "列表长度"};
-constexpr SPartName kCarriedCount{"carried-item count", "携带物品数"};
-constexpr SPartName kMemberCount{"member count", "成员数"};
-constexpr SPartName kTextLength{"text length", "文字长度"};
-constexpr SPartName kNameId{"name id", "名字编号"};
-constexpr SPartName kNameLength{"name length", "名字长度"};
+std::string Zh(const SPartName& name) { return UiText("SaveReader", name.zh); }
+
+std::string Number(uint64_t value) { return std::to_string(value); }
+constexpr SPartName kNationPart{"nation", UI_TEXT_NOOP("SaveReader", "国家")};
+constexpr SPartName kCityPart{"city", UI_TEXT_NOOP("SaveReader", "城市")};
+constexpr SPartName kGeneralPart{"general", UI_TEXT_NOOP("SaveReader", "武将")};
+constexpr SPartName kTeamPart{"team", UI_TEXT_NOOP("SaveReader", "队伍")};
+constexpr SPartName kFieldPart{"army corps", UI_TEXT_NOOP("SaveReader", "军团")};
+constexpr SPartName kPrefixPart{"item prefix", UI_TEXT_NOOP("SaveReader", "物品前缀")};
+constexpr SPartName kThingPart{"item", UI_TEXT_NOOP("SaveReader", "物品")};
+constexpr SPartName kNamePart{"custom-name", UI_TEXT_NOOP("SaveReader", "自定义武将名")};
+
+constexpr SPartName kRecordCount{"record count", UI_TEXT_NOOP("SaveReader", "记录数")};
+constexpr SPartName kRecordId{"record id", UI_TEXT_NOOP("SaveReader", "记录编号")};
+constexpr SPartName kListLength{"list length", UI_TEXT_NOOP("SaveReader", "列表长度")};
+constexpr SPartName kCarriedCount{"carried-item count", UI_TEXT_NOOP("SaveReader", "携带物品数")};
+constexpr SPartName kMemberCount{"member count", UI_TEXT_NOOP("SaveReader", "成员数")};
+constexpr SPartName kTextLength{"text length", UI_TEXT_NOOP("SaveReader", "文字长度")};
+constexpr SPartName kNameId{"name id", UI_TEXT_NOOP("SaveReader", "名字编号")};
+constexpr SPartName kNameLength{"name length", UI_TEXT_NOOP("SaveReader", "名字长度")};
 
 bool Reject(SReadError* error, std::string message, std::string messageZh)
 {
@@ -49,7 +54,7 @@ bool Reject(SReadError* error, std::string message, std::string messageZh)
 bool Truncated(SReadError* error, const SPartName& part, size_t offset)
 {
     return Reject(error, FormatText("truncated inside the %s section at offset %zu", part.en, offset),
-                  FormatText("文件在%s部分的偏移 %zu 处被截断", part.zh, offset));
+                  FillText(UiText("SaveReader", "文件在%1部分的偏移 %2 处被截断"), {Zh(part), Number(offset)}));
 }
 
 bool OutOfRange(SReadError* error, const SPartName& part, const SPartName& what, int64_t value, size_t offset)
@@ -57,8 +62,8 @@ bool OutOfRange(SReadError* error, const SPartName& part, const SPartName& what,
     return Reject(error,
                   FormatText("%s %lld out of range in the %s section at offset %zu", what.en,
                              static_cast<long long>(value), part.en, offset),
-                  FormatText("%s部分偏移 %zu 处的%s %lld 超出范围", part.zh, offset, what.zh,
-                             static_cast<long long>(value)));
+                  FillText(UiText("SaveReader", "%1部分偏移 %2 处的%3 %4 超出范围"),
+                           {Zh(part), Number(offset), Zh(what), std::to_string(value)}));
 }
 
 bool IsMark(const uint8_t* p) { return std::memcmp(p, kMark, sizeof kMark) == 0; }
@@ -415,7 +420,8 @@ bool ReadSaveBytes(SSaveData& data, const uint8_t* bytes, size_t length, bool im
 {
     if (length < kMinFileLength)
         return Reject(error, FormatText("file too short: %zu bytes, at least %zu needed", length, kMinFileLength),
-                      FormatText("文件太短：只有 %zu 字节，至少需要 %zu 字节", length, kMinFileLength));
+                      FillText(UiText("SaveReader", "文件太短：只有 %1 字节，至少需要 %2 字节"),
+                               {Number(length), Number(kMinFileLength)}));
 
     const bool generalsFile = bytes[kFileKindOffset] == 1;
     const int32_t fileKind = generalsFile ? FILE_KIND_GENERALS : FILE_KIND_SAVE;
@@ -428,9 +434,10 @@ bool ReadSaveBytes(SSaveData& data, const uint8_t* bytes, size_t length, bool im
     if (generalsFile) {
         const size_t needed = kGeneralsHeadLength + kHeaderSize;
         if (length < needed)
-            return Reject(
-                error, FormatText("custom-general file too short: %zu bytes, at least %zu needed", length, needed),
-                FormatText("自定义武将文件太短：只有 %zu 字节，至少需要 %zu 字节", length, needed));
+            return Reject(error,
+                          FormatText("custom-general file too short: %zu bytes, at least %zu needed", length, needed),
+                          FillText(UiText("SaveReader", "自定义武将文件太短：只有 %1 字节，至少需要 %2 字节"),
+                                   {Number(length), Number(needed)}));
         fresh = std::make_unique<SSaveData>();
         if (!ParseGeneralsFile(*fresh, bytes, length, documentKind, error))
             return false;
@@ -438,18 +445,21 @@ bool ReadSaveBytes(SSaveData& data, const uint8_t* bytes, size_t length, bool im
         const size_t needed = kNationCountOffset + 4;
         if (length < needed)
             return Reject(error, FormatText("save file too short: %zu bytes, at least %zu needed", length, needed),
-                          FormatText("存档文件太短：只有 %zu 字节，至少需要 %zu 字节", length, needed));
+                          FillText(UiText("SaveReader", "存档文件太短：只有 %1 字节，至少需要 %2 字节"),
+                                   {Number(length), Number(needed)}));
         const int32_t nationCount = ReadInt32LE(bytes + kNationCountOffset);
         if (nationCount <= 0)
             return Reject(error,
                           FormatText("nation count %d at offset %zu is not positive", nationCount, kNationCountOffset),
-                          FormatText("偏移 %zu 处的国家数 %d 不是正数", kNationCountOffset, nationCount));
+                          FillText(UiText("SaveReader", "偏移 %1 处的国家数 %2 不是正数"),
+                                   {Number(kNationCountOffset), std::to_string(nationCount)}));
         size_t nationSection = 0;
         if (!FindNationSection(bytes, length, nationCount, nationSection))
-            return Reject(error,
-                          FormatText("no nation section with %d nations found after offset %zu", nationCount,
-                                     kNationCountOffset),
-                          FormatText("在偏移 %zu 之后找不到含 %d 个国家的国家部分", kNationCountOffset, nationCount));
+            return Reject(
+                error,
+                FormatText("no nation section with %d nations found after offset %zu", nationCount, kNationCountOffset),
+                FillText(UiText("SaveReader", "在偏移 %1 之后找不到含 %2 个国家的国家部分"),
+                         {Number(kNationCountOffset), std::to_string(nationCount)}));
         if (data.context.nameTables)
             names = data.context.nameTables->customGeneralNames;
         fresh = std::make_unique<SSaveData>();

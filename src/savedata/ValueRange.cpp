@@ -3,6 +3,8 @@
 
 #include <algorithm>
 
+#include "savedata/UiText.h"
+
 SValueRange BoxRange(SValueRange field) { return {std::max<int64_t>(field.min, 0), field.max}; }
 
 SValueCheck CheckTypedValue(std::string_view text, SValueRange range)
@@ -36,14 +38,15 @@ SValueCheck CheckTypedValue(std::string_view text, SValueRange range)
 std::string TypedValueProblemText(const SValueCheck& check, std::string_view label, std::string_view text,
                                   SValueRange range)
 {
-    const std::string wanted =
-        "请输入 " + std::to_string(range.min) + " 到 " + std::to_string(range.max) + " 之间的整数。";
-    const std::string field(label);
+    const std::string wanted = FillText(UiText("ValueRange", "请输入 %1 到 %2 之间的整数。"),
+                                        {std::to_string(range.min), std::to_string(range.max)});
     switch (check.problem) {
     case EValueProblem::None: return {};
-    case EValueProblem::Empty: return field + "没有数值。" + wanted;
-    case EValueProblem::NotDigits: return field + "：“" + std::string(text) + "”不是数字（只能输入数字）。" + wanted;
-    case EValueProblem::OutOfRange: return field + "：" + std::string(text) + " 超出了这一项能保存的范围。" + wanted;
+    case EValueProblem::Empty: return FillText(UiText("ValueRange", "%1没有数值。%2"), {label, wanted});
+    case EValueProblem::NotDigits:
+        return FillText(UiText("ValueRange", "%1：“%2”不是数字（只能输入数字）。%3"), {label, text, wanted});
+    case EValueProblem::OutOfRange:
+        return FillText(UiText("ValueRange", "%1：%2 超出了这一项能保存的范围。%3"), {label, text, wanted});
     }
     return {};
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/controls/BackgroundWork.h"
 
+#include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
 #include <QProgressDialog>
@@ -31,7 +32,7 @@ void RunBehindProgress(QWidget* parent, const QString& label, SWorkProgress& pro
     if (thread->wait(QDeadlineTimer(kQuietMilliseconds)))
         return;
 
-    QProgressDialog dialog(label, QStringLiteral("取消"), 0, kSteps, parent);
+    QProgressDialog dialog(label, QCoreApplication::translate("BackgroundWork", "取消"), 0, kSteps, parent);
     dialog.setObjectName(QStringLiteral("progress"));
     dialog.setWindowTitle(QStringLiteral("TarnEdit"));
     dialog.setWindowModality(Qt::ApplicationModal);
@@ -40,7 +41,7 @@ void RunBehindProgress(QWidget* parent, const QString& label, SWorkProgress& pro
     dialog.setMinimumDuration(0);
     QObject::connect(&dialog, &QProgressDialog::canceled, &dialog, [&] {
         progress.cancel = true;
-        dialog.setLabelText(QStringLiteral("正在取消……"));
+        dialog.setLabelText(QCoreApplication::translate("BackgroundWork", "正在取消……"));
     });
     QTimer update;
     QObject::connect(&update, &QTimer::timeout, &dialog, [&] {

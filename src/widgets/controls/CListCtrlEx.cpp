@@ -2,6 +2,7 @@
 #include "widgets/controls/CListCtrlEx.h"
 
 #include <QAction>
+#include <QCoreApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -116,16 +117,38 @@ void CListCtrlEx::AddColumn(const std::string& titleUtf8, int width)
 
 void CListCtrlEx::SetupColumns()
 {
+    // A grid without a label of its own is known by its columns.
+    m_namedByColumns = m_namedByColumns || accessibleName().isEmpty();
+    ShowColumnTitles();
+}
+
+QString CListCtrlEx::ColumnTitle(int column) const
+{
+    if (column < 0 || static_cast<size_t>(column) >= m_columns.size())
+        return {};
+    return QCoreApplication::translate("Columns", m_columns[static_cast<size_t>(column)].title.c_str());
+}
+
+void CListCtrlEx::ShowColumnTitles()
+{
     const int count = std::min(static_cast<int>(m_columns.size()), kMaxColumns);
     QStringList titles;
     for (int i = 0; i < count; ++i)
-        titles << QString::fromStdString(m_columns[static_cast<size_t>(i)].title);
+        titles << ColumnTitle(i);
     m_model->SetHeaders(titles);
+    const int sorted = m_page && m_page->Sorts() ? m_page->LastSortedColumn() : -1;
     for (int i = 0; i < count; ++i)
-        horizontalHeader()->resizeSection(i, std::max(m_columns[static_cast<size_t>(i)].width, TitleWidth(i, false)));
-    // A grid without a label of its own is known by its columns.
-    if (accessibleName().isEmpty())
-        setAccessibleName(titles.join(QStringLiteral("、")));
+        horizontalHeader()->resizeSection(
+            i, std::max(m_columns[static_cast<size_t>(i)].width, TitleWidth(i, i == sorted)));
+    if (m_namedByColumns)
+        setAccessibleName(titles.join(tr("、")));
+}
+
+void CListCtrlEx::changeEvent(QEvent* event)
+{
+    QTableView::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange && GetColumnCount() > 0)
+        ShowColumnTitles();
 }
 
 int CListCtrlEx::TitleWidth(int column, bool sorted) const
@@ -410,13 +433,15 @@ void CListCtrlEx::SetPopupNumber(int n)
 
 QMenu* CListCtrlEx::CreatePopupMenu(int n, QWidget* parent)
 {
-    static const char* const kTitles[] = {"国家", "城市", "武将", "队伍", "部队", "物品", "新武将"};
+    static const char* const kTitles[] = {QT_TR_NOOP("国家"),  QT_TR_NOOP("城市"), QT_TR_NOOP("武将"),
+                                          QT_TR_NOOP("队伍"),  QT_TR_NOOP("部队"), QT_TR_NOOP("物品"),
+                                          QT_TR_NOOP("新武将")};
     if (n < 1 || n > 7)
         return nullptr;
-    auto* menu = new QMenu(QString::fromUtf8(kTitles[n - 1]), parent);
-    menu->addAction(QStringLiteral("修改"))->setData(CMD_MODIFY);
+    auto* menu = new QMenu(tr(kTitles[n - 1]), parent);
+    menu->addAction(tr("修改"))->setData(CMD_MODIFY);
     if (n == 7)
-        menu->addAction(QStringLiteral("增加"))->setData(CMD_ADD);
+        menu->addAction(tr("增加"))->setData(CMD_ADD);
     return menu;
 }
 
@@ -726,7 +751,7 @@ void CListCtrlEx::TellRefusal()
     if (problem.isEmpty() || m_telling || !m_editBox || !m_editBox->isVisible())
         return;
     m_telling = true;
-    ShowRefusal(window(), QStringLiteral("数值无效"), problem);
+    ShowRefusal(window(), tr("数值无效"), problem);
     m_telling = false;
     if (m_editBox->isVisible()) {
         m_editBox->setFocus(Qt::OtherFocusReason);

@@ -42,8 +42,11 @@ public:
     void AddColumn(const std::string& titleUtf8, int width);
     const std::vector<SColumn>& ColumnTable() const { return m_columns; }
     // Turns the column table into header columns (centred, with their widths; a column narrower
-    // than its title is widened to show it whole).
+    // than its title is widened to show it whole). The titles are shown in the UI's language and
+    // follow a change of it.
     void SetupColumns();
+    // Column `column`'s title as the header shows it.
+    QString ColumnTitle(int column) const;
     // The width a column needs to show its whole title in the header's font: the text and what
     // the style keeps beside it, with the sort arrow's room when `sorted`.
     int TitleWidth(int column, bool sorted) const;
@@ -165,6 +168,7 @@ signals:
     void shownRowsChanged();
 
 protected:
+    void changeEvent(QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
@@ -181,6 +185,8 @@ protected:
 
 private:
     void Init();
+    // The headers from the column table, in the UI's language, each column wide enough for its title.
+    void ShowColumnTitles();
     // Opens the edit box on cell (row, column) with the cell's text selected, or holding only
     // `typed` when given. Column 0 is never edited in place.
     void OpenInPlaceEdit(int row, int column, const QString* typed = nullptr);
@@ -214,6 +220,7 @@ private:
     QString m_refusal;                       // what EndInPlaceEdit refused, not yet told
     bool m_telling = false;                  // TellRefusal's message box is open
     bool m_pasteReady = false;
+    bool m_namedByColumns = false;  // the accessible name lists the column titles
     bool m_ending = false;          // EndInPlaceEdit is running
     bool m_pressDefault = false;    // the current left press got default processing
     bool m_pressSwallowed = false;  // the current left press got none

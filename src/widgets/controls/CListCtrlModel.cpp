@@ -50,6 +50,13 @@ Qt::ItemFlags CListCtrlModel::flags(const QModelIndex& index) const
 
 void CListCtrlModel::SetHeaders(const QStringList& titles)
 {
+    // New titles for the same columns (a change of language) keep the rows and the selection.
+    if (titles.size() == headers_.size()) {
+        headers_ = titles;
+        if (!titles.isEmpty())
+            emit headerDataChanged(Qt::Horizontal, 0, static_cast<int>(titles.size()) - 1);
+        return;
+    }
     beginResetModel();
     headers_ = titles;
     endResetModel();

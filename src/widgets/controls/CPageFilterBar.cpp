@@ -19,10 +19,10 @@ CPageFilterBar::CPageFilterBar(CListCtrlEx& grid, QWidget* leading, QWidget* par
         leading->setParent(this);
         layout->addWidget(leading);
     }
-    auto* label = new QLabel(QStringLiteral("筛选"), this);
+    auto* label = label_ = new QLabel(this);
     box_ = new QLineEdit(this);
     box_->setObjectName(QStringLiteral("pageFilter"));
-    box_->setPlaceholderText(QStringLiteral("输入名字或数字"));
+    RetranslateUi();
     box_->setClearButtonEnabled(true);
     box_->setMinimumWidth(180);
     box_->installEventFilter(this);
@@ -31,6 +31,19 @@ CPageFilterBar::CPageFilterBar(CListCtrlEx& grid, QWidget* leading, QWidget* par
     layout->addWidget(box_);
     layout->addStretch(1);
     connect(box_, &QLineEdit::textChanged, &grid, &CListCtrlEx::SetFilterText);
+}
+
+void CPageFilterBar::RetranslateUi()
+{
+    label_->setText(tr("筛选"));
+    box_->setPlaceholderText(tr("输入名字或数字"));
+}
+
+void CPageFilterBar::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
 }
 
 void CPageFilterBar::FocusBox()

@@ -6,6 +6,7 @@
 
 #include <QWidget>
 
+class QLabel;
 class QLineEdit;
 class CListCtrlEx;
 
@@ -21,7 +22,11 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    void RetranslateUi();
+
+    QLabel* label_ = nullptr;
     QLineEdit* box_ = nullptr;
 };

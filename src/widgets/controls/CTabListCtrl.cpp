@@ -87,6 +87,8 @@ int CTabListCtrl::AddPage(QWidget* page, const QString& title)
     return PageCount();
 }
 
+void CTabListCtrl::SetPageTitle(int index, const QString& title) { m_tabBar->setTabText(index, title); }
+
 QWidget* CTabListCtrl::GetCurrentWidget() const
 {
     const int s = m_tabBar->currentIndex();

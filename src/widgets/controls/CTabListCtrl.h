@@ -25,6 +25,8 @@ public:
     // the title; sets up a grid page's columns unless the no-column-set-up flag is set. The
     // first tab added becomes the selected one. Returns the number of pages now held.
     int AddPage(QWidget* page, const QString& title);
+    // The title of page `index`'s tab (a change of language).
+    void SetPageTitle(int index, const QString& title);
     // The grid of the selected tab; nullptr when no tab is selected or its page is no grid.
     CListCtrlEx* GetCurrentPage() const;
     // The page widget of the selected tab, grid or not; nullptr when no tab is selected.

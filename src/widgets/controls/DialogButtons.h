@@ -2,6 +2,7 @@
 #pragma once
 // The 确定 (1, default) and 取消 (2) buttons of the edit dialogs, wired to accept and reject.
 
+#include <QCoreApplication>
 #include <QDialog>
 #include <QPushButton>
 
@@ -12,8 +13,8 @@ struct SOkCancel {
 
 inline SOkCancel MakeOkCancel(QDialog& dialog)
 {
-    SOkCancel buttons{new QPushButton(QStringLiteral("确定"), &dialog),
-                      new QPushButton(QStringLiteral("取消"), &dialog)};
+    SOkCancel buttons{new QPushButton(QCoreApplication::translate("DialogButtons", "确定"), &dialog),
+                      new QPushButton(QCoreApplication::translate("DialogButtons", "取消"), &dialog)};
     buttons.ok->setObjectName(QStringLiteral("1"));
     buttons.ok->setDefault(true);
     buttons.cancel->setObjectName(QStringLiteral("2"));

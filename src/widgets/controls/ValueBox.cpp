@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/controls/ValueBox.h"
 
+#include <QCoreApplication>
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QRegularExpressionValidator>
@@ -22,6 +23,6 @@ QString CheckValueBox(const QString& label, const QString& text, SValueRange fie
 void ShowRefusal(QWidget* parent, const QString& title, const QString& problem)
 {
     QMessageBox box(QMessageBox::Warning, title, problem, QMessageBox::NoButton, parent);
-    box.setDefaultButton(box.addButton(QStringLiteral("确定"), QMessageBox::AcceptRole));
+    box.setDefaultButton(box.addButton(QCoreApplication::translate("ValueBox", "确定"), QMessageBox::AcceptRole));
     box.exec();
 }

@@ -14,7 +14,10 @@
 
 namespace {
 
-constexpr const char* kRowLabels[CCityEditDialog::kRowCount] = {"人口", "民心", "金钱", "防御", "开发", "预备兵"};
+constexpr const char* kRowLabels[CCityEditDialog::kRowCount] = {
+    QT_TRANSLATE_NOOP("CCityEditDialog", "人口"), QT_TRANSLATE_NOOP("CCityEditDialog", "民心"),
+    QT_TRANSLATE_NOOP("CCityEditDialog", "金钱"), QT_TRANSLATE_NOOP("CCityEditDialog", "防御"),
+    QT_TRANSLATE_NOOP("CCityEditDialog", "开发"), QT_TRANSLATE_NOOP("CCityEditDialog", "预备兵")};
 constexpr int kGridRowHeight = 20;
 // The grid of 108 × 92 dialog units and the buttons of 50 × 14, in pixels of the dialog font: the
 // dialog's size at first; the grid grows with it.
@@ -22,11 +25,12 @@ constexpr int kGridWidth = 162;
 constexpr int kGridHeight = 150;
 constexpr int kButtonWidth = 75;
 
-QPushButton* MakeButton(const char* text, int id, QWidget* parent)
+// At least the template's width, wider when a language's word needs it.
+QPushButton* MakeButton(const QString& text, int id, QWidget* parent)
 {
-    auto* button = new QPushButton(QString::fromUtf8(text), parent);
+    auto* button = new QPushButton(text, parent);
     button->setObjectName(QString::number(id));
-    button->setFixedWidth(kButtonWidth);
+    button->setMinimumWidth(kButtonWidth);
     return button;
 }
 
@@ -35,15 +39,15 @@ QPushButton* MakeButton(const char* text, int id, QWidget* parent)
 CCityEditDialog::CCityEditDialog(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QString::number(kDialogId));
-    setWindowTitle(QStringLiteral("城市修改"));
+    setWindowTitle(tr("城市修改"));
     setFont(DialogFont(font()));
 
     grid_ = new CListCtrlEx(this);
     grid_->setObjectName(QString::number(kGridId));
     grid_->setMinimumSize(kGridWidth, kGridHeight);
 
-    QPushButton* ok = MakeButton("确定", 1, this);
-    QPushButton* cancel = MakeButton("取消", 2, this);
+    QPushButton* ok = MakeButton(tr("确定"), 1, this);
+    QPushButton* cancel = MakeButton(tr("取消"), 2, this);
     ok->setDefault(true);
     ok->setAutoDefault(true);
     cancel->setAutoDefault(false);
@@ -60,11 +64,11 @@ CCityEditDialog::CCityEditDialog(QWidget* parent) : QDialog(parent)
     layout->addWidget(grid_, 1);
     layout->addLayout(buttons);
 
-    grid_->AddColumn("属性", 55);
-    grid_->AddColumn("数值", 77);
+    grid_->AddColumn(QT_TRANSLATE_NOOP("Columns", "属性"), 55);
+    grid_->AddColumn(QT_TRANSLATE_NOOP("Columns", "数值"), 77);
     grid_->SetupColumns();
     for (int row = 0; row < kRowCount; ++row) {
-        grid_->InsertRow(row, Utf8ToGbk(kRowLabels[row]));
+        grid_->InsertRow(row, Utf8ToGbk(tr(kRowLabels[row]).toStdString()));
         grid_->SetValueRange(row, BlockWordRange(BlockKind::City, RowWord(row)));
     }
     grid_->CreateInPlaceEdit();

@@ -43,14 +43,28 @@ struct SAttributeRow {
     int word;
 };
 constexpr SAttributeRow kAttributeTable[CGeneralEditDialog::kAttributeRows] = {
-    {"武力", gw::kStrength},       {"智力", gw::kIntelligence}, {"体力", gw::kHp},
-    {"最大体力", gw::kMaxHp},      {"技力", gw::kSp},           {"最大技力", gw::kMaxSp},
-    {"义理", gw::kRighteousness},  {"相性", gw::kAffinity},     {"士气", gw::kMorale},
-    {"士兵数", gw::kSoldierCount}, {"忠诚", gw::kLoyalty},      {"功勋", gw::kMerit},
-    {"经验", gw::kExperience},     {"胜利场数", gw::kWins},     {"失败场数", gw::kLosses},
-    {"初始体力", gw::kInitialHp},  {"初始技力", gw::kInitialSp}, {"剑", gw::kSword},
-    {"扇", gw::kFan},              {"刀", gw::kBlade},          {"枪", gw::kSpear},
-    {"弓", gw::kBow}};
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "武力"), gw::kStrength},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "智力"), gw::kIntelligence},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "体力"), gw::kHp},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "最大体力"), gw::kMaxHp},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "技力"), gw::kSp},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "最大技力"), gw::kMaxSp},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "义理"), gw::kRighteousness},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "相性"), gw::kAffinity},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "士气"), gw::kMorale},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "士兵数"), gw::kSoldierCount},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "忠诚"), gw::kLoyalty},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "功勋"), gw::kMerit},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "经验"), gw::kExperience},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "胜利场数"), gw::kWins},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "失败场数"), gw::kLosses},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "初始体力"), gw::kInitialHp},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "初始技力"), gw::kInitialSp},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "剑"), gw::kSword},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "扇"), gw::kFan},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "刀"), gw::kBlade},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "枪"), gw::kSpear},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "弓"), gw::kBow}};
 constexpr int kMeritRow = 11;
 
 // The three name boxes top down (姓名, 旗号, 字) and the text each edits.
@@ -70,13 +84,16 @@ struct SSkillPage {
     std::vector<std::string> SNameTables::*names;
 };
 const SSkillPage kSkillPageTable[CGeneralEditDialog::kSkillPages] = {
-    {"元帅", 1111, 10, abilitybits::kArmyGroupSkills, 28, &SNameTables::armyGroupSkillTxt},
-    {"主将", 1112, 11, abilitybits::kArmySkills, 72, &SNameTables::armySkillTxt},
-    {"个人", 1116, 16, abilitybits::kGenSkills, 91, &SNameTables::genSkillTxt},
-    {"兵种", 1115, 15, abilitybits::kSoldierTypes, 98, &SNameTables::soldierTxt},
-    {"阵型", 1117, 17, abilitybits::kFormations, 9, &SNameTables::formatTxt},
-    {"武将技", 1113, 13, abilitybits::kBFMagic, 646, &SNameTables::bfMagicTxt},
-    {"军师技", 1114, 14, abilitybits::kSFMagic, 203, &SNameTables::sfMagicTxt},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "元帅"), 1111, 10, abilitybits::kArmyGroupSkills, 28,
+     &SNameTables::armyGroupSkillTxt},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "主将"), 1112, 11, abilitybits::kArmySkills, 72,
+     &SNameTables::armySkillTxt},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "个人"), 1116, 16, abilitybits::kGenSkills, 91, &SNameTables::genSkillTxt},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "兵种"), 1115, 15, abilitybits::kSoldierTypes, 98,
+     &SNameTables::soldierTxt},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "阵型"), 1117, 17, abilitybits::kFormations, 9, &SNameTables::formatTxt},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "武将技"), 1113, 13, abilitybits::kBFMagic, 646, &SNameTables::bfMagicTxt},
+    {QT_TRANSLATE_NOOP("CGeneralEditDialog", "军师技"), 1114, 14, abilitybits::kSFMagic, 203, &SNameTables::sfMagicTxt},
 };
 
 constexpr int kTitleLast = 209, kSuperAttackLast = 699, kModelLast = 132, kItemKindLast = 852;
@@ -158,8 +175,8 @@ SNameTables& CGeneralEditDialog::Tables() const
 void CGeneralEditDialog::BuildControls()
 {
     // A label names its control for the keyboard and for assistive technology.
-    auto label = [this](const char* text, QWidget* control, int id = -1) {
-        auto* l = new QLabel(QString::fromUtf8(text), this);
+    auto label = [this](const QString& text, QWidget* control, int id = -1) {
+        auto* l = new QLabel(text, this);
         if (id >= 0)
             l->setObjectName(Id(id));
         l->setBuddy(control);
@@ -171,10 +188,9 @@ void CGeneralEditDialog::BuildControls()
     auto* left = new QGridLayout;
     left->setVerticalSpacing(6);
     sex_ = NewCombo(this, IDC_SEX);
-    sex_->addItems({QStringLiteral("女"), QStringLiteral("男")});
+    sex_->addItems({tr("女"), tr("男")});
     race_ = NewCombo(this, IDC_RACE);
-    race_->addItems({QStringLiteral("汉族"), QStringLiteral("匈奴"), QStringLiteral("南蛮"), QStringLiteral("倭国"),
-                     QStringLiteral("妖魔")});
+    race_->addItems({tr("汉族"), tr("匈奴"), tr("南蛮"), tr("倭国"), tr("妖魔")});
     portrait_ = new QLineEdit(this);
     portrait_->setObjectName(Id(IDC_PORTRAIT));
     MakeDigitsOnly(*portrait_);
@@ -183,16 +199,16 @@ void CGeneralEditDialog::BuildControls()
     isEvent_->setLayoutDirection(Qt::RightToLeft);  // text on the left of the box
     model_ = NewCombo(this, IDC_MODEL);
     eventModel_ = NewCombo(this, IDC_EVENT_MODEL);
-    left->addWidget(label("性别", sex_), 0, 0);
+    left->addWidget(label(tr("性别"), sex_), 0, 0);
     left->addWidget(sex_, 0, 1);
-    left->addWidget(label("种族", race_), 1, 0);
+    left->addWidget(label(tr("种族"), race_), 1, 0);
     left->addWidget(race_, 1, 1);
-    left->addWidget(label("头像", portrait_), 2, 0);
+    left->addWidget(label(tr("头像"), portrait_), 2, 0);
     left->addWidget(portrait_, 2, 1);
     left->addWidget(isEvent_, 3, 0, 1, 2, Qt::AlignLeft | Qt::AlignAbsolute);
-    left->addWidget(label("武将造型", model_), 4, 0);
+    left->addWidget(label(tr("武将造型"), model_), 4, 0);
     left->addWidget(model_, 4, 1);
-    left->addWidget(label("Event造型", eventModel_), 5, 0);
+    left->addWidget(label(tr("Event造型"), eventModel_), 5, 0);
     left->addWidget(eventModel_, 5, 1);
     left->setRowStretch(6, 1);
 
@@ -203,17 +219,17 @@ void CGeneralEditDialog::BuildControls()
     title_ = NewCombo(this, IDC_TITLE);
     soldierType_ = NewCombo(this, IDC_SOLDIER_TYPE);
     superAttack_ = NewCombo(this, IDC_SUPER_ATTACK);
-    middle->addWidget(label("官职", title_), 0, 0);
+    middle->addWidget(label(tr("官职"), title_), 0, 0);
     middle->addWidget(title_, 0, 1);
-    middle->addWidget(label("当前兵种", soldierType_), 1, 0);
+    middle->addWidget(label(tr("当前兵种"), soldierType_), 1, 0);
     middle->addWidget(soldierType_, 1, 1);
-    middle->addWidget(label("专有必杀", superAttack_), 2, 0);
+    middle->addWidget(label(tr("专有必杀"), superAttack_), 2, 0);
     middle->addWidget(superAttack_, 2, 1);
-    static const char* const kItemLabels[3] = {"武器", "坐骑", "道具"};
+    static const char* const kItemLabels[3] = {QT_TR_NOOP("武器"), QT_TR_NOOP("坐骑"), QT_TR_NOOP("道具")};
     for (int slot = 0; slot < 3; ++slot) {
         itemCombos_[static_cast<size_t>(slot)] = NewCombo(this, IDC_WEAPON + slot);
         itemLabels_[static_cast<size_t>(slot)] =
-            label(kItemLabels[slot], itemCombos_[static_cast<size_t>(slot)], IDC_WEAPON_LABEL + slot);
+            label(tr(kItemLabels[slot]), itemCombos_[static_cast<size_t>(slot)], IDC_WEAPON_LABEL + slot);
         middle->addWidget(itemLabels_[static_cast<size_t>(slot)], 3 + slot, 0);
         middle->addWidget(itemCombos_[static_cast<size_t>(slot)], 3 + slot, 1);
     }
@@ -231,10 +247,10 @@ void CGeneralEditDialog::BuildControls()
 
     BuildSkillPages();
 
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    auto* ok = new QPushButton(tr("确定"), this);
     ok->setObjectName(Id(1));
     ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    auto* cancel = new QPushButton(tr("取消"), this);
     cancel->setObjectName(Id(2));
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -276,14 +292,16 @@ void CGeneralEditDialog::BuildGrids()
         grid->setFixedWidth(grid->columnWidth(0) + grid->columnWidth(1) + frame +
                             grid->verticalScrollBar()->sizeHint().width());
     };
-    attributes_ = makeGrid(IDC_ATTRIBUTES, "属性", 65, "数值", 75);
+    attributes_ =
+        makeGrid(IDC_ATTRIBUTES, QT_TRANSLATE_NOOP("Columns", "属性"), 65, QT_TRANSLATE_NOOP("Columns", "数值"), 75);
     for (const SAttributeRow& row : kAttributeTable) {
-        const int index = attributes_->InsertRow(-1, Utf8ToGbk(row.label));
+        const int index = attributes_->InsertRow(-1, Utf8ToGbk(tr(row.label).toStdString()));
         attributes_->SetValueRange(index, BlockWordRange(BlockKind::General, row.word));
     }
     fixWidth(attributes_);
 
-    soldiers_ = makeGrid(IDC_SOLDIER_GRID, "兵种", 70, "经验", 70);
+    soldiers_ =
+        makeGrid(IDC_SOLDIER_GRID, QT_TRANSLATE_NOOP("Columns", "兵种"), 70, QT_TRANSLATE_NOOP("Columns", "经验"), 70);
     for (int type = 1; type <= kSoldierTypes; ++type) {
         const int index = soldiers_->InsertRow(-1, TableEntry(Tables().soldierTxt, type));
         soldiers_->SetValueRange(index, BlockWordRange(BlockKind::General, SoldierRowWord(index)));
@@ -295,7 +313,7 @@ void CGeneralEditDialog::BuildSkillPages()
 {
     tabs_ = new CTabListCtrl(this);
     tabs_->setObjectName(Id(IDC_SKILL_TABS));
-    tabs_->TabBar()->setAccessibleName(QStringLiteral("技能"));
+    tabs_->TabBar()->setAccessibleName(tr("技能"));
     tabs_->setMinimumSize(600, 202);
     tabs_->SetNoColumnSetup(true);
     // The dialog opens on the attribute grid: the keys turn the skill pages from there too.
@@ -304,7 +322,7 @@ void CGeneralEditDialog::BuildSkillPages()
         const SSkillPage& spec = kSkillPageTable[i];
         auto* page = new CCheckListBox(tabs_);
         page->setObjectName(Id(spec.id));
-        page->setAccessibleName(QString::fromUtf8(spec.title));
+        page->setAccessibleName(tr(spec.title));
         page->hide();
         const std::vector<std::string>& names = Tables().*spec.names;
         for (int id = 1; id <= spec.lastId; ++id)
@@ -312,7 +330,7 @@ void CGeneralEditDialog::BuildSkillPages()
                 page->AddEntry(TableEntry(names, id), id);
         skillPages_[static_cast<size_t>(i)] = page;
         connect(page, &CCheckListBox::checkChanged, tabs_, [this, id = spec.id] { tabs_->PageCheckChanged(id); });
-        tabs_->AddPage(page, QString::fromUtf8(spec.title));
+        tabs_->AddPage(page, tr(spec.title));
     }
     tabs_->SetCurrentIndex(0);
 }
@@ -359,7 +377,6 @@ void CGeneralEditDialog::FillItemCombos()
 
 void CGeneralEditDialog::CreateNameEdits()
 {
-    static const char* const kNameLabels[3] = {"姓名", "旗号", "字"};
     for (int i = 0; i < 3; ++i) {
         QComboBox* combo = itemCombos_[static_cast<size_t>(i)];
         auto* edit = new QLineEdit(this);
@@ -371,11 +388,17 @@ void CGeneralEditDialog::CreateNameEdits()
         middleLayout_->addWidget(edit, 3 + i, 1);
         combo->hide();
         QLabel* label = itemLabels_[static_cast<size_t>(i)];
-        label->setText(QString::fromUtf8(kNameLabels[i]));
+        label->setText(NameLabel(i));
         label->setBuddy(edit);
         edit->setAccessibleName(label->text());
         nameEdits_[static_cast<size_t>(i)] = edit;
     }
+}
+
+QString CGeneralEditDialog::NameLabel(int box)
+{
+    static const char* const kNameLabels[3] = {QT_TR_NOOP("姓名"), QT_TR_NOOP("旗号"), QT_TR_NOOP("字")};
+    return tr(kNameLabels[box]);
 }
 
 void CGeneralEditDialog::LoadEditCopy()
@@ -428,7 +451,7 @@ void CGeneralEditDialog::SetTitle()
     if (selection_.size() == 1)
         setWindowTitle(name);
     else
-        setWindowTitle(QStringLiteral("%1等共%2名武将").arg(name).arg(selection_.size()));
+        setWindowTitle(tr("%1等共%2名武将").arg(name).arg(selection_.size()));
 }
 
 void CGeneralEditDialog::EnableModelCombos()
@@ -510,10 +533,10 @@ bool CGeneralEditDialog::CheckPortrait()
     if (changes_.Word(gw::kPortrait) == 0)
         return true;
     int64_t value = 0;
-    const QString problem = CheckValueBox(QStringLiteral("头像"), portrait_->text(),
-                                          BlockWordRange(BlockKind::General, gw::kPortrait), value);
+    const QString problem =
+        CheckValueBox(tr("头像"), portrait_->text(), BlockWordRange(BlockKind::General, gw::kPortrait), value);
     if (!problem.isEmpty()) {
-        ShowRefusal(this, QStringLiteral("数值无效"), problem);
+        ShowRefusal(this, tr("数值无效"), problem);
         portrait_->setFocus();
         portrait_->selectAll();
         return false;
@@ -527,7 +550,6 @@ bool CGeneralEditDialog::CheckNames()
     changedTexts_ = {};
     if (!editsNames_)
         return true;
-    static const char* const kNameLabels[3] = {"姓名", "旗号", "字"};
     SChangedTexts changed;
     for (int i = 0; i < 3; ++i) {
         QLineEdit* edit = nameEdits_[static_cast<size_t>(i)];
@@ -536,8 +558,8 @@ bool CGeneralEditDialog::CheckNames()
             continue;
         SNameCheck check = CheckNameText(edit->text().toStdString(), Tables().traditional);
         if (check.problem != ENameProblem::None) {
-            const std::string problem = NameProblemText(check, kNameLabels[i]);
-            ShowRefusal(this, QStringLiteral("武将修改"), QString::fromStdString(problem));
+            const std::string problem = NameProblemText(check, NameLabel(i).toStdString());
+            ShowRefusal(this, tr("武将修改"), QString::fromStdString(problem));
             edit->setFocus();
             edit->selectAll();
             return false;

@@ -91,6 +91,8 @@ private:
     void FillCombos();
     void FillItemCombos();
     void CreateNameEdits();
+    // The label of name box 0, 1 or 2: 姓名, 旗号, 字.
+    static QString NameLabel(int box);
     void LoadEditCopy();
     void SetTitle();
     void ConnectMarking();

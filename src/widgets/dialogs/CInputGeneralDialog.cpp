@@ -24,7 +24,7 @@ QPushButton* MakeButton(QWidget* parent, int id, const QString& text, const QRec
 CInputGeneralDialog::CInputGeneralDialog(SSaveData& source, QWidget* parent) : QDialog(parent)
 {
     setObjectName(QString::number(kDialogId));
-    setWindowTitle(QStringLiteral("导入新武将"));
+    setWindowTitle(tr("导入新武将"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFont(DialogFont(font()));
 
@@ -41,9 +41,9 @@ CInputGeneralDialog::CInputGeneralDialog(SSaveData& source, QWidget* parent) : Q
     grid_->setColumnHidden(kRulerColumn, true);
     grid_->RefreshList();
 
-    QPushButton* ok = MakeButton(this, kOkId, QStringLiteral("确定"), units.Rect(159, 268, 50, 14));
+    QPushButton* ok = MakeButton(this, kOkId, tr("确定"), units.Rect(159, 268, 50, 14));
     ok->setDefault(true);
-    QPushButton* cancel = MakeButton(this, kCancelId, QStringLiteral("取消"), units.Rect(258, 268, 50, 14));
+    QPushButton* cancel = MakeButton(this, kCancelId, tr("取消"), units.Rect(258, 268, 50, 14));
     connect(ok, &QPushButton::clicked, this, &CInputGeneralDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &CInputGeneralDialog::reject);
 }

@@ -22,7 +22,7 @@ CNationEditDialog::CNationEditDialog(const SSaveData& saveData, QWidget* parent)
     setObjectName(QString::number(IDD));
     setFont(DialogFont(font()));
 
-    auto* rulerLabel = new QLabel(QStringLiteral("君主"), this);
+    auto* rulerLabel = new QLabel(tr("君主"), this);
     rulerCombo_ = new QComboBox(this);
     rulerCombo_->setObjectName(QString::number(IDC_RULER));
     rulerCombo_->setMinimumContentsLength(8);
@@ -60,8 +60,7 @@ int CNationEditDialog::DoModal()
 
 void CNationEditDialog::OnInitDialog()
 {
-    setWindowTitle(QStringLiteral("国家修改 — %1")
-                       .arg(FromGbk(NationDisplayName(data_, data_.nationTable.FindRecord(nationId_)))));
+    setWindowTitle(tr("国家修改 — %1").arg(FromGbk(NationDisplayName(data_, data_.nationTable.FindRecord(nationId_)))));
 
     rulerCombo_->clear();
     for (size_t i = 0; i < members_.size(); ++i) {

@@ -40,9 +40,14 @@ public:
     {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole)
             return {};
-        static const char* const kChangeTitles[] = {"行", "记录", "字段", "原值", "新值"};
-        static const char* const kRefusalTitles[] = {"行", "列", "原因"};
-        return QString::fromUtf8(refused_ ? kRefusalTitles[section] : kChangeTitles[section]);
+        static const char* const kChangeTitles[] = {
+            QT_TRANSLATE_NOOP("CTableImportDialog", "行"), QT_TRANSLATE_NOOP("CTableImportDialog", "记录"),
+            QT_TRANSLATE_NOOP("CTableImportDialog", "字段"), QT_TRANSLATE_NOOP("CTableImportDialog", "原值"),
+            QT_TRANSLATE_NOOP("CTableImportDialog", "新值")};
+        static const char* const kRefusalTitles[] = {QT_TRANSLATE_NOOP("CTableImportDialog", "行"),
+                                                     QT_TRANSLATE_NOOP("CTableImportDialog", "列"),
+                                                     QT_TRANSLATE_NOOP("CTableImportDialog", "原因")};
+        return CTableImportDialog::tr(refused_ ? kRefusalTitles[section] : kChangeTitles[section]);
     }
 
     QVariant data(const QModelIndex& index, int role) const override
@@ -61,9 +66,9 @@ public:
             }
         }
         if (row >= comparison_.refusals.size())
-            return index.column() == 2
-                       ? QVariant(QStringLiteral("……另有 %1 处").arg(comparison_.refusalCount - comparison_.refusals.size()))
-                       : QVariant();
+            return index.column() == 2 ? QVariant(CTableImportDialog::tr("……另有 %1 处")
+                                                      .arg(comparison_.refusalCount - comparison_.refusals.size()))
+                                       : QVariant();
         const STableRefusal& refusal = comparison_.refusals[row];
         switch (index.column()) {
         case 0: return refusal.row;
@@ -77,19 +82,23 @@ private:
     bool refused_;
 };
 
+constexpr int kMinimumWidth = 420;
+
 QString SummaryText(const STableComparison& comparison, const QString& tableName)
 {
     if (comparison.Refused()) {
         const QString edition = QString::fromStdString(EditionProblemText(comparison, false));
         return (edition.isEmpty() ? QString() : edition + QLatin1Char('\n')) +
-               QStringLiteral("表格“%1”中有 %2 处修改不能导入，文件没有改动：").arg(tableName).arg(comparison.refusalCount);
+               CTableImportDialog::tr("表格“%1”中有 %2 处修改不能导入，文件没有改动：")
+                   .arg(tableName)
+                   .arg(comparison.refusalCount);
     }
     std::set<int32_t> records;
     for (const STableChange& change : comparison.changes)
         records.insert(change.recordId);
-    return QStringLiteral("表格“%1”将修改%2页的 %3 项（%4 条记录）。按“确定”写入，可在“编辑”菜单中撤销。")
+    return CTableImportDialog::tr("表格“%1”将修改%2页的 %3 项（%4 条记录）。按“确定”写入，可在“编辑”菜单中撤销。")
         .arg(tableName)
-        .arg(QString::fromUtf8(comparison.page ? PageCaption(*comparison.page) : ""))
+        .arg(comparison.page ? QCoreApplication::translate("Pages", PageCaption(*comparison.page)) : QString())
         .arg(comparison.changes.size())
         .arg(records.size());
 }
@@ -99,7 +108,7 @@ QString SummaryText(const STableComparison& comparison, const QString& tableName
 CTableImportDialog::CTableImportDialog(const STableComparison& comparison, const QString& tableName, QWidget* parent)
     : QDialog(parent)
 {
-    setWindowTitle(QStringLiteral("从表格导入修改"));
+    setWindowTitle(tr("从表格导入修改"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFont(DialogFont(font()));
 
@@ -124,7 +133,7 @@ CTableImportDialog::CTableImportDialog(const STableComparison& comparison, const
     if (comparison.Refused()) {
         // Nothing can be applied: only a way out.
         buttons.ok->hide();
-        buttons.cancel->setText(QStringLiteral("关闭"));
+        buttons.cancel->setText(tr("关闭"));
         buttons.cancel->setDefault(true);
     }
     buttonRow->addWidget(buttons.ok);
@@ -134,5 +143,9 @@ CTableImportDialog::CTableImportDialog(const STableComparison& comparison, const
     layout->addWidget(summary_);
     layout->addWidget(list_, 1);
     layout->addLayout(buttonRow);
+    // The summary wraps: as narrow as the dialog may be made, it still shows every line.
+    setMinimumWidth(kMinimumWidth);
+    const QMargins margins = layout->contentsMargins();
+    summary_->setMinimumHeight(summary_->heightForWidth(kMinimumWidth - margins.left() - margins.right()));
     resize(640, 420);
 }

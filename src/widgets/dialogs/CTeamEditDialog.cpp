@@ -41,8 +41,8 @@ CTeamEditDialog::CTeamEditDialog(const SSaveData& saveData, QWidget* parent)
 
     members_ = MakeList(this, IDC_MEMBERS);
     candidates_ = MakeList(this, IDC_CANDIDATES);
-    members_->setAccessibleName(QStringLiteral("队伍成员"));
-    candidates_->setAccessibleName(QStringLiteral("可加入的武将"));
+    members_->setAccessibleName(tr("队伍成员"));
+    candidates_->setAccessibleName(tr("可加入的武将"));
     membersLabel_ = new QLabel(this);
     candidatesLabel_ = new QLabel(this);
     membersLabel_->setBuddy(members_);
@@ -51,8 +51,8 @@ CTeamEditDialog::CTeamEditDialog(const SSaveData& saveData, QWidget* parent)
     connect(candidates_, &QListWidget::itemDoubleClicked, this, &CTeamEditDialog::MoveIn);
 
     // Enter stays 确定: these two never become the default button.
-    join_ = new QPushButton(QStringLiteral("加入(&A)"), this);
-    leave_ = new QPushButton(QStringLiteral("移出(&R)"), this);
+    join_ = new QPushButton(tr("加入(&A)"), this);
+    leave_ = new QPushButton(tr("移出(&R)"), this);
     join_->setObjectName(QStringLiteral("join"));
     leave_->setObjectName(QStringLiteral("leave"));
     for (QPushButton* button : {join_, leave_})
@@ -102,7 +102,7 @@ int CTeamEditDialog::DoModal()
 
 void CTeamEditDialog::OnInitDialog()
 {
-    setWindowTitle(QStringLiteral("队伍修改 — %1").arg(QString::fromStdString(FormatNumber(LowSigned16(team_.id)))));
+    setWindowTitle(tr("队伍修改 — %1").arg(QString::fromStdString(FormatNumber(LowSigned16(team_.id)))));
 
     members_->clear();
     const int32_t count = std::clamp(team_.memberCount, 0, STeamRec::kMaxMembers);
@@ -154,24 +154,24 @@ void CTeamEditDialog::MoveIn(QListWidgetItem* item)
 void CTeamEditDialog::UpdateState()
 {
     const int memberCount = members_->count();
-    membersLabel_->setText(QStringLiteral("队伍成员 %1/%2").arg(memberCount).arg(STeamRec::kMaxMembers));
-    candidatesLabel_->setText(QStringLiteral("可加入的武将 %1").arg(candidates_->count()));
+    membersLabel_->setText(tr("队伍成员 %1/%2").arg(memberCount).arg(STeamRec::kMaxMembers));
+    candidatesLabel_->setText(tr("可加入的武将 %1").arg(candidates_->count()));
 
-    QString joinTip = QStringLiteral("把右边选中的武将加入队伍");
+    QString joinTip = tr("把右边选中的武将加入队伍");
     if (memberCount >= STeamRec::kMaxMembers)
-        joinTip = QStringLiteral("队伍已有 %1 名成员，先移出一名才能加入").arg(STeamRec::kMaxMembers);
+        joinTip = tr("队伍已有 %1 名成员，先移出一名才能加入").arg(STeamRec::kMaxMembers);
     else if (candidates_->count() == 0)
-        joinTip = QStringLiteral("没有可加入的武将");
+        joinTip = tr("没有可加入的武将");
     else if (candidates_->selectedItems().isEmpty())
-        joinTip = QStringLiteral("先在右边的列表中选一名武将");
+        joinTip = tr("先在右边的列表中选一名武将");
     join_->setEnabled(memberCount < STeamRec::kMaxMembers && !candidates_->selectedItems().isEmpty());
     join_->setToolTip(joinTip);
 
-    QString leaveTip = QStringLiteral("把左边选中的成员移出队伍");
+    QString leaveTip = tr("把左边选中的成员移出队伍");
     if (memberCount <= kMinMembers)
-        leaveTip = QStringLiteral("队伍至少要有 %1 名成员").arg(kMinMembers);
+        leaveTip = tr("队伍至少要有 %1 名成员").arg(kMinMembers);
     else if (members_->selectedItems().isEmpty())
-        leaveTip = QStringLiteral("先在左边的列表中选一名成员");
+        leaveTip = tr("先在左边的列表中选一名成员");
     leave_->setEnabled(memberCount > kMinMembers && !members_->selectedItems().isEmpty());
     leave_->setToolTip(leaveTip);
 }

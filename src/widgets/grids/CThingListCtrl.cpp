@@ -4,15 +4,16 @@
 #include <QHelpEvent>
 #include <QToolTip>
 
-namespace {
-
-const char* const kReadOnlyTip = "国库数量仅供查看";
-
-}  // namespace
-
 CThingListCtrl::CThingListCtrl(QWidget* parent) : CListCtrlEx(MakePage(PageKind::Things), parent)
 {
-    setToolTip(QString::fromUtf8(kReadOnlyTip));
+    setToolTip(tr("国库数量仅供查看"));
+}
+
+void CThingListCtrl::changeEvent(QEvent* event)
+{
+    CListCtrlEx::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        setToolTip(tr("国库数量仅供查看"));
 }
 
 void CThingListCtrl::SetNation(std::optional<int32_t> nationId) { SetThingPageNation(*Page(), nationId); }

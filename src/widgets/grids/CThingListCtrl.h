@@ -25,4 +25,5 @@ protected:
     // A click opens no edit box.
     void OnClick(int, int, Qt::KeyboardModifiers) override {}
     bool viewportEvent(QEvent* event) override;
+    void changeEvent(QEvent* event) override;
 };

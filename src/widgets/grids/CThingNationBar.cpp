@@ -2,6 +2,7 @@
 #include "widgets/grids/CThingNationBar.h"
 
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 
@@ -21,18 +22,32 @@ CThingNationBar::CThingNationBar(CThingListCtrl& page, QWidget* parent) : QWidge
     setFont(DialogFont(font()));
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(4, 3, 4, 3);
-    auto* label = new QLabel(QStringLiteral("国家"), this);
+    auto* label = label_ = new QLabel(this);
     combo_ = new QComboBox(this);
     combo_->setObjectName(QStringLiteral("thingNation"));
-    combo_->setPlaceholderText(QStringLiteral("选择国家，查看其国库"));
     combo_->setMaxVisibleItems(20);
     label->setBuddy(combo_);
-    combo_->setAccessibleName(label->text());
+    RetranslateUi();
     layout->addWidget(label);
     layout->addWidget(combo_);
     layout->addStretch(1);
     connect(combo_, &QComboBox::activated, this, &CThingNationBar::OnChosen);
     Reload();
+}
+
+void CThingNationBar::RetranslateUi()
+{
+    label_->setText(tr("国家"));
+    combo_->setPlaceholderText(tr("选择国家，查看其国库"));
+    combo_->setAccessibleName(label_->text());
+    FitComboToEntries(*combo_);
+}
+
+void CThingNationBar::changeEvent(QEvent* event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::LanguageChange)
+        RetranslateUi();
 }
 
 void CThingNationBar::Reload()

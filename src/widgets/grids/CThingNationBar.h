@@ -7,6 +7,7 @@
 #include <QWidget>
 
 class QComboBox;
+class QLabel;
 class CThingListCtrl;
 
 class CThingNationBar : public QWidget {
@@ -23,9 +24,14 @@ public:
 
     QComboBox* Chooser() const { return combo_; }
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     void OnChosen(int index);
+    void RetranslateUi();
 
     CThingListCtrl& page_;
+    QLabel* label_ = nullptr;
     QComboBox* combo_ = nullptr;
 };

@@ -1,0 +1,1935 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_TW" sourcelanguage="zh_CN">
+<context>
+    <name>AppStrings</name>
+    <message>
+        <source>就绪</source>
+        <translation>就緒</translation>
+    </message>
+    <message>
+        <source>无标题</source>
+        <translation>未命名</translation>
+    </message>
+    <message>
+        <source>TarnEdit 存档文件 (*.sav)</source>
+        <translation>TarnEdit 存檔 (*.sav)</translation>
+    </message>
+    <message>
+        <source>所有文件 (*.*)</source>
+        <translation>所有檔案 (*.*)</translation>
+    </message>
+    <message>
+        <source>存档文件(*.sav)</source>
+        <translation>存檔(*.sav)</translation>
+    </message>
+    <message>
+        <source>打开Tarn存档文件或自建武将文件</source>
+        <translation>開啟 Tarn 存檔或自建武將檔案</translation>
+    </message>
+    <message>
+        <source>创建新文档
+新建</source>
+        <translation>建立新文件
+新增</translation>
+    </message>
+    <message>
+        <source>打开现有文档
+打开</source>
+        <translation>開啟現有文件
+開啟</translation>
+    </message>
+    <message>
+        <source>保存活动文档
+保存</source>
+        <translation>儲存使用中的文件
+儲存</translation>
+    </message>
+    <message>
+        <source>用新名称保存活动文档
+另存为</source>
+        <translation>以新名稱儲存使用中的文件
+另存新檔</translation>
+    </message>
+    <message>
+        <source>打印活动文档
+打印</source>
+        <translation>列印使用中的文件
+列印</translation>
+    </message>
+    <message>
+        <source>复制选定内容并将其放到剪贴板上
+复制</source>
+        <translation>複製選取的內容並放到剪貼簿上
+複製</translation>
+    </message>
+    <message>
+        <source>剪切选定内容并将其放到剪贴板上
+剪切</source>
+        <translation>剪下選取的內容並放到剪貼簿上
+剪下</translation>
+    </message>
+    <message>
+        <source>插入剪贴板内容
+粘贴</source>
+        <translation>插入剪貼簿內容
+貼上</translation>
+    </message>
+    <message>
+        <source>撤消上一操作
+撤消</source>
+        <translation>復原上一個動作
+復原</translation>
+    </message>
+    <message>
+        <source>恢复上次撤消的操作
+重做</source>
+        <translation>取消復原上一個動作
+取消復原</translation>
+    </message>
+    <message>
+        <source>显示程序信息、版本号和版权
+关于</source>
+        <translation>顯示程式資訊、版本號和版權
+關於</translation>
+    </message>
+    <message>
+        <source>退出应用程序；提示保存文档
+退出</source>
+        <translation>結束應用程式；提示儲存文件
+結束</translation>
+    </message>
+    <message>
+        <source>切换到下一个窗口窗格
+下一窗格</source>
+        <translation>切換到下一個視窗窗格
+下一窗格</translation>
+    </message>
+    <message>
+        <source>切换回上一个窗口窗格
+上一窗格</source>
+        <translation>切換回上一個視窗窗格
+上一窗格</translation>
+    </message>
+    <message>
+        <source>显示或隐藏工具栏
+切换工具栏</source>
+        <translation>顯示或隱藏工具列
+切換工具列</translation>
+    </message>
+    <message>
+        <source>显示或隐藏状态栏
+切换状态栏</source>
+        <translation>顯示或隱藏狀態列
+切換狀態列</translation>
+    </message>
+    <message>
+        <source>把在电子表格中修改过的 CSV 文件或 .xlsx 工作簿导入到打开的文件
+从表格导入修改</source>
+        <translation>把在試算表中修改過的 CSV 檔或 .xlsx 活頁簿匯入到開啟的檔案
+從表格匯入修改</translation>
+    </message>
+    <message>
+        <source>显示或隐藏历史记录：单击一步即回到那一步
+历史记录</source>
+        <translation>顯示或隱藏歷史記錄：按一下某一步即回到那一步
+歷史記錄</translation>
+    </message>
+    <message>
+        <source>选择游戏的安装文件夹，从中读取名称表
+游戏目录</source>
+        <translation>選擇遊戲的安裝資料夾，從中讀取名稱表
+遊戲資料夾</translation>
+    </message>
+    <message>
+        <source>打开此文档</source>
+        <translation>開啟此文件</translation>
+    </message>
+</context>
+<context>
+    <name>BackgroundWork</name>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>正在取消……</source>
+        <translation>正在取消……</translation>
+    </message>
+</context>
+<context>
+    <name>CAboutDlg</name>
+    <message>
+        <source>组件</source>
+        <translation>元件</translation>
+    </message>
+    <message>
+        <source>版本</source>
+        <translation>版本</translation>
+    </message>
+    <message>
+        <source>许可证</source>
+        <translation>授權</translation>
+    </message>
+    <message>
+        <source>关于 TarnEdit</source>
+        <translation>關於 TarnEdit</translation>
+    </message>
+    <message>
+        <source>TarnEdit %1 版</source>
+        <translation>TarnEdit %1 版</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>许可(&amp;L)...</source>
+        <translation>授權(&amp;L)...</translation>
+    </message>
+    <message>
+        <source>本程序使用的第三方组件（按“许可”查看各自的许可全文）：</source>
+        <translation>本程式使用的第三方元件（按「授權」檢視各自的授權條款全文）：</translation>
+    </message>
+</context>
+<context>
+    <name>CCityEditDialog</name>
+    <message>
+        <source>人口</source>
+        <translation>人口</translation>
+    </message>
+    <message>
+        <source>民心</source>
+        <translation>民心</translation>
+    </message>
+    <message>
+        <source>金钱</source>
+        <translation>金錢</translation>
+    </message>
+    <message>
+        <source>防御</source>
+        <translation>防禦</translation>
+    </message>
+    <message>
+        <source>开发</source>
+        <translation>開發</translation>
+    </message>
+    <message>
+        <source>预备兵</source>
+        <translation>預備兵</translation>
+    </message>
+    <message>
+        <source>城市修改</source>
+        <translation>城市修改</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CEditionHintBar</name>
+    <message>
+        <source>文件中的名字像是游戏繁体版的（Big5 编码）。现在“繁体版”关闭，名字显示不正确。</source>
+        <translation>檔案中的名字像是遊戲繁體版的（Big5 編碼）。現在「繁體版」關閉，名字顯示不正確。</translation>
+    </message>
+    <message>
+        <source>开启繁体版</source>
+        <translation>開啟繁體版</translation>
+    </message>
+    <message>
+        <source>文件中的名字像是游戏简体版的（GBK 编码）。现在“繁体版”开启，名字显示不正确。</source>
+        <translation>檔案中的名字像是遊戲簡體版的（GBK 編碼）。現在「繁體版」開啟，名字顯示不正確。</translation>
+    </message>
+    <message>
+        <source>关闭繁体版</source>
+        <translation>關閉繁體版</translation>
+    </message>
+    <message>
+        <source>关闭提示</source>
+        <translation>關閉提示</translation>
+    </message>
+    <message>
+        <source>即“视图”菜单中的“繁体版”，随时可以再切换</source>
+        <translation>即「檢視」選單中的「繁體版」，隨時可以再切換</translation>
+    </message>
+</context>
+<context>
+    <name>CGeneralEditDialog</name>
+    <message>
+        <source>武力</source>
+        <translation>武力</translation>
+    </message>
+    <message>
+        <source>智力</source>
+        <translation>智力</translation>
+    </message>
+    <message>
+        <source>体力</source>
+        <translation>體力</translation>
+    </message>
+    <message>
+        <source>最大体力</source>
+        <translation>最大體力</translation>
+    </message>
+    <message>
+        <source>技力</source>
+        <translation>技力</translation>
+    </message>
+    <message>
+        <source>最大技力</source>
+        <translation>最大技力</translation>
+    </message>
+    <message>
+        <source>义理</source>
+        <translation>義理</translation>
+    </message>
+    <message>
+        <source>相性</source>
+        <translation>相性</translation>
+    </message>
+    <message>
+        <source>士气</source>
+        <translation>士氣</translation>
+    </message>
+    <message>
+        <source>士兵数</source>
+        <translation>士兵數</translation>
+    </message>
+    <message>
+        <source>忠诚</source>
+        <translation>忠誠</translation>
+    </message>
+    <message>
+        <source>功勋</source>
+        <translation>功勳</translation>
+    </message>
+    <message>
+        <source>经验</source>
+        <translation>經驗</translation>
+    </message>
+    <message>
+        <source>胜利场数</source>
+        <translation>勝利場數</translation>
+    </message>
+    <message>
+        <source>失败场数</source>
+        <translation>失敗場數</translation>
+    </message>
+    <message>
+        <source>初始体力</source>
+        <translation>初始體力</translation>
+    </message>
+    <message>
+        <source>初始技力</source>
+        <translation>初始技力</translation>
+    </message>
+    <message>
+        <source>剑</source>
+        <translation>劍</translation>
+    </message>
+    <message>
+        <source>扇</source>
+        <translation>扇</translation>
+    </message>
+    <message>
+        <source>刀</source>
+        <translation>刀</translation>
+    </message>
+    <message>
+        <source>枪</source>
+        <translation>槍</translation>
+    </message>
+    <message>
+        <source>弓</source>
+        <translation>弓</translation>
+    </message>
+    <message>
+        <source>元帅</source>
+        <translation>元帥</translation>
+    </message>
+    <message>
+        <source>主将</source>
+        <translation>主將</translation>
+    </message>
+    <message>
+        <source>个人</source>
+        <translation>個人</translation>
+    </message>
+    <message>
+        <source>兵种</source>
+        <translation>兵種</translation>
+    </message>
+    <message>
+        <source>阵型</source>
+        <translation>陣型</translation>
+    </message>
+    <message>
+        <source>武将技</source>
+        <translation>武將技</translation>
+    </message>
+    <message>
+        <source>军师技</source>
+        <translation>軍師技</translation>
+    </message>
+    <message>
+        <source>女</source>
+        <translation>女</translation>
+    </message>
+    <message>
+        <source>男</source>
+        <translation>男</translation>
+    </message>
+    <message>
+        <source>汉族</source>
+        <translation>漢族</translation>
+    </message>
+    <message>
+        <source>匈奴</source>
+        <translation>匈奴</translation>
+    </message>
+    <message>
+        <source>南蛮</source>
+        <translation>南蠻</translation>
+    </message>
+    <message>
+        <source>倭国</source>
+        <translation>倭國</translation>
+    </message>
+    <message>
+        <source>妖魔</source>
+        <translation>妖魔</translation>
+    </message>
+    <message>
+        <source>性别</source>
+        <translation>性別</translation>
+    </message>
+    <message>
+        <source>种族</source>
+        <translation>種族</translation>
+    </message>
+    <message>
+        <source>头像</source>
+        <translation>頭像</translation>
+    </message>
+    <message>
+        <source>武将造型</source>
+        <translation>武將造型</translation>
+    </message>
+    <message>
+        <source>Event造型</source>
+        <translation>Event造型</translation>
+    </message>
+    <message>
+        <source>官职</source>
+        <translation>官職</translation>
+    </message>
+    <message>
+        <source>当前兵种</source>
+        <translation>目前兵種</translation>
+    </message>
+    <message>
+        <source>专有必杀</source>
+        <translation>專有必殺</translation>
+    </message>
+    <message>
+        <source>武器</source>
+        <translation>武器</translation>
+    </message>
+    <message>
+        <source>坐骑</source>
+        <translation>坐騎</translation>
+    </message>
+    <message>
+        <source>道具</source>
+        <translation>道具</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>技能</source>
+        <translation>技能</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>旗号</source>
+        <translation>旗號</translation>
+    </message>
+    <message>
+        <source>字</source>
+        <translation>字</translation>
+    </message>
+    <message>
+        <source>%1等共%2名武将</source>
+        <translation>%1等共%2名武將</translation>
+    </message>
+    <message>
+        <source>数值无效</source>
+        <translation>數值無效</translation>
+    </message>
+    <message>
+        <source>武将修改</source>
+        <translation>武將修改</translation>
+    </message>
+</context>
+<context>
+    <name>CInputGeneralDialog</name>
+    <message>
+        <source>导入新武将</source>
+        <translation>匯入新武將</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>CLicenseDlg</name>
+    <message>
+        <source>许可</source>
+        <translation>授權</translation>
+    </message>
+    <message>
+        <source>许可证全文：%1</source>
+        <translation>授權條款全文：%1</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>CListCtrlEx</name>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>国家</source>
+        <translation>國家</translation>
+    </message>
+    <message>
+        <source>城市</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>武将</source>
+        <translation>武將</translation>
+    </message>
+    <message>
+        <source>队伍</source>
+        <translation>隊伍</translation>
+    </message>
+    <message>
+        <source>部队</source>
+        <translation>部隊</translation>
+    </message>
+    <message>
+        <source>物品</source>
+        <translation>物品</translation>
+    </message>
+    <message>
+        <source>新武将</source>
+        <translation>新武將</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>增加</source>
+        <translation>增加</translation>
+    </message>
+    <message>
+        <source>数值无效</source>
+        <translation>數值無效</translation>
+    </message>
+</context>
+<context>
+    <name>CMainFrame</name>
+    <message>
+        <source>打开(&amp;O)...	Ctrl+O</source>
+        <translation>開啟(&amp;O)...	Ctrl+O</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)	Ctrl+S</source>
+        <translation>儲存(&amp;S)	Ctrl+S</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;A)...</source>
+        <translation>另存新檔(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>从表格导入修改(&amp;I)...</source>
+        <translation>從表格匯入修改(&amp;I)...</translation>
+    </message>
+    <message>
+        <source>退出(&amp;X)</source>
+        <translation>結束(&amp;X)</translation>
+    </message>
+    <message>
+        <source>复制(&amp;C)	Ctrl+C</source>
+        <translation>複製(&amp;C)	Ctrl+C</translation>
+    </message>
+    <message>
+        <source>粘贴(&amp;P)	Ctrl+V</source>
+        <translation>貼上(&amp;P)	Ctrl+V</translation>
+    </message>
+    <message>
+        <source>导入新武将(&amp;I)</source>
+        <translation>匯入新武將(&amp;I)</translation>
+    </message>
+    <message>
+        <source>历史记录(&amp;H)</source>
+        <translation>歷史記錄(&amp;H)</translation>
+    </message>
+    <message>
+        <source>工具栏(&amp;T)</source>
+        <translation>工具列(&amp;T)</translation>
+    </message>
+    <message>
+        <source>状态栏(&amp;S)</source>
+        <translation>狀態列(&amp;S)</translation>
+    </message>
+    <message>
+        <source>繁体版(&amp;F)</source>
+        <translation>繁體版(&amp;F)</translation>
+    </message>
+    <message>
+        <source>输出(&amp;O)	Ctrl+Shift+E</source>
+        <translation>匯出(&amp;O)	Ctrl+Shift+E</translation>
+    </message>
+    <message>
+        <source>游戏目录(&amp;G)...</source>
+        <translation>遊戲資料夾(&amp;G)...</translation>
+    </message>
+    <message>
+        <source>关于 TarnEdit(&amp;A)...</source>
+        <translation>關於 TarnEdit(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>剪切</source>
+        <translation>剪下</translation>
+    </message>
+    <message>
+        <source>打印</source>
+        <translation>列印</translation>
+    </message>
+    <message>
+        <source>下一窗格</source>
+        <translation>下一窗格</translation>
+    </message>
+    <message>
+        <source>上一窗格</source>
+        <translation>上一窗格</translation>
+    </message>
+    <message>
+        <source>修改</source>
+        <translation>修改</translation>
+    </message>
+    <message>
+        <source>增加</source>
+        <translation>增加</translation>
+    </message>
+    <message>
+        <source>文件(&amp;F)</source>
+        <translation>檔案(&amp;F)</translation>
+    </message>
+    <message>
+        <source>编辑(&amp;E)</source>
+        <translation>編輯(&amp;E)</translation>
+    </message>
+    <message>
+        <source>视图(&amp;V)</source>
+        <translation>檢視(&amp;V)</translation>
+    </message>
+    <message>
+        <source>语言/Language(&amp;L)</source>
+        <translation>語言/Language(&amp;L)</translation>
+    </message>
+    <message>
+        <source>帮助(&amp;H)</source>
+        <translation>說明(&amp;H)</translation>
+    </message>
+    <message>
+        <source>工具栏</source>
+        <translation>工具列</translation>
+    </message>
+    <message>
+        <source>历史记录</source>
+        <translation>歷史記錄</translation>
+    </message>
+    <message>
+        <source>&lt;打开时&gt;</source>
+        <translation>&lt;開啟時&gt;</translation>
+    </message>
+    <message>
+        <source>撤销(&amp;U)	Ctrl+Z</source>
+        <translation>復原(&amp;U)	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>撤销 %1(&amp;U)	Ctrl+Z</source>
+        <translation>復原 %1(&amp;U)	Ctrl+Z</translation>
+    </message>
+    <message>
+        <source>重做(&amp;R)	Ctrl+Y</source>
+        <translation>取消復原(&amp;R)	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>重做 %1(&amp;R)	Ctrl+Y</source>
+        <translation>取消復原 %1(&amp;R)	Ctrl+Y</translation>
+    </message>
+    <message>
+        <source>最近的文件</source>
+        <translation>最近的檔案</translation>
+    </message>
+</context>
+<context>
+    <name>CNationEditDialog</name>
+    <message>
+        <source>君主</source>
+        <translation>君主</translation>
+    </message>
+    <message>
+        <source>国家修改 — %1</source>
+        <translation>國家修改 — %1</translation>
+    </message>
+</context>
+<context>
+    <name>CPageFilterBar</name>
+    <message>
+        <source>筛选</source>
+        <translation>篩選</translation>
+    </message>
+    <message>
+        <source>输入名字或数字</source>
+        <translation>輸入名字或數字</translation>
+    </message>
+</context>
+<context>
+    <name>CTableImportDialog</name>
+    <message>
+        <source>行</source>
+        <translation>列</translation>
+    </message>
+    <message>
+        <source>记录</source>
+        <translation>記錄</translation>
+    </message>
+    <message>
+        <source>字段</source>
+        <translation>欄位</translation>
+    </message>
+    <message>
+        <source>原值</source>
+        <translation>原值</translation>
+    </message>
+    <message>
+        <source>新值</source>
+        <translation>新值</translation>
+    </message>
+    <message>
+        <source>列</source>
+        <translation>欄</translation>
+    </message>
+    <message>
+        <source>原因</source>
+        <translation>原因</translation>
+    </message>
+    <message>
+        <source>……另有 %1 处</source>
+        <translation>……另有 %1 處</translation>
+    </message>
+    <message>
+        <source>表格“%1”中有 %2 处修改不能导入，文件没有改动：</source>
+        <translation>表格「%1」中有 %2 處修改不能匯入，檔案沒有改動：</translation>
+    </message>
+    <message>
+        <source>表格“%1”将修改%2页的 %3 项（%4 条记录）。按“确定”写入，可在“编辑”菜单中撤销。</source>
+        <translation>表格「%1」將修改%2頁的 %3 項（%4 筆記錄）。按「確定」寫入，可在「編輯」選單中復原。</translation>
+    </message>
+    <message>
+        <source>从表格导入修改</source>
+        <translation>從表格匯入修改</translation>
+    </message>
+    <message>
+        <source>关闭</source>
+        <translation>關閉</translation>
+    </message>
+</context>
+<context>
+    <name>CTarnEditApp</name>
+    <message>
+        <source>文件夹“%1”中没有游戏的文本表（city.txt、GeneralName.txt 等）。
+请选择游戏的安装文件夹。</source>
+        <translation>資料夾「%1」中沒有遊戲的文字表（city.txt、GeneralName.txt 等）。
+請選擇遊戲的安裝資料夾。</translation>
+    </message>
+    <message>
+        <source>无法保存设置：不能写入“%1”。
+本次运行中设置仍然有效，但下次启动时不会保留。</source>
+        <translation>無法儲存設定：不能寫入「%1」。
+本次執行中設定仍然有效，但下次啟動時不會保留。</translation>
+    </message>
+</context>
+<context>
+    <name>CTarnEditDoc</name>
+    <message>
+        <source>无法保存文件“%1”。
+%2</source>
+        <translation>無法儲存檔案「%1」。
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>CTarnEditView</name>
+    <message>
+        <source>页面</source>
+        <translation>頁面</translation>
+    </message>
+    <message numerus="yes">
+        <source>共 %n 行</source>
+        <translation>
+            <numerusform>共 %n 列</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>共 %1 行，显示 %2 行，已选 %3 行</source>
+        <translation>共 %1 列，顯示 %2 列，已選取 %3 列</translation>
+    </message>
+    <message>
+        <source>无法输出到文件“%1”。
+%2</source>
+        <translation>無法匯出到檔案「%1」。
+%2</translation>
+    </message>
+    <message>
+        <source>正在读取表格“%1”……</source>
+        <translation>正在讀取表格「%1」……</translation>
+    </message>
+    <message>
+        <source>无法从表格“%1”导入修改。
+%2</source>
+        <translation>無法從表格「%1」匯入修改。
+%2</translation>
+    </message>
+    <message>
+        <source>表格“%1”与打开的文件相同，没有要修改的内容。</source>
+        <translation>表格「%1」與開啟的檔案相同，沒有要修改的內容。</translation>
+    </message>
+    <message>
+        <source>自建武将文件最多只能有 %1 名武将。</source>
+        <translation>自建武將檔案最多只能有 %1 名武將。</translation>
+    </message>
+    <message>
+        <source>没有导入任何武将：所选的 %1 名都放不下。</source>
+        <translation>沒有匯入任何武將：所選的 %1 名都放不下。</translation>
+    </message>
+    <message>
+        <source>已导入 %1 名武将，另有 %2 名没有导入：</source>
+        <translation>已匯入 %1 名武將，另有 %2 名沒有匯入：</translation>
+    </message>
+</context>
+<context>
+    <name>CTeamEditDialog</name>
+    <message>
+        <source>队伍成员</source>
+        <translation>隊伍成員</translation>
+    </message>
+    <message>
+        <source>可加入的武将</source>
+        <translation>可加入的武將</translation>
+    </message>
+    <message>
+        <source>加入(&amp;A)</source>
+        <translation>加入(&amp;A)</translation>
+    </message>
+    <message>
+        <source>移出(&amp;R)</source>
+        <translation>移出(&amp;R)</translation>
+    </message>
+    <message>
+        <source>队伍修改 — %1</source>
+        <translation>隊伍修改 — %1</translation>
+    </message>
+    <message>
+        <source>队伍成员 %1/%2</source>
+        <translation>隊伍成員 %1/%2</translation>
+    </message>
+    <message>
+        <source>可加入的武将 %1</source>
+        <translation>可加入的武將 %1</translation>
+    </message>
+    <message>
+        <source>把右边选中的武将加入队伍</source>
+        <translation>把右邊選取的武將加入隊伍</translation>
+    </message>
+    <message>
+        <source>队伍已有 %1 名成员，先移出一名才能加入</source>
+        <translation>隊伍已有 %1 名成員，先移出一名才能加入</translation>
+    </message>
+    <message>
+        <source>没有可加入的武将</source>
+        <translation>沒有可加入的武將</translation>
+    </message>
+    <message>
+        <source>先在右边的列表中选一名武将</source>
+        <translation>先在右邊的清單中選取一名武將</translation>
+    </message>
+    <message>
+        <source>把左边选中的成员移出队伍</source>
+        <translation>把左邊選取的成員移出隊伍</translation>
+    </message>
+    <message>
+        <source>队伍至少要有 %1 名成员</source>
+        <translation>隊伍至少要有 %1 名成員</translation>
+    </message>
+    <message>
+        <source>先在左边的列表中选一名成员</source>
+        <translation>先在左邊的清單中選取一名成員</translation>
+    </message>
+</context>
+<context>
+    <name>CThingListCtrl</name>
+    <message>
+        <source>国库数量仅供查看</source>
+        <translation>國庫數量僅供檢視</translation>
+    </message>
+</context>
+<context>
+    <name>CThingNationBar</name>
+    <message>
+        <source>国家</source>
+        <translation>國家</translation>
+    </message>
+    <message>
+        <source>选择国家，查看其国库</source>
+        <translation>選擇國家，檢視其國庫</translation>
+    </message>
+</context>
+<context>
+    <name>Columns</name>
+    <message>
+        <source>编号</source>
+        <translation>編號</translation>
+    </message>
+    <message>
+        <source>城市</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>君主</source>
+        <translation>君主</translation>
+    </message>
+    <message>
+        <source>人口</source>
+        <translation>人口</translation>
+    </message>
+    <message>
+        <source>民心</source>
+        <translation>民心</translation>
+    </message>
+    <message>
+        <source>金钱</source>
+        <translation>金錢</translation>
+    </message>
+    <message>
+        <source>防御</source>
+        <translation>防禦</translation>
+    </message>
+    <message>
+        <source>开发</source>
+        <translation>開發</translation>
+    </message>
+    <message>
+        <source>预备兵</source>
+        <translation>預備兵</translation>
+    </message>
+    <message>
+        <source>武将数</source>
+        <translation>武將數</translation>
+    </message>
+    <message>
+        <source>队伍数</source>
+        <translation>隊伍數</translation>
+    </message>
+    <message>
+        <source>俘虏数</source>
+        <translation>俘虜數</translation>
+    </message>
+    <message>
+        <source>在野武将</source>
+        <translation>在野武將</translation>
+    </message>
+    <message>
+        <source>队伍1</source>
+        <translation>隊伍1</translation>
+    </message>
+    <message>
+        <source>队伍2</source>
+        <translation>隊伍2</translation>
+    </message>
+    <message>
+        <source>队伍3</source>
+        <translation>隊伍3</translation>
+    </message>
+    <message>
+        <source>队伍4</source>
+        <translation>隊伍4</translation>
+    </message>
+    <message>
+        <source>队伍5</source>
+        <translation>隊伍5</translation>
+    </message>
+    <message>
+        <source>姓名</source>
+        <translation>姓名</translation>
+    </message>
+    <message>
+        <source>状态2</source>
+        <translation>狀態2</translation>
+    </message>
+    <message>
+        <source>武力</source>
+        <translation>武力</translation>
+    </message>
+    <message>
+        <source>智力</source>
+        <translation>智力</translation>
+    </message>
+    <message>
+        <source>体力</source>
+        <translation>體力</translation>
+    </message>
+    <message>
+        <source>最大体力</source>
+        <translation>最大體力</translation>
+    </message>
+    <message>
+        <source>技力</source>
+        <translation>技力</translation>
+    </message>
+    <message>
+        <source>最大技力</source>
+        <translation>最大技力</translation>
+    </message>
+    <message>
+        <source>义理</source>
+        <translation>義理</translation>
+    </message>
+    <message>
+        <source>相性</source>
+        <translation>相性</translation>
+    </message>
+    <message>
+        <source>士气</source>
+        <translation>士氣</translation>
+    </message>
+    <message>
+        <source>忠诚</source>
+        <translation>忠誠</translation>
+    </message>
+    <message>
+        <source>功勋</source>
+        <translation>功勳</translation>
+    </message>
+    <message>
+        <source>等级</source>
+        <translation>等級</translation>
+    </message>
+    <message>
+        <source>初始体力</source>
+        <translation>初始體力</translation>
+    </message>
+    <message>
+        <source>初始技力</source>
+        <translation>初始技力</translation>
+    </message>
+    <message>
+        <source>头像</source>
+        <translation>頭像</translation>
+    </message>
+    <message>
+        <source>造型</source>
+        <translation>造型</translation>
+    </message>
+    <message>
+        <source>官爵</source>
+        <translation>官爵</translation>
+    </message>
+    <message>
+        <source>专用必杀</source>
+        <translation>專用必殺</translation>
+    </message>
+    <message>
+        <source>武器</source>
+        <translation>武器</translation>
+    </message>
+    <message>
+        <source>坐骑</source>
+        <translation>坐騎</translation>
+    </message>
+    <message>
+        <source>道具</source>
+        <translation>道具</translation>
+    </message>
+    <message>
+        <source>城市数</source>
+        <translation>城市數</translation>
+    </message>
+    <message>
+        <source>国库物品</source>
+        <translation>國庫物品</translation>
+    </message>
+    <message>
+        <source>武将1</source>
+        <translation>武將1</translation>
+    </message>
+    <message>
+        <source>武将2</source>
+        <translation>武將2</translation>
+    </message>
+    <message>
+        <source>武将3</source>
+        <translation>武將3</translation>
+    </message>
+    <message>
+        <source>武将4</source>
+        <translation>武將4</translation>
+    </message>
+    <message>
+        <source>武将5</source>
+        <translation>武將5</translation>
+    </message>
+    <message>
+        <source>位置</source>
+        <translation>位置</translation>
+    </message>
+    <message>
+        <source>状态</source>
+        <translation>狀態</translation>
+    </message>
+    <message>
+        <source>物品名称</source>
+        <translation>物品名稱</translation>
+    </message>
+    <message>
+        <source>数量</source>
+        <translation>數量</translation>
+    </message>
+    <message>
+        <source>类型</source>
+        <translation>類型</translation>
+    </message>
+    <message>
+        <source>属性</source>
+        <translation>屬性</translation>
+    </message>
+    <message>
+        <source>数值</source>
+        <translation>數值</translation>
+    </message>
+    <message>
+        <source>兵种</source>
+        <translation>兵種</translation>
+    </message>
+    <message>
+        <source>经验</source>
+        <translation>經驗</translation>
+    </message>
+</context>
+<context>
+    <name>DialogButtons</name>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+</context>
+<context>
+    <name>EditSteps</name>
+    <message numerus="yes">
+        <source>表格修改 %n 项</source>
+        <translation>
+            <numerusform>表格修改 %n 項</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>增加武将</source>
+        <translation>增加武將</translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 名武将</source>
+        <translation>
+            <numerusform>修改 %n 名武將</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>修改队伍成员</source>
+        <translation>修改隊伍成員</translation>
+    </message>
+    <message numerus="yes">
+        <source>导入 %n 名武将</source>
+        <translation>
+            <numerusform>匯入 %n 名武將</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个国家</source>
+        <translation>
+            <numerusform>修改 %n 個國家</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 座城市</source>
+        <translation>
+            <numerusform>修改 %n 座城市</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 支队伍</source>
+        <translation>
+            <numerusform>修改 %n 支隊伍</numerusform>
+        </translation>
+    </message>
+    <message numerus="yes">
+        <source>修改 %n 个军团</source>
+        <translation>
+            <numerusform>修改 %n 個軍團</numerusform>
+        </translation>
+    </message>
+    <message>
+        <source>更换君主</source>
+        <translation>更換君主</translation>
+    </message>
+    <message>
+        <source>粘贴武将</source>
+        <translation>貼上武將</translation>
+    </message>
+    <message>
+        <source>粘贴城市</source>
+        <translation>貼上城市</translation>
+    </message>
+</context>
+<context>
+    <name>FileIO</name>
+    <message>
+        <source>无法写入备份文件“%1”：%2</source>
+        <translation>無法寫入備份檔案「%1」：%2</translation>
+    </message>
+    <message>
+        <source>无法读取“%1”来做备份：%2</source>
+        <translation>無法讀取「%1」來備份：%2</translation>
+    </message>
+    <message>
+        <source>无法为“%1”做备份：它不是普通文件</source>
+        <translation>無法備份「%1」：它不是一般檔案</translation>
+    </message>
+    <message>
+        <source>无法保存“%1”：%2</source>
+        <translation>無法儲存「%1」：%2</translation>
+    </message>
+    <message>
+        <source>目标是一个目录</source>
+        <translation>目標是一個資料夾</translation>
+    </message>
+    <message>
+        <source>它不是普通文件（例如管道或设备），不能替换</source>
+        <translation>它不是一般檔案（例如管道或裝置），不能替換</translation>
+    </message>
+    <message>
+        <source>无法覆盖“%1”：%2</source>
+        <translation>無法覆寫「%1」：%2</translation>
+    </message>
+    <message>
+        <source>文件是只读的（没有写入权限）</source>
+        <translation>檔案是唯讀的（沒有寫入權限）</translation>
+    </message>
+    <message>
+        <source>无法在目录“%1”中创建临时文件：%2</source>
+        <translation>無法在資料夾「%1」中建立暫存檔：%2</translation>
+    </message>
+    <message>
+        <source>无法设置临时文件的权限</source>
+        <translation>無法設定暫存檔的權限</translation>
+    </message>
+    <message>
+        <source>写入临时文件失败</source>
+        <translation>寫入暫存檔失敗</translation>
+    </message>
+    <message>
+        <source>无法把临时文件写入磁盘</source>
+        <translation>無法把暫存檔寫入磁碟</translation>
+    </message>
+    <message>
+        <source>无法读取临时文件的信息</source>
+        <translation>無法讀取暫存檔的資訊</translation>
+    </message>
+    <message>
+        <source>无法用新文件替换“%1”：%2</source>
+        <translation>無法用新檔案替換「%1」：%2</translation>
+    </message>
+    <message>
+        <source>无法打开文件“%1”：%2</source>
+        <translation>無法開啟檔案「%1」：%2</translation>
+    </message>
+    <message>
+        <source>“%1”不是普通文件（而是管道、设备或文件夹），不能读取</source>
+        <translation>「%1」不是一般檔案（而是管道、裝置或資料夾），不能讀取</translation>
+    </message>
+    <message>
+        <source>无法读取文件“%1”：%2</source>
+        <translation>無法讀取檔案「%1」：%2</translation>
+    </message>
+    <message>
+        <source>“%1”太大，不是存档文件</source>
+        <translation>「%1」太大，不是存檔</translation>
+    </message>
+    <message>
+        <source>无法创建临时文件：%1</source>
+        <translation>無法建立暫存檔：%1</translation>
+    </message>
+    <message>
+        <source>无法写入临时文件。</source>
+        <translation>無法寫入暫存檔。</translation>
+    </message>
+    <message>
+        <source>没有权限</source>
+        <translation>沒有權限</translation>
+    </message>
+    <message>
+        <source>文件或目录不存在</source>
+        <translation>檔案或資料夾不存在</translation>
+    </message>
+    <message>
+        <source>路径中有一项不是目录</source>
+        <translation>路徑中有一項不是資料夾</translation>
+    </message>
+    <message>
+        <source>磁盘空间不足</source>
+        <translation>磁碟空間不足</translation>
+    </message>
+    <message>
+        <source>超出磁盘配额</source>
+        <translation>超出磁碟配額</translation>
+    </message>
+    <message>
+        <source>文件系统只读</source>
+        <translation>檔案系統唯讀</translation>
+    </message>
+    <message>
+        <source>路径太长</source>
+        <translation>路徑太長</translation>
+    </message>
+    <message>
+        <source>输入输出错误</source>
+        <translation>輸入/輸出錯誤</translation>
+    </message>
+    <message>
+        <source>文件超出大小限制</source>
+        <translation>檔案超出大小限制</translation>
+    </message>
+    <message>
+        <source>不能跨文件系统改名</source>
+        <translation>不能跨檔案系統重新命名</translation>
+    </message>
+    <message>
+        <source>它所在的文件夹（例如 Program Files）需要管理员权限才能修改</source>
+        <translation>它所在的資料夾（例如 Program Files）需要系統管理員權限才能修改</translation>
+    </message>
+    <message>
+        <source>；游戏读写的是 Windows 为它保存的副本“%1”</source>
+        <translation>；遊戲讀寫的是 Windows 為它保存的副本「%1」</translation>
+    </message>
+    <message>
+        <source>文件正被其他程序使用（例如游戏、杀毒软件或同步软件），请稍后重试</source>
+        <translation>檔案正被其他程式使用（例如遊戲、防毒軟體或同步軟體），請稍後再試</translation>
+    </message>
+</context>
+<context>
+    <name>LicenseNotices</name>
+    <message>
+        <source>本程序是自由软件：你可以依照自由软件基金会发布的 GNU 通用公共许可证第 3 版或（由你选择）任何更新的版本（GPL-3.0-or-later）再发布和修改它。
+发布本程序是希望它有用，但不提供任何担保，甚至不担保适销性或适用于某一特定目的。详见 GNU 通用公共许可证（按“许可”查看全文）。</source>
+        <translation>本程式是自由軟體：你可以依照自由軟體基金會發布的 GNU 通用公共授權條款第 3 版或（由你選擇）任何更新的版本（GPL-3.0-or-later）再發布和修改它。
+發布本程式是希望它有用，但不提供任何擔保，甚至不擔保適銷性或適用於某一特定目的。詳見 GNU 通用公共授權條款（按「授權」檢視全文）。</translation>
+    </message>
+</context>
+<context>
+    <name>NameText</name>
+    <message>
+        <source>制表符</source>
+        <translation>定位字元</translation>
+    </message>
+    <message>
+        <source>换行符</source>
+        <translation>換行字元</translation>
+    </message>
+    <message>
+        <source>回车符</source>
+        <translation>歸位字元</translation>
+    </message>
+    <message>
+        <source>控制字符</source>
+        <translation>控制字元</translation>
+    </message>
+    <message>
+        <source>%1不是有效的文字。</source>
+        <translation>%1不是有效的文字。</translation>
+    </message>
+    <message>
+        <source>%1中有%2（%3）。名字中不能有制表符、换行符等控制字符。</source>
+        <translation>%1中有%2（%3）。名字中不能有定位字元、換行字元等控制字元。</translation>
+    </message>
+    <message>
+        <source>%1只有空格，看上去是空的，不能这样保存。请输入名字。</source>
+        <translation>%1只有空格，看起來是空的，不能這樣儲存。請輸入名字。</translation>
+    </message>
+    <message>
+        <source>%1中的字符“%2”（%3）无法保存：文件使用的 %4 编码中没有这个字符。请换用其他字。</source>
+        <translation>%1中的字元「%2」（%3）無法儲存：檔案使用的 %4 編碼中沒有這個字元。請換用其他字。</translation>
+    </message>
+    <message>
+        <source>%1太长：保存后占 %2 字节，最多只能 %3 字节（一个汉字占 2 字节）。</source>
+        <translation>%1太長：儲存後佔 %2 位元組，最多只能 %3 位元組（一個漢字佔 2 位元組）。</translation>
+    </message>
+</context>
+<context>
+    <name>Pages</name>
+    <message>
+        <source>国家</source>
+        <translation>國家</translation>
+    </message>
+    <message>
+        <source>城市</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>武将</source>
+        <translation>武將</translation>
+    </message>
+    <message>
+        <source>队伍</source>
+        <translation>隊伍</translation>
+    </message>
+    <message>
+        <source>军团</source>
+        <translation>軍團</translation>
+    </message>
+    <message>
+        <source>物品</source>
+        <translation>物品</translation>
+    </message>
+</context>
+<context>
+    <name>Prompts</name>
+    <message>
+        <source>另存为</source>
+        <translation>另存新檔</translation>
+    </message>
+    <message>
+        <source>打开</source>
+        <translation>開啟</translation>
+    </message>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+    <message>
+        <source>无法打开文件“%1”。
+%2</source>
+        <translation>無法開啟檔案「%1」。
+%2</translation>
+    </message>
+    <message>
+        <source>是否保存对“%1”的更改？</source>
+        <translation>是否儲存對「%1」的變更？</translation>
+    </message>
+    <message>
+        <source>保存(&amp;S)</source>
+        <translation>儲存(&amp;S)</translation>
+    </message>
+    <message>
+        <source>不保存(&amp;N)</source>
+        <translation>不儲存(&amp;N)</translation>
+    </message>
+    <message>
+        <source>取消</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>打开(&amp;O)</source>
+        <translation>開啟(&amp;O)</translation>
+    </message>
+    <message>
+        <source>查找范围:</source>
+        <translation>查詢:</translation>
+    </message>
+    <message>
+        <source>文件名(&amp;N):</source>
+        <translation>檔名(&amp;N):</translation>
+    </message>
+    <message>
+        <source>文本文件(*.TXT);;CSV 文件(*.csv);;Excel 工作簿(*.xlsx)</source>
+        <translation>文字檔(*.TXT);;CSV 檔(*.csv);;Excel 活頁簿(*.xlsx)</translation>
+    </message>
+    <message>
+        <source>从表格导入修改</source>
+        <translation>從表格匯入修改</translation>
+    </message>
+    <message>
+        <source>表格文件(*.csv *.xlsx);;</source>
+        <translation>表格檔(*.csv *.xlsx);;</translation>
+    </message>
+    <message>
+        <source>文件已被其他程序修改，是否重新载入？</source>
+        <translation>檔案已被其他程式修改，是否重新載入？</translation>
+    </message>
+    <message>
+        <source>重新载入(&amp;R)</source>
+        <translation>重新載入(&amp;R)</translation>
+    </message>
+    <message>
+        <source>不载入(&amp;N)</source>
+        <translation>不載入(&amp;N)</translation>
+    </message>
+    <message>
+        <source>文件已被其他程序修改。您尚未保存的更改仍保留在编辑器中；保存时会先询问是否覆盖磁盘上的新文件。</source>
+        <translation>檔案已被其他程式修改。您尚未儲存的變更仍保留在編輯器中；儲存時會先詢問是否覆寫磁碟上的新檔案。</translation>
+    </message>
+    <message>
+        <source>文件在打开后已被其他程序（例如游戏）修改。保存将覆盖磁盘上的新内容。</source>
+        <translation>檔案在開啟後已被其他程式（例如遊戲）修改。儲存將覆寫磁碟上的新內容。</translation>
+    </message>
+    <message>
+        <source>覆盖</source>
+        <translation>覆寫</translation>
+    </message>
+    <message>
+        <source>文件是只读的（您没有写入它的权限），不能覆盖。是否另存为其他文件？</source>
+        <translation>檔案是唯讀的（您沒有寫入它的權限），不能覆寫。是否另存新檔？</translation>
+    </message>
+    <message>
+        <source>另存为(&amp;A)...</source>
+        <translation>另存新檔(&amp;A)...</translation>
+    </message>
+    <message>
+        <source>在程序所在的文件夹中找不到游戏的文本表（city.txt、GeneralName.txt 等），没有它们，武将、城市、物品等名称只能显示为“未知”。
+
+请选择游戏的安装文件夹。TarnEdit 会记住它，以后可在“视图 → 游戏目录...”中更改。</source>
+        <translation>在程式所在的資料夾中找不到遊戲的文字表（city.txt、GeneralName.txt 等），沒有它們，武將、城市、物品等名稱只能顯示為「未知」。
+
+請選擇遊戲的安裝資料夾。TarnEdit 會記住它，以後可在「檢視 → 遊戲資料夾...」中變更。</translation>
+    </message>
+    <message>
+        <source>程序所在的文件夹：%1</source>
+        <translation>程式所在的資料夾：%1</translation>
+    </message>
+    <message>
+        <source>选择文件夹(&amp;C)...</source>
+        <translation>選擇資料夾(&amp;C)...</translation>
+    </message>
+    <message>
+        <source>暂不选择</source>
+        <translation>暫不選擇</translation>
+    </message>
+    <message>
+        <source>选择游戏文件夹（含 city.txt 等文本表）</source>
+        <translation>選擇遊戲資料夾（含 city.txt 等文字表）</translation>
+    </message>
+    <message>
+        <source>您的存档来自游戏的繁体版吗？</source>
+        <translation>您的存檔來自遊戲的繁體版嗎？</translation>
+    </message>
+    <message>
+        <source>繁体版的存档用 Big5 编码保存名字，简体版用 GBK 编码。TarnEdit 要知道用哪一种来读名字；以后可以在“视图”菜单的“繁体版”中更改。</source>
+        <translation>繁體版的存檔用 Big5 編碼儲存名字，簡體版用 GBK 編碼。TarnEdit 要知道用哪一種來讀名字；以後可以在「檢視」選單的「繁體版」中變更。</translation>
+    </message>
+    <message>
+        <source>是，繁体版(&amp;T)</source>
+        <translation>是，繁體版(&amp;T)</translation>
+    </message>
+    <message>
+        <source>不，简体版(&amp;S)</source>
+        <translation>不，簡體版(&amp;S)</translation>
+    </message>
+    <message>
+        <source>以后再说(&amp;L)</source>
+        <translation>以後再說(&amp;L)</translation>
+    </message>
+    <message>
+        <source>文件类型:</source>
+        <translation>檔案類型:</translation>
+    </message>
+    <message>
+        <source>这个文件所在的文件夹（例如 Program Files）需要管理员权限才能修改，不能在这里保存。是否另存为其他文件？</source>
+        <translation>這個檔案所在的資料夾（例如 Program Files）需要系統管理員權限才能修改，無法在這裡儲存。是否另存新檔？</translation>
+    </message>
+    <message>
+        <source>
+
+游戏读写的是 Windows 为它保存的副本：
+%1
+可以把修改另存到那里。</source>
+        <translation>
+
+遊戲讀寫的是 Windows 為它保存的副本：
+%1
+可以把修改另存到那裡。</translation>
+    </message>
+    <message>
+        <source>游戏使用的不是这个文件。
+它位于受保护的文件夹中，游戏在那里保存时，Windows 把修改存进了一个副本，此后游戏读取和保存的都是那个副本。修改这个文件，游戏中不会看到变化。</source>
+        <translation>遊戲使用的不是這個檔案。
+它位於受保護的資料夾中，遊戲在那裡儲存時，Windows 把修改存進了一個副本，此後遊戲讀取和儲存的都是那個副本。修改這個檔案，在遊戲中不會看到變化。</translation>
+    </message>
+    <message>
+        <source>游戏使用的副本（修改于 %1）：
+%2
+
+此文件（修改于 %3）：
+%4</source>
+        <translation>遊戲使用的副本（修改於 %1）：
+%2
+
+此檔案（修改於 %3）：
+%4</translation>
+    </message>
+    <message>
+        <source>打开游戏使用的副本</source>
+        <translation>開啟遊戲使用的副本</translation>
+    </message>
+    <message>
+        <source>仍然打开此文件</source>
+        <translation>仍然開啟此檔案</translation>
+    </message>
+    <message>
+        <source>重试</source>
+        <translation>重試</translation>
+    </message>
+</context>
+<context>
+    <name>SaveReader</name>
+    <message>
+        <source>国家</source>
+        <translation>國家</translation>
+    </message>
+    <message>
+        <source>城市</source>
+        <translation>城市</translation>
+    </message>
+    <message>
+        <source>武将</source>
+        <translation>武將</translation>
+    </message>
+    <message>
+        <source>队伍</source>
+        <translation>隊伍</translation>
+    </message>
+    <message>
+        <source>军团</source>
+        <translation>軍團</translation>
+    </message>
+    <message>
+        <source>物品前缀</source>
+        <translation>物品前置資料</translation>
+    </message>
+    <message>
+        <source>物品</source>
+        <translation>物品</translation>
+    </message>
+    <message>
+        <source>自定义武将名</source>
+        <translation>自訂武將名</translation>
+    </message>
+    <message>
+        <source>记录数</source>
+        <translation>記錄數</translation>
+    </message>
+    <message>
+        <source>记录编号</source>
+        <translation>記錄編號</translation>
+    </message>
+    <message>
+        <source>列表长度</source>
+        <translation>清單長度</translation>
+    </message>
+    <message>
+        <source>携带物品数</source>
+        <translation>攜帶物品數</translation>
+    </message>
+    <message>
+        <source>成员数</source>
+        <translation>成員數</translation>
+    </message>
+    <message>
+        <source>文字长度</source>
+        <translation>文字長度</translation>
+    </message>
+    <message>
+        <source>名字编号</source>
+        <translation>名字編號</translation>
+    </message>
+    <message>
+        <source>名字长度</source>
+        <translation>名字長度</translation>
+    </message>
+    <message>
+        <source>文件在%1部分的偏移 %2 处被截断</source>
+        <translation>檔案在%1部分的偏移 %2 處被截斷</translation>
+    </message>
+    <message>
+        <source>%1部分偏移 %2 处的%3 %4 超出范围</source>
+        <translation>%1部分偏移 %2 處的%3 %4 超出範圍</translation>
+    </message>
+    <message>
+        <source>文件太短：只有 %1 字节，至少需要 %2 字节</source>
+        <translation>檔案太短：只有 %1 位元組，至少需要 %2 位元組</translation>
+    </message>
+    <message>
+        <source>自定义武将文件太短：只有 %1 字节，至少需要 %2 字节</source>
+        <translation>自訂武將檔案太短：只有 %1 位元組，至少需要 %2 位元組</translation>
+    </message>
+    <message>
+        <source>存档文件太短：只有 %1 字节，至少需要 %2 字节</source>
+        <translation>存檔太短：只有 %1 位元組，至少需要 %2 位元組</translation>
+    </message>
+    <message>
+        <source>偏移 %1 处的国家数 %2 不是正数</source>
+        <translation>偏移 %1 處的國家數 %2 不是正數</translation>
+    </message>
+    <message>
+        <source>在偏移 %1 之后找不到含 %2 个国家的国家部分</source>
+        <translation>在偏移 %1 之後找不到含 %2 個國家的國家部分</translation>
+    </message>
+</context>
+<context>
+    <name>TableImport</name>
+    <message>
+        <source>表格不是 UTF-8 编码（在第 %1 字节处）。请在电子表格中另存为“CSV UTF-8”，或另存为 .xlsx 工作簿。</source>
+        <translation>表格不是 UTF-8 編碼（在第 %1 位元組處）。請在試算表中另存為「CSV UTF-8」，或另存為 .xlsx 活頁簿。</translation>
+    </message>
+    <message>
+        <source>第 %1 行有一个引号没有结束。</source>
+        <translation>第 %1 列有一個引號沒有結束。</translation>
+    </message>
+    <message>
+        <source>第 %1 行第 %2 列的单元格超过 %3 字节：这不是导出的页面，表格没有读入。</source>
+        <translation>第 %1 列第 %2 欄的儲存格超過 %3 位元組：這不是匯出的頁面，表格沒有讀入。</translation>
+    </message>
+    <message>
+        <source>第 %1 行超过 %2 列。</source>
+        <translation>第 %1 列超過 %2 欄。</translation>
+    </message>
+    <message>
+        <source>表格是空的，没有列标题。</source>
+        <translation>表格是空的，沒有欄標題。</translation>
+    </message>
+    <message>
+        <source>不是 .xlsx 工作簿（文件不是 zip 格式）。CSV 表格的文件名请以 .csv 结尾。</source>
+        <translation>不是 .xlsx 活頁簿（檔案不是 zip 格式）。CSV 表格的檔名請以 .csv 結尾。</translation>
+    </message>
+    <message>
+        <source>工作簿太大（上限 %1 MB）。</source>
+        <translation>活頁簿太大（上限 %1 MB）。</translation>
+    </message>
+    <message>
+        <source>工作簿已损坏（%1）。</source>
+        <translation>活頁簿已損壞（%1）。</translation>
+    </message>
+    <message>
+        <source>不是 .xlsx 工作簿（文件不是 zip 格式，或已损坏）。</source>
+        <translation>不是 .xlsx 活頁簿（檔案不是 zip 格式，或已損壞）。</translation>
+    </message>
+    <message>
+        <source>工作簿中的 %1 太大（上限 %2 MB）。</source>
+        <translation>活頁簿中的 %1 太大（上限 %2 MB）。</translation>
+    </message>
+    <message>
+        <source>%1 无法读取</source>
+        <translation>%1 無法讀取</translation>
+    </message>
+    <message>
+        <source>工作簿中没有工作表。</source>
+        <translation>活頁簿中沒有工作表。</translation>
+    </message>
+    <message>
+        <source>找不到第一个工作表</source>
+        <translation>找不到第一個工作表</translation>
+    </message>
+    <message>
+        <source>%1 中有无效的单元格</source>
+        <translation>%1 中有無效的儲存格</translation>
+    </message>
+    <message>
+        <source>、</source>
+        <translation>、</translation>
+    </message>
+    <message>
+        <source>无法判断表格属于哪一页（%1都有这些列）。请保留更多的列再试。</source>
+        <translation>無法判斷表格屬於哪一頁（%1都有這些欄）。請保留更多的欄再試。</translation>
+    </message>
+    <message>
+        <source>日期（%1）不是数字</source>
+        <translation>日期（%1）不是數字</translation>
+    </message>
+    <message>
+        <source>逻辑值（%1）不是数字</source>
+        <translation>邏輯值（%1）不是數字</translation>
+    </message>
+    <message>
+        <source>错误值（%1）不是数字</source>
+        <translation>錯誤值（%1）不是數字</translation>
+    </message>
+    <message>
+        <source>物品页的表格要对照导出时所选国家的国库：请先选定这个国家（在“物品”页上方，命令行用 --nation）。</source>
+        <translation>物品頁的表格要對照匯出時所選國家的國庫：請先選定這個國家（在「物品」頁上方，命令列用 --nation）。</translation>
+    </message>
+    <message>
+        <source>未知的列标题</source>
+        <translation>未知的欄標題</translation>
+    </message>
+    <message>
+        <source>重复的列标题</source>
+        <translation>重複的欄標題</translation>
+    </message>
+    <message>
+        <source>表格没有“编号”列，无法对应到记录。</source>
+        <translation>表格沒有「編號」欄，無法對應到記錄。</translation>
+    </message>
+    <message>
+        <source>第 %1 列</source>
+        <translation>第 %1 欄</translation>
+    </message>
+    <message>
+        <source>没有编号</source>
+        <translation>沒有編號</translation>
+    </message>
+    <message>
+        <source>编号“%1”不是整数</source>
+        <translation>編號「%1」不是整數</translation>
+    </message>
+    <message>
+        <source>文件中没有编号为 %1 的记录</source>
+        <translation>檔案中沒有編號為 %1 的記錄</translation>
+    </message>
+    <message>
+        <source>编号 %1 已在第 %2 行出现</source>
+        <translation>編號 %1 已在第 %2 列出現</translation>
+    </message>
+    <message>
+        <source>文件中有多条编号为 %1 的记录，无法确定是哪一条</source>
+        <translation>檔案中有多筆編號為 %1 的記錄，無法確定是哪一筆</translation>
+    </message>
+    <message>
+        <source>此列没有标题</source>
+        <translation>此欄沒有標題</translation>
+    </message>
+    <message>
+        <source>此列由其他数据得出，不能修改</source>
+        <translation>此欄由其他資料得出，不能修改</translation>
+    </message>
+    <message>
+        <source>此列的名字取自游戏的文本表，存档中不能修改</source>
+        <translation>此欄的名字取自遊戲的文字表，存檔中不能修改</translation>
+    </message>
+    <message>
+        <source>名字是“繁体版”关闭时的读法</source>
+        <translation>名字是「繁體版」關閉時的讀法</translation>
+    </message>
+    <message>
+        <source>名字是“繁体版”开启时的读法</source>
+        <translation>名字是「繁體版」開啟時的讀法</translation>
+    </message>
+    <message>
+        <source>文件中有多条编号相同的记录，无法确定要修改哪一条</source>
+        <translation>檔案中有多筆編號相同的記錄，無法確定要修改哪一筆</translation>
+    </message>
+    <message>
+        <source>“%1”不是整数</source>
+        <translation>「%1」不是整數</translation>
+    </message>
+    <message>
+        <source>“%1”不是数字</source>
+        <translation>「%1」不是數字</translation>
+    </message>
+    <message>
+        <source>%1 超出范围（%2 到 %3）</source>
+        <translation>%1 超出範圍（%2 到 %3）</translation>
+    </message>
+    <message>
+        <source>名字不能为空</source>
+        <translation>名字不能為空</translation>
+    </message>
+    <message>
+        <source>表格中的名字是“繁体版”开启时导出的，现在“繁体版”关闭，导入会把名字改乱。</source>
+        <translation>表格中的名字是「繁體版」開啟時匯出的，現在「繁體版」關閉，匯入會把名字改亂。</translation>
+    </message>
+    <message>
+        <source>表格中的名字是“繁体版”关闭时导出的，现在“繁体版”开启，导入会把名字改乱。</source>
+        <translation>表格中的名字是「繁體版」關閉時匯出的，現在「繁體版」開啟，匯入會把名字改亂。</translation>
+    </message>
+    <message>
+        <source>请加上 --traditional 再导入。</source>
+        <translation>請加上 --traditional 再匯入。</translation>
+    </message>
+    <message>
+        <source>请去掉 --traditional 再导入。</source>
+        <translation>請去掉 --traditional 再匯入。</translation>
+    </message>
+    <message>
+        <source>请在“视图”菜单中开启“繁体版”后再导入。</source>
+        <translation>請在「檢視」選單中開啟「繁體版」後再匯入。</translation>
+    </message>
+    <message>
+        <source>请在“视图”菜单中关闭“繁体版”后再导入。</source>
+        <translation>請在「檢視」選單中關閉「繁體版」後再匯入。</translation>
+    </message>
+</context>
+<context>
+    <name>ValueBox</name>
+    <message>
+        <source>确定</source>
+        <translation>確定</translation>
+    </message>
+</context>
+<context>
+    <name>ValueRange</name>
+    <message>
+        <source>请输入 %1 到 %2 之间的整数。</source>
+        <translation>請輸入 %1 到 %2 之間的整數。</translation>
+    </message>
+    <message>
+        <source>%1没有数值。%2</source>
+        <translation>%1沒有數值。%2</translation>
+    </message>
+    <message>
+        <source>%1：“%2”不是数字（只能输入数字）。%3</source>
+        <translation>%1：「%2」不是數字（只能輸入數字）。%3</translation>
+    </message>
+    <message>
+        <source>%1：%2 超出了这一项能保存的范围。%3</source>
+        <translation>%1：%2 超出了這一項能儲存的範圍。%3</translation>
+    </message>
+</context>
+</TS>
