@@ -18,6 +18,7 @@
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QUndoStack>
 
 #include <chrono>
 #include <cstdio>
@@ -132,43 +133,61 @@ inline void ModifyGenerals(SEditorSession& session, int row, int value, const st
     session.frame->RunCommand(ID_MODIFY);
 }
 
-// The time from an accept (a dialog's 确定, a key) to the end of the next paint of a grid: Accept
-// just before the accept, then Painted once the command returned. Everything the window does in
-// between (the edit, the pages, the counts, the status bar, the paint of every widget that asked
-// for one) is inside the figure.
+// The time from an accept (a dialog's 确定, a key) to the end of the grid's first paint after the
+// step landed on the undo stack (or left it): Accept just before the accept, then Painted once the
+// command returned. Everything the window does in between (the edit, the pages, the counts, the
+// status bar, the paint of every widget that asked for one) is inside the figure. An edit that
+// changes nothing the grid shows (a skill bit) repaints none of it: its frame ends when the events
+// it left were handled.
 class SFrameTimer : public QObject {
 public:
-    explicit SFrameTimer(CListCtrlEx& grid) : grid_(grid) { grid_.viewport()->installEventFilter(this); }
+    SFrameTimer(CListCtrlEx& grid, const QUndoStack& stack) : grid_(grid), stack_(stack)
+    {
+        grid_.viewport()->installEventFilter(this);
+    }
     ~SFrameTimer() override { grid_.viewport()->removeEventFilter(this); }
 
     void Accept()
     {
         painted_ = false;
+        stepAtAccept_ = stack_.index();
         accepted_ = Clock::now();
     }
-    // Runs the event loop until the grid was painted; a negative time when no paint came within
-    // two seconds.
+    int StepAtAccept() const { return stepAtAccept_; }
+    // Runs the event loop until the grid was painted, or for a tenth of a second when it is not;
+    // then the time to the end of its paint, or to the end of the first round of events when no
+    // paint came (NoPaint() tells which).
     double Painted()
     {
+        QCoreApplication::processEvents(QEventLoop::AllEvents);
+        Clock::time_point end = Clock::now();
         QElapsedTimer waited;
         waited.start();
-        while (!painted_ && waited.elapsed() < 2000)
+        while (!painted_ && waited.elapsed() < 100) {
             QCoreApplication::processEvents(QEventLoop::AllEvents);
-        return painted_ ? Milliseconds(Clock::now() - accepted_) : -1.0;
+            if (painted_)
+                end = Clock::now();
+        }
+        noPaint_ = !painted_;
+        return Milliseconds(end - accepted_);
     }
+    bool NoPaint() const { return noPaint_; }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
     {
-        if (event->type() == QEvent::Paint && watched == grid_.viewport())
+        if (event->type() == QEvent::Paint && watched == grid_.viewport() && stack_.index() != stepAtAccept_)
             painted_ = true;
         return false;
     }
 
 private:
     CListCtrlEx& grid_;
+    const QUndoStack& stack_;
     Clock::time_point accepted_;
+    int stepAtAccept_ = 0;
     bool painted_ = false;
+    bool noPaint_ = false;
 };
 
 // The process's resident memory, in MiB.
