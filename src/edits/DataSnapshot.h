@@ -41,13 +41,22 @@ public:
     bool Empty() const;
     void Clear() { *this = SDataSnapshot(); }
 
+    // Room for this many more records of a kind, made at once rather than as they come.
+    template <class Rec>
+    void MakeRoom(size_t records)
+    {
+        SKept<Rec>& kept = KeptOf<Rec>(*this);
+        kept.images.reserve(kept.images.size() + records);
+        kept.indexes.reserve(kept.indexes.size() + records);
+        kept.copied.reserve(kept.copied.size() + records);
+    }
+
     // Keep the records these ids resolve to, room made for all of them at once.
     template <class Rec>
     void KeepRecords(const SRecordTable<Rec>& table, const std::vector<int32_t>& ids)
     {
+        MakeRoom<Rec>(ids.size());
         SKept<Rec>& kept = KeptOf<Rec>(*this);
-        kept.images.reserve(kept.images.size() + ids.size());
-        kept.indexes.reserve(kept.indexes.size() + ids.size());
         for (const int32_t id : ids)
             Keep(kept, table, id);
     }
