@@ -5,18 +5,14 @@
 // timed alike. Everything the window does in between is inside the figure: the edit, the pages
 // redrawn, filters and counts, the status bar. Medians of several rounds, printed with the goal.
 //
-// Beside them, what bounds every figure from below: one screen of the team page painted in a bare
-// QTableView over a model that makes the same cells.
+// Beside them, what bounds the edits of every shown row from below: the screen of the general page
+// painted again, in the editor and in a bare QTableView of the same layout (PaintTiming.h).
 
 #include <QApplication>
 #include <QComboBox>
 #include <QFile>
-#include <QHeaderView>
-#include <QImage>
 #include <QListWidget>
 #include <QPushButton>
-#include <QScrollBar>
-#include <QTableView>
 #include <QUndoStack>
 
 #include <algorithm>
@@ -26,9 +22,9 @@
 #include <vector>
 
 #include "EditorSession.h"
+#include "PaintTiming.h"
 #include "app/UserPrompts.h"
 #include "widgets/controls/CCheckListBox.h"
-#include "widgets/controls/GbkString.h"
 #include "widgets/dialogs/CCityEditDialog.h"
 #include "widgets/dialogs/CNationEditDialog.h"
 #include "widgets/dialogs/CTableImportDialog.h"
@@ -249,44 +245,19 @@ SFigure AddGeneral(SEditorSession& session)
     });
 }
 
-// A table model that makes each cell's text as the grid's does, from the team page, with nothing
-// else around it: what one screen costs Qt itself.
-class CBareModel : public QAbstractTableModel {
-public:
-    explicit CBareModel(SPageLogic& page) : page_(page) { }
-    int rowCount(const QModelIndex& = {}) const override { return page_.RowCount(); }
-    int columnCount(const QModelIndex& = {}) const override { return page_.ColumnCount(); }
-    QVariant data(const QModelIndex& index, int role) const override
-    {
-        if (role != Qt::DisplayRole)
-            return {};
-        return FromGbk(page_.CellText(index.row(), index.column()));
-    }
-
-private:
-    SPageLogic& page_;
-};
-
-// One screen of the team page painted in a bare QTableView of the same size.
-double BarePaintMs(SEditorSession& session)
+// What bounds the figures of an edit of every shown row: the general page's screen, all rows
+// selected, painted again in the editor and in a bare QTableView of the same layout.
+std::pair<double, double> FullRepaintMs(SEditorSession& session)
 {
-    CListCtrlEx& grid = session.ShowPage(CTarnEditView::kTeamPage);
-    CBareModel model(*grid.Page());
-    QTableView bare;
-    bare.setModel(&model);
-    bare.verticalHeader()->setDefaultSectionSize(grid.verticalHeader()->defaultSectionSize());
-    bare.resize(grid.size());
-    bare.show();
-    QImage image(bare.viewport()->size(), QImage::Format_ARGB32);
-    std::vector<double> times;
+    CListCtrlEx& page = session.ShowPage(CTarnEditView::kGeneralPage);
+    page.selectAll();
+    bench::CBareTwin bare(page);
+    std::vector<double> editor, qt;
     for (int round = 0; round <= kRounds; ++round) {
-        bare.verticalScrollBar()->setValue(round * bare.verticalScrollBar()->pageStep());
-        const auto start = bench::Clock::now();
-        bare.viewport()->render(&image);
-        if (round > 0)
-            times.push_back(bench::Milliseconds(bench::Clock::now() - start));
+        editor.push_back(bench::RepaintScreen(page));
+        qt.push_back(bench::RepaintScreen(bare.view));
     }
-    return Median(times);
+    return {bench::MedianOf(editor), bench::MedianOf(qt)};
 }
 
 }  // namespace
@@ -310,7 +281,7 @@ int main(int argc, char** argv)
         {"从表格导入修改", [](SEditorSession& session) { return TableImport(session, session.profile.path()); }},
     };
     std::vector<SFigure> figures;
-    double bareMs = -1;
+    std::pair<double, double> repaint{-1, -1};
     {
         SEditorSession session(QStringLiteral("stress.sav"));
         if (!session.ok) {
@@ -323,17 +294,17 @@ int main(int argc, char** argv)
             figures.push_back(run(session));
             Print(figures.back());
         }
-        if (wanted("bare"))
-            bareMs = BarePaintMs(session);
+        if (wanted("repaint"))
+            repaint = FullRepaintMs(session);
     }
     if (wanted("增加")) {
         SEditorSession session(QStringLiteral("generals.sav"));
         figures.push_back(session.ok ? AddGeneral(session) : SFigure{"增加", {}, {}, {}, true});
         Print(figures.back());
     }
-    if (bareMs >= 0)
-        std::printf("one screen of the team page in a bare QTableView: %.1f ms (the least a repaint of the whole grid "
-                    "costs)\n",
-                    bareMs);
+    if (repaint.first >= 0)
+        std::printf("repaint of the general page's screen, all rows selected: %.1f ms; in a bare QTableView: %.1f ms "
+                    "(the least an edit of every shown row costs)\n",
+                    repaint.first, repaint.second);
     return std::any_of(figures.begin(), figures.end(), [](const SFigure& f) { return f.failed; }) ? 1 : 0;
 }
