@@ -2,14 +2,22 @@
 #include "edits/DataSnapshot.h"
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace {
 
 template <class Kept, class Table>
 void KeepChangesOf(Kept& kept, const Table& table)
 {
-    for (const auto& [index, image] : kept.images)
-        kept.changes.Note(index, image, table.records[index]);
+    // The records are noted in table order, so that what is kept of them is in that order too.
+    std::vector<size_t> order(kept.images.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    const auto byIndex = [&](size_t a, size_t b) { return kept.images[a].first < kept.images[b].first; };
+    if (!std::is_sorted(order.begin(), order.end(), byIndex))
+        std::sort(order.begin(), order.end(), byIndex);
+    for (const size_t at : order)
+        kept.changes.Note(kept.images[at].first, kept.images[at].second, table.records[kept.images[at].first]);
     kept.changes.Finish();
     // Swapped with empty ones, so that their memory goes (`= {}` would only empty them).
     decltype(kept.images)().swap(kept.images);

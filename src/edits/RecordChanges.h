@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What an edit changed in the records of one kind, as they were before it: the block words that
-// differ, the parts outside the block (RecordParts.h) that differ, and a general's texts that
-// differ. An undo step keeps only this, so that it costs what the edit changed: one word of 1999
-// generals is 1999 words, not 1999 records.
+// differ (in runs of neighbouring words), the parts outside the block (RecordParts.h) that differ,
+// and a general's texts that differ. An undo step keeps only this, so that it costs what the edit
+// changed: one word of 1999 generals is 1999 words, not 1999 records.
 
 #include <algorithm>
 #include <cstdint>
@@ -20,15 +20,13 @@ template <class Rec>
 class SRecordChanges {
 public:
     // Notes what differs between the record at `index` before the edit and now. Records are noted
-    // once each, in any order; Finish ends the noting.
+    // once each, in ascending order of their index.
     void Note(size_t index, const Rec& before, const Rec& now)
     {
         const auto record = static_cast<uint32_t>(index);
         if constexpr (kHasBlock) {
             if (std::memcmp(before.data, now.data, Rec::kBlockSize) != 0)
-                for (uint32_t word = 0; word < kWords; ++word)
-                    if (std::memcmp(before.data + 4 * word, now.data + 4 * word, 4) != 0)
-                        words_.push_back({record, word, before.Word(static_cast<int>(word))});
+                NoteWords(record, before, now);
         }
         if (OutsideOf(before) != OutsideOf(now))
             outsides_.emplace_back(record, SOutside<Rec>(OutsideOf(before)));
@@ -39,30 +37,23 @@ public:
         }
     }
 
-    // Sorts what was noted by record, so that PutBack finds a record's changes, and gives back the
-    // room the noting left over.
+    // Gives back the room the noting left over.
     void Finish()
     {
-        std::sort(words_.begin(), words_.end(), [](const SWord& a, const SWord& b) {
-            return std::pair(a.record, a.word) < std::pair(b.record, b.word);
-        });
-        std::sort(outsides_.begin(), outsides_.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::sort(texts_.begin(), texts_.end(), [](const SText& a, const SText& b) {
-            return std::pair(a.record, a.index) < std::pair(b.record, b.index);
-        });
-        words_.shrink_to_fit();
+        runs_.shrink_to_fit();
+        values_.shrink_to_fit();
         outsides_.shrink_to_fit();
         texts_.shrink_to_fit();
     }
 
-    bool Empty() const { return words_.empty() && outsides_.empty() && texts_.empty(); }
+    bool Empty() const { return runs_.empty() && outsides_.empty() && texts_.empty(); }
 
     // Puts every noted value back into the table.
     void Restore(SRecordTable<Rec>& table) const
     {
         if constexpr (kHasBlock)
-            for (const SWord& word : words_)
-                table.records[word.record].SetWord(static_cast<int>(word.word), word.value);
+            for (const SRun& run : runs_)
+                PutWords(run, table.records[run.record]);
         for (const auto& [record, outside] : outsides_)
             OutsideOf(table.records[record]) = outside;
         if constexpr (kHasTexts)
@@ -74,9 +65,10 @@ public:
     bool Matches(const SRecordTable<Rec>& table) const
     {
         if constexpr (kHasBlock)
-            for (const SWord& word : words_)
-                if (table.records[word.record].Word(static_cast<int>(word.word)) != word.value)
-                    return false;
+            for (const SRun& run : runs_)
+                for (uint32_t k = 0; k < run.count; ++k)
+                    if (table.records[run.record].Word(static_cast<int>(run.first + k)) != values_[run.values + k])
+                        return false;
         for (const auto& [record, outside] : outsides_)
             if (OutsideOf(table.records[record]) != outside)
                 return false;
@@ -92,10 +84,10 @@ public:
     {
         const auto at = static_cast<uint32_t>(index);
         if constexpr (kHasBlock) {
-            const auto words = std::equal_range(words_.begin(), words_.end(), SWord{at, 0, 0},
-                                                [](const SWord& a, const SWord& b) { return a.record < b.record; });
-            for (auto word = words.first; word != words.second; ++word)
-                record.SetWord(static_cast<int>(word->word), word->value);
+            auto run = std::lower_bound(runs_.begin(), runs_.end(), at,
+                                        [](const SRun& entry, uint32_t key) { return entry.record < key; });
+            for (; run != runs_.end() && run->record == at; ++run)
+                PutWords(*run, record);
         }
         const auto outside = std::lower_bound(outsides_.begin(), outsides_.end(), at,
                                               [](const auto& entry, uint32_t key) { return entry.first < key; });
@@ -110,17 +102,14 @@ public:
 private:
     static constexpr bool kHasBlock = std::is_base_of_v<SItem, Rec>;
     static constexpr bool kHasTexts = std::is_same_v<Rec, SGeneralRec>;
-    static constexpr uint32_t kWords = [] {
-        if constexpr (kHasBlock)
-            return static_cast<uint32_t>(Rec::kBlockSize / 4);
-        else
-            return uint32_t{0};
-    }();
 
-    struct SWord {
+    // Words first ... first + count - 1 of a record; their values before the edit are values_[values]
+    // onwards.
+    struct SRun {
         uint32_t record;
-        uint32_t word;
-        int32_t value;
+        uint16_t first;
+        uint16_t count;
+        uint32_t values;
     };
     struct SText {
         uint32_t record;
@@ -128,7 +117,30 @@ private:
         std::string text;
     };
 
-    std::vector<SWord> words_;
-    std::vector<std::pair<uint32_t, SOutside<Rec>>> outsides_;
-    std::vector<SText> texts_;  // generals only
+    template <class Block>
+    void NoteWords(uint32_t record, const Block& before, const Block& now)
+    {
+        constexpr uint16_t kWords = static_cast<uint16_t>(Rec::kBlockSize / 4);
+        for (uint16_t word = 0; word < kWords; ++word) {
+            if (std::memcmp(before.data + 4 * word, now.data + 4 * word, 4) == 0)
+                continue;
+            SRun* last = runs_.empty() ? nullptr : &runs_.back();
+            if (last && last->record == record && last->first + last->count == word)
+                ++last->count;
+            else
+                runs_.push_back({record, word, 1, static_cast<uint32_t>(values_.size())});
+            values_.push_back(before.Word(word));
+        }
+    }
+
+    void PutWords(const SRun& run, Rec& record) const
+    {
+        for (uint32_t k = 0; k < run.count; ++k)
+            record.SetWord(static_cast<int>(run.first + k), values_[run.values + k]);
+    }
+
+    std::vector<SRun> runs_;  // by record, then word
+    std::vector<int32_t> values_;
+    std::vector<std::pair<uint32_t, SOutside<Rec>>> outsides_;  // by record
+    std::vector<SText> texts_;                                  // generals only; by record
 };
