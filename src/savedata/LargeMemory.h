@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Memory for the big buffers of an opened file: its bytes, its record tables and the before-images
-// of large edits.
+// Memory for the big buffers of an opened file: its bytes, its record tables and the copies a large
+// edit takes of the records it writes.
 //
 // Fresh memory is made by the kernel one 4 KiB page at a time, on first touch, and on the machines
 // we measured each such fault costs more than reading the page's bytes from the file cache. A
