@@ -46,8 +46,6 @@ public:
         texts_.shrink_to_fit();
     }
 
-    bool Empty() const { return runs_.empty() && outsides_.empty() && texts_.empty(); }
-
     // Puts every noted value back into the table.
     void Restore(SRecordTable<Rec>& table) const
     {
