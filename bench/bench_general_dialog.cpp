@@ -3,83 +3,33 @@
 // the 武将 page selected, the command (Ctrl+E), one value typed into the dialog, 确定. Two times:
 // from the command to the dialog shown (painted), and from 确定 to the general page redrawn after
 // the edit went through the document's undo stack.
-//
-// TARNEDIT_DEMO_DIR and TARNEDIT_TABLES_DIR name the demo files and tables (scripts/run-benchmarks
-// sets both).
+// bench_edit_frames times the same 确定 to the page's next paint as the window makes it (this one
+// repaints the whole page at once).
 
 #include <benchmark/benchmark.h>
 
-#include <QAction>
 #include <QApplication>
-#include <QLineEdit>
-#include <QMouseEvent>
-#include <QPushButton>
-#include <QSettings>
-#include <QStandardPaths>
-#include <QTemporaryDir>
-#include <QTimer>
 
-#include <chrono>
-#include <cstdlib>
 #include <memory>
 
-#include "app/AppIds.h"
-#include "app/CMainFrame.h"
-#include "app/CTarnEditApp.h"
-#include "tables/NameTables.h"
-#include "widgets/controls/CTabListCtrl.h"
-#include "widgets/dialogs/CGeneralEditDialog.h"
-#include "widgets/grids/CGeneralListCtrl.h"
+#include "EditorSession.h"
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using Clock = bench::Clock;
 
-QString FromEnvironment(const char* name, const QString& fallback)
+// The editor on stress.sav with the 武将 tab shown; made on first use and taken down before the
+// application object.
+std::unique_ptr<bench::SEditorSession> g_editor;
+CListCtrlEx* g_page = nullptr;
+
+bench::SEditorSession& Editor()
 {
-    const char* value = std::getenv(name);
-    return value && *value ? QString::fromLocal8Bit(value) : fallback;
-}
-
-QString BinDir() { return QString::fromStdString(ExecutableDirectory()); }
-
-// The editor on stress.sav, its profile in a scratch directory, the 武将 tab shown.
-struct SEditor {
-    QTemporaryDir profile;
-    std::unique_ptr<CTarnEditApp> app;
-    CGeneralListCtrl* page = nullptr;
-    QAction* modify = nullptr;
-    bool ok = false;
-
-    SEditor()
-    {
-        QStandardPaths::setTestModeEnabled(true);
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, profile.path());
-        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, profile.path());
-        app = std::make_unique<CTarnEditApp>(FromEnvironment("TARNEDIT_TABLES_DIR", BinDir()));
-        app->SetIniPath(profile.filePath(QStringLiteral("TarnEdit.ini")));
-        const QString stress = FromEnvironment("TARNEDIT_DEMO_DIR", BinDir() + QStringLiteral("/../demo")) +
-                               QStringLiteral("/stress.sav");
-        if (!app->InitInstance(stress, true))
-            return;
-        CMainFrame* frame = app->MainFrame();
-        frame->resize(1200, 800);
-        page = frame->findChild<CGeneralListCtrl*>();
-        modify = frame->findChild<QAction*>(QString::number(ID_MODIFY));
-        if (auto* tabs = frame->findChild<CTabListCtrl*>(QStringLiteral("1000")))
-            tabs->SetCurrentIndex(2);
-        QCoreApplication::processEvents();
-        ok = page && modify && page->GetItemCount() == 1999;
+    if (!g_editor) {
+        g_editor = std::make_unique<bench::SEditorSession>(QStringLiteral("stress.sav"));
+        if (g_editor->ok)
+            g_page = &g_editor->ShowPage(CTarnEditView::kGeneralPage);
     }
-};
-
-// Made on first use and taken down before the application object.
-std::unique_ptr<SEditor> g_editor;
-
-SEditor& Editor()
-{
-    if (!g_editor)
-        g_editor = std::make_unique<SEditor>();
     return *g_editor;
 }
 
@@ -89,34 +39,24 @@ struct SCycle {
 };
 
 // One 修改 on every general: 武力 typed (alternating, so that every 确定 changes all 1999).
-SCycle RunCycle(SEditor& editor, int value)
+SCycle RunCycle(bench::SEditorSession& editor, int value)
 {
     SCycle cycle;
     Clock::time_point start, okPressed;
-    editor.page->selectAll();
-    const auto connection =
-        QObject::connect(editor.page, &CGeneralListCtrl::editDialogOpening, [&](CGeneralEditDialog* dialog) {
-            QTimer::singleShot(0, dialog, [&, dialog] {
-                dialog->repaint();
-                cycle.toShown = Clock::now() - start;
-                auto* grid = dialog->findChild<CListCtrlEx*>(QStringLiteral("1003"));
-                const QPoint cell = grid->visualRect(grid->model()->index(0, 1)).center();
-                QMouseEvent press(QEvent::MouseButtonPress, cell, grid->viewport()->mapToGlobal(cell),
-                                  Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
-                QMouseEvent release(QEvent::MouseButtonRelease, cell, grid->viewport()->mapToGlobal(cell),
-                                    Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
-                QApplication::sendEvent(grid->viewport(), &press);
-                QApplication::sendEvent(grid->viewport(), &release);
-                grid->InPlaceEdit()->setText(QString::number(value));
-                okPressed = Clock::now();
-                dialog->findChild<QPushButton*>(QStringLiteral("1"))->click();
-            });
-        });
+    g_page->selectAll();
+    bench::WhenModal<CGeneralEditDialog>([&](CGeneralEditDialog& dialog) {
+        dialog.repaint();
+        cycle.toShown = Clock::now() - start;
+        auto* grid = dialog.findChild<CListCtrlEx*>(QStringLiteral("1003"));
+        bench::Click(grid->viewport(), grid->visualRect(grid->model()->index(0, 1)).center());
+        grid->InPlaceEdit()->setText(QString::number(value));
+        okPressed = Clock::now();
+        dialog.findChild<QAbstractButton*>(QStringLiteral("1"))->click();
+    });
     start = Clock::now();
-    editor.modify->trigger();
-    editor.page->viewport()->repaint();
+    editor.frame->RunCommand(ID_MODIFY);
+    g_page->viewport()->repaint();
     cycle.okToRedrawn = Clock::now() - okPressed;
-    QObject::disconnect(connection);
     return cycle;
 }
 
@@ -125,7 +65,7 @@ double Seconds(Clock::duration d) { return std::chrono::duration<double>(d).coun
 // Times one part of the cycle; the typed value alternates so that every 确定 changes something.
 void TimeCyclePart(benchmark::State& state, Clock::duration SCycle::*part, int firstValue)
 {
-    SEditor& editor = Editor();
+    bench::SEditorSession& editor = Editor();
     if (!editor.ok) {
         state.SkipWithError("stress.sav could not be opened (run tarnedit-mkdemo first)");
         return;

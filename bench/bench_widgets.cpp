@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The grid on a 20000-row team page: one screen scrolled and painted, and a refresh.
+// The grid on a 20000-row team page: one screen scrolled and painted, and a refresh. (bench_scroll
+// scrolls stress.sav's team page in the editor's window, beside a bare QTableView.)
 
 #include <benchmark/benchmark.h>
 
@@ -57,7 +58,9 @@ struct SShownPage {
         page.RefreshList();
         page.resize(900, 700);
         page.show();
-        image = QImage(page.viewport()->size(), QImage::Format_ARGB32);
+        // The format a window's backing store paints into: into plain ARGB32 Qt paints premultiplied
+        // and converts the result on worker threads, which once made up most of these figures.
+        image = QImage(page.viewport()->size(), QImage::Format_ARGB32_Premultiplied);
     }
 };
 

@@ -173,8 +173,8 @@ namespace {
 template <class Rec>
 void DiffKept(SDiffReport& report, const SDataSnapshot& before, const SRecordTable<Rec>& table)
 {
-    for (const auto& [index, image] : before.KeptRecords<Rec>())
-        DiffRecord(report, image, table.records[index]);
+    for (const size_t index : before.KeptIndexes<Rec>())
+        DiffRecord(report, before.RecordBefore(table, index), table.records[index]);
 }
 
 }  // namespace

@@ -49,5 +49,6 @@ void DiffRecord(SDiffReport& report, const STeamRec& a, const STeamRec& b);
 void DiffRecord(SDiffReport& report, const SFieldRec& a, const SFieldRec& b);
 void DiffRecord(SDiffReport& report, const SThingRec& a, const SThingRec& b);
 
-// The lines of an edit of records of one kind: each kept before-image against the record now.
+// The lines of an edit of records of one kind: each record it kept, as it was before, against the
+// record now.
 void DiffEdit(SDiffReport& report, const SDataSnapshot& before, const SSaveData& data, BlockKind kind);

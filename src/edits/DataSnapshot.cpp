@@ -2,46 +2,27 @@
 #include "edits/DataSnapshot.h"
 
 #include <algorithm>
-#include <cstring>
+#include <numeric>
+#include <vector>
 
 namespace {
 
-bool SameBlock(const SItem& a, const SItem& b)
-{
-    return a.id == b.id && a.BlockSize() == b.BlockSize() && std::memcmp(a.data, b.data, a.BlockSize()) == 0;
-}
-
-bool Same(const SNationRec& a, const SNationRec& b)
-{
-    return SameBlock(a, b) && a.things == b.things && a.cities == b.cities && a.fields == b.fields;
-}
-bool Same(const SCityRec& a, const SCityRec& b) { return SameBlock(a, b) && a.lists == b.lists; }
-bool Same(const SGeneralRec& a, const SGeneralRec& b)
-{
-    return SameBlock(a, b) && a.thingCount == b.thingCount && a.things == b.things && a.texts == b.texts;
-}
-bool Same(const STeamRec& a, const STeamRec& b)
-{
-    return SameBlock(a, b) && a.memberCount == b.memberCount && a.members == b.members;
-}
-bool Same(const SFieldRec& a, const SFieldRec& b) { return SameBlock(a, b) && a.lists == b.lists; }
-bool Same(const SThingRec& a, const SThingRec& b)
-{
-    return a.ownerKind == b.ownerKind && a.kind == b.kind && a.ownerId == b.ownerId && a.id == b.id;
-}
-
 template <class Kept, class Table>
-void RestoreRecords(const Kept& kept, Table& table)
+void KeepChangesOf(Kept& kept, const Table& table)
 {
-    for (const auto& [index, record] : kept.records)
-        table.records[index] = record;
-}
-
-template <class Kept, class Table>
-bool RecordsMatch(const Kept& kept, const Table& table)
-{
-    return std::all_of(kept.records.begin(), kept.records.end(),
-                       [&](const auto& entry) { return Same(table.records[entry.first], entry.second); });
+    // The records are noted in table order, so that what is kept of them is in that order too.
+    std::vector<size_t> order(kept.images.size());
+    std::iota(order.begin(), order.end(), size_t{0});
+    const auto byIndex = [&](size_t a, size_t b) { return kept.images[a].first < kept.images[b].first; };
+    if (!std::is_sorted(order.begin(), order.end(), byIndex))
+        std::sort(order.begin(), order.end(), byIndex);
+    for (const size_t at : order)
+        kept.changes.Note(kept.images[at].first, kept.images[at].second, table.records[kept.images[at].first]);
+    kept.changes.Finish();
+    // Swapped with empty ones, so that their memory goes (`= {}` would only empty them).
+    decltype(kept.images)().swap(kept.images);
+    decltype(kept.copied)().swap(kept.copied);
+    kept.indexes.shrink_to_fit();
 }
 
 }  // namespace
@@ -76,14 +57,24 @@ void SDataSnapshot::KeepGeneralSlot(const SSaveData& data, size_t index, int32_t
     generalTable_.mapEntries.emplace_back(key, data.generalTable.indexMap[key]);
 }
 
+void SDataSnapshot::KeepOnlyChanges(const SSaveData& data)
+{
+    KeepChangesOf(nations_, data.nationTable);
+    KeepChangesOf(cities_, data.cityTable);
+    KeepChangesOf(generals_, data.generalTable);
+    KeepChangesOf(teams_, data.teamTable);
+    KeepChangesOf(fields_, data.fieldTable);
+    KeepChangesOf(things_, data.thingTable);
+}
+
 void SDataSnapshot::Restore(SSaveData& data) const
 {
-    RestoreRecords(nations_, data.nationTable);
-    RestoreRecords(cities_, data.cityTable);
-    RestoreRecords(generals_, data.generalTable);
-    RestoreRecords(teams_, data.teamTable);
-    RestoreRecords(fields_, data.fieldTable);
-    RestoreRecords(things_, data.thingTable);
+    nations_.changes.Restore(data.nationTable);
+    cities_.changes.Restore(data.cityTable);
+    generals_.changes.Restore(data.generalTable);
+    teams_.changes.Restore(data.teamTable);
+    fields_.changes.Restore(data.fieldTable);
+    things_.changes.Restore(data.thingTable);
     if (thingTable_.kept) {
         // Instances added since are taken out again: their records and map entries go back to blank.
         SThingTable& things = data.thingTable;
@@ -113,9 +104,9 @@ bool SDataSnapshot::Matches(const SSaveData& data) const
             if (data.generalTable.indexMap[key] != index)
                 return false;
     }
-    return RecordsMatch(nations_, data.nationTable) && RecordsMatch(cities_, data.cityTable) &&
-           RecordsMatch(generals_, data.generalTable) && RecordsMatch(teams_, data.teamTable) &&
-           RecordsMatch(fields_, data.fieldTable) && RecordsMatch(things_, data.thingTable);
+    return nations_.changes.Matches(data.nationTable) && cities_.changes.Matches(data.cityTable) &&
+           generals_.changes.Matches(data.generalTable) && teams_.changes.Matches(data.teamTable) &&
+           fields_.changes.Matches(data.fieldTable) && things_.changes.Matches(data.thingTable);
 }
 
 bool SDataSnapshot::Empty() const

@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Before-images of the records an edit touches, taken before it writes. Restoring them puts the
-// data back exactly as it was; comparing them with the data tells whether the edit changed
-// anything at all.
+// What an edit changed, kept so that it can be undone. Before the edit writes, the records it will
+// touch are copied whole; once it wrote, KeepOnlyChanges drops every copy and keeps of each record
+// only the words, lists and texts that differ (RecordChanges.h). Restoring them puts the data back
+// exactly as it was; comparing them with the data tells whether the edit changed anything at all.
 
 #include <cstdint>
 #include <type_traits>
@@ -10,6 +11,7 @@
 #include <utility>
 #include <vector>
 
+#include "edits/RecordChanges.h"
 #include "savedata/RecordImages.h"
 #include "savedata/SaveData.h"
 
@@ -29,36 +31,62 @@ public:
     // count, which no id reaches yet), with the id's map entry.
     void KeepGeneralSlot(const SSaveData& data, size_t index, int32_t id);
 
+    // After the edit wrote: keeps of each kept record only what differs from the data now.
+    void KeepOnlyChanges(const SSaveData& data);
+
+    // Puts back what KeepOnlyChanges kept.
     void Restore(SSaveData& data) const;
-    // True when every kept record and count equals the data's.
+    // True when every kept value and count equals the data's.
     bool Matches(const SSaveData& data) const;
     bool Empty() const;
     void Clear() { *this = SDataSnapshot(); }
+
+    // Room for this many more records of a kind, made at once rather than as they come.
+    template <class Rec>
+    void MakeRoom(size_t records)
+    {
+        SKept<Rec>& kept = KeptOf<Rec>(*this);
+        kept.images.reserve(kept.images.size() + records);
+        kept.indexes.reserve(kept.indexes.size() + records);
+        kept.copied.reserve(kept.copied.size() + records);
+    }
 
     // Keep the records these ids resolve to, room made for all of them at once.
     template <class Rec>
     void KeepRecords(const SRecordTable<Rec>& table, const std::vector<int32_t>& ids)
     {
+        MakeRoom<Rec>(ids.size());
         SKept<Rec>& kept = KeptOf<Rec>(*this);
-        kept.records.reserve(kept.records.size() + ids.size());
         for (const int32_t id : ids)
             Keep(kept, table, id);
     }
 
-    // The kept before-images of one kind of record, as (record index, record), in the order kept.
+    // The indexes of the records of one kind that were kept, in the order kept, changed or not.
     template <class Rec>
-    const auto& KeptRecords() const
+    const std::vector<uint32_t>& KeptIndexes() const
     {
-        return KeptOf<Rec>(*this).records;
+        return KeptOf<Rec>(*this).indexes;
+    }
+
+    // After KeepOnlyChanges, with the data as the edit left it: the record at `index` as it was
+    // before the edit.
+    template <class Rec>
+    Rec RecordBefore(const SRecordTable<Rec>& table, size_t index) const
+    {
+        Rec record = table.records[index];
+        KeptOf<Rec>(*this).changes.PutBack(index, record);
+        return record;
     }
 
 private:
-    // Before-images by record index, each index once.
+    // The records of one kind: copied whole until the edit wrote, then their changes alone.
     template <class Rec>
     struct SKept {
-        SRecordImages<Rec> records;
-        std::unordered_set<size_t> indexes;
-        bool empty() const { return records.empty(); }
+        SRecordImages<Rec> images;          // until KeepOnlyChanges
+        std::unordered_set<size_t> copied;  // the indexes of `images`
+        std::vector<uint32_t> indexes;      // each record kept once, in the order kept
+        SRecordChanges<Rec> changes;        // from KeepOnlyChanges on
+        bool empty() const { return indexes.empty(); }
     };
 
     // The kept records of one kind, of a snapshot or a const one.
@@ -87,9 +115,10 @@ private:
     template <class Rec>
     static void KeepIndex(SKept<Rec>& kept, const SRecordTable<Rec>& table, size_t index)
     {
-        if (index == 0 || index >= table.records.size() || !kept.indexes.insert(index).second)
+        if (index == 0 || index >= table.records.size() || !kept.copied.insert(index).second)
             return;
-        kept.records.emplace_back(index, table.records[index]);
+        kept.images.emplace_back(index, table.records[index]);
+        kept.indexes.push_back(static_cast<uint32_t>(index));
     }
 
     struct SThingTableState {

@@ -6,6 +6,7 @@ void SEditOperation::Apply(SSaveData& data)
     before_.Clear();
     KeepBefore(data, before_);
     Write(data);
+    before_.KeepOnlyChanges(data);
 }
 
 namespace {
@@ -14,7 +15,7 @@ template <class Rec>
 std::vector<int32_t> IdsHeld(const SDataSnapshot& before, const SRecordTable<Rec>& table)
 {
     std::vector<int32_t> ids;
-    for (const auto& [index, record] : before.KeptRecords<Rec>())
+    for (const size_t index : before.KeptIndexes<Rec>())
         if (static_cast<int64_t>(index) <= table.count && index < table.records.size())
             ids.push_back(table.records[index].id);
     return ids;

@@ -18,13 +18,13 @@ class SEditOperation {
 public:
     virtual ~SEditOperation() = default;
 
-    // Keeps a fresh before-image of what it will touch, then writes.
+    // Copies what it will touch, writes, then keeps of the copies only what the writing changed.
     void Apply(SSaveData& data);
-    // Puts back the before-image of the last Apply.
+    // Puts back what the last Apply changed.
     void Revert(SSaveData& data) const { before_.Restore(data); }
     // After Apply: whether any byte of the file changed.
     bool Changed(const SSaveData& data) const { return !before_.Matches(data); }
-    // The before-image the last Apply kept.
+    // What the last Apply changed, as it was before.
     const SDataSnapshot& Before() const { return before_; }
 
     // What the step is called in the 编辑 menu (UTF-8, in the UI's language), e.g. "修改 12 座城市".

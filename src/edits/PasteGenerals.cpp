@@ -13,6 +13,7 @@ SPasteGenerals::SPasteGenerals(SGeneralRec mask, SGeneralRec source, std::vector
 
 void SPasteGenerals::KeepBefore(const SSaveData& data, SDataSnapshot& before) const
 {
+    before.MakeRoom<SGeneralRec>(generalIds_.size());
     for (const int32_t id : generalIds_)
         before.KeepGeneralWithEquipment(data, id);
 }

@@ -21,8 +21,7 @@ std::array<int32_t, 6> SWriteCityValues::ReadValues(const SCityRec& city)
 
 void SWriteCityValues::KeepBefore(const SSaveData& data, SDataSnapshot& before) const
 {
-    for (const int32_t id : cityIds_)
-        before.KeepCity(data, id);
+    before.KeepRecords(data.cityTable, cityIds_);
 }
 
 void SWriteCityValues::Write(SSaveData& data) const

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Memory for the big buffers of an opened file: its bytes, its record tables and the before-images
-// of large edits.
+// Memory for the big buffers of an opened file: its bytes, its record tables and the copies a large
+// edit takes of the records it writes.
 //
 // Fresh memory is made by the kernel one 4 KiB page at a time, on first touch, and on the machines
 // we measured each such fault costs more than reading the page's bytes from the file cache. A
@@ -9,6 +9,10 @@
 // own, aligned to 2 MiB and marked for transparent huge pages, so that it is made in a few faults of
 // 2 MiB each (where the system gives no huge pages, it is made page by page as before; Windows
 // gives plain committed pages). Smaller requests go to operator new.
+//
+// The buffers of an open file and undo's copies end in small pages: rounding a block up to whole
+// huge pages would hold up to 2 MiB more for each (stress.sav's bytes and tables held 10 MiB more
+// than they need), and zeroing those pages took longer than making the small ones.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,8 +22,8 @@
 
 // How a mapped block ends.
 enum class ELargeBlockEnd {
-    WholeHugePages,  // rounded up: the fastest to make, for the buffers of an open file
-    SmallPages,      // its last part in small pages: for memory kept long, such as undo's before-images
+    WholeHugePages,  // rounded up to whole huge pages
+    SmallPages,      // its last part in small pages: an open file's bytes and tables, undo's copies
 };
 
 // At least `bytes` bytes, aligned for any object; throws std::bad_alloc. The content is
@@ -31,21 +35,25 @@ void FreeLarge(void* memory, size_t bytes, ELargeBlockEnd end = ELargeBlockEnd::
 class SLargeMemory {
 public:
     SLargeMemory() = default;
-    explicit SLargeMemory(size_t bytes) : data_(bytes ? AllocateLarge(bytes) : nullptr), size_(bytes) {}
+    explicit SLargeMemory(size_t bytes, ELargeBlockEnd end = ELargeBlockEnd::WholeHugePages)
+        : data_(bytes ? AllocateLarge(bytes, end) : nullptr), size_(bytes), end_(end)
+    {
+    }
     SLargeMemory(SLargeMemory&& other) noexcept
-        : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0))
+        : data_(std::exchange(other.data_, nullptr)), size_(std::exchange(other.size_, 0)), end_(other.end_)
     {
     }
     SLargeMemory& operator=(SLargeMemory&& other) noexcept
     {
         std::swap(data_, other.data_);
         std::swap(size_, other.size_);
+        std::swap(end_, other.end_);
         return *this;
     }
     ~SLargeMemory()
     {
         if (data_)
-            FreeLarge(data_, size_);
+            FreeLarge(data_, size_, end_);
     }
 
     void* data() const { return data_; }
@@ -54,6 +62,7 @@ public:
 private:
     void* data_ = nullptr;
     size_t size_ = 0;
+    ELargeBlockEnd end_ = ELargeBlockEnd::WholeHugePages;
 };
 
 // An allocator for buffers that are filled right after they are sized: memory from AllocateLarge,
@@ -90,4 +99,4 @@ struct SLargeAllocator {
 };
 
 // The bytes of a file as read.
-using SFileBytes = std::vector<uint8_t, SLargeAllocator<uint8_t>>;
+using SFileBytes = std::vector<uint8_t, SLargeAllocator<uint8_t, ELargeBlockEnd::SmallPages>>;

@@ -176,7 +176,7 @@ private:
     // `chunks` chunks, none of them made yet, the first `reserved` of them in one block.
     void Reserve(size_t chunks, size_t reserved)
     {
-        reserved_ = SLargeMemory(reserved * sizeof(SChunk));
+        reserved_ = SLargeMemory(reserved * sizeof(SChunk), ELargeBlockEnd::SmallPages);
         reservedChunks_ = reserved;
         chunks_.assign(chunks, nullptr);
     }

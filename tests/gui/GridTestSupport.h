@@ -6,8 +6,11 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QMouseEvent>
+#include <QPaintEvent>
+#include <QRegion>
 #include <QTest>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -15,7 +18,8 @@
 #include "widgets/controls/CListCtrlEx.h"
 
 // Row r shows its id in column 0 and id * 10 + c in column c >= 1; ids start as 1 … rows.
-// Column 3 holds a key with ties (id % 3). It records every set-text request.
+// Column 3 holds a key with ties (id % 3), plus what `added` holds for the id (an edit of its
+// record). It records every set-text request.
 class STestPage : public SPageLogic {
 public:
     explicit STestPage(int rows, int popup = 0)
@@ -40,7 +44,7 @@ public:
         case 0: return std::to_string(id);
         case 1: return std::to_string(id * 10 + 1);
         case 2: return "\xCE\xE4\xBD\xAB" + std::to_string(id);  // 武将N
-        case 3: return std::to_string(id % 3);
+        case 3: return std::to_string(id % 3 + (added.contains(id) ? added.at(id) : 0));
         default: return {};
         }
     }
@@ -55,6 +59,7 @@ public:
         std::string text;
     };
     std::vector<SSetText> setTexts;
+    std::map<int, int> added;
     long cellRequests = 0;
     bool sorts = true;
 
@@ -116,5 +121,27 @@ inline void ClickHeader(CListCtrlEx& grid, int column)
                      header->height() / 2);
     QTest::mouseClick(header->viewport(), Qt::LeftButton, Qt::NoModifier, pos);
 }
+
+// Adds the region of every paint of a widget to `painted`.
+class SPaintSpy : public QObject {
+public:
+    SPaintSpy(QWidget& widget, QRegion& painted) : widget_(widget), painted_(painted)
+    {
+        widget_.installEventFilter(this);
+    }
+    ~SPaintSpy() override { widget_.removeEventFilter(this); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (watched == &widget_ && event->type() == QEvent::Paint)
+            painted_ += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QWidget& widget_;
+    QRegion& painted_;
+};
 
 inline std::vector<int> Rows(std::initializer_list<int> rows) { return rows; }

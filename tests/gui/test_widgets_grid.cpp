@@ -393,6 +393,50 @@ private slots:
         QCOMPARE(grid->rowHeight(15000), CListCtrlEx::kRowHeight);
     }
 
+    // After an edit the grid repaints the rows on screen that read differently, not the screen.
+    void redrawRepaintsOnlyTheRowsThatChanged()
+    {
+        STestPage* page = nullptr;
+        auto grid = MakePageGrid(2000, &page);
+        QVERIFY(QTest::qWaitForWindowExposed(grid.get()));
+        QRegion painted;
+        SPaintSpy spy(*grid->viewport(), painted);
+        grid->viewport()->repaint();
+        const auto redraw = [&] {
+            painted = QRegion();
+            grid->RedrawAllItems();
+            QTest::qWait(20);
+            return painted;
+        };
+        // The rows on screen whose cells the region reaches.
+        const auto rowsIn = [&](const QRegion& region) {
+            std::vector<int> rows;
+            for (int row = grid->rowAt(0); row >= 0 && row <= grid->rowAt(grid->viewport()->height() - 1); ++row)
+                if (region.intersects(grid->visualRect(grid->model()->index(row, 1)).adjusted(1, 1, -1, -1)))
+                    rows.push_back(row);
+            return rows;
+        };
+
+        page->added[3] = 1;     // row 2, on screen
+        page->added[1500] = 1;  // far below
+        QCOMPARE(rowsIn(redraw()), Rows({2}));
+        QVERIFY(redraw().isEmpty());  // nothing reads differently any more
+
+        // Rows that come into view show what they hold now.
+        grid->scrollTo(grid->model()->index(1499, 0), QAbstractItemView::PositionAtTop);
+        grid->viewport()->repaint();
+        QCOMPARE(grid->ItemText(1499, 3), std::string("1"));
+        page->added[1500] = 2;
+        page->added[1502] = 2;
+        QCOMPARE(rowsIn(redraw()), Rows({1499, 1501}));
+
+        // A sort changes what every row shows: all of it is painted again.
+        painted = QRegion();
+        ClickHeader(*grid, 1);
+        QTest::qWait(20);
+        QCOMPARE(painted, QRegion(grid->viewport()->rect()));
+    }
+
     void storedTextGridBasics()
     {
         CListCtrlEx grid;

@@ -4,8 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <memory>
+
 #include "DemoData.h"
 #include "edits/PasteGenerals.h"
+#include "edits/RecordParts.h"
 #include "edits/SetFields.h"
 #include "edits/WriteCityValues.h"
 #include "savedata/Accessors.h"
@@ -207,4 +211,54 @@ TEST(Edits, SetFieldsWritesTextsOfACustomGeneralFile)
     SSetFields same(BlockKind::General, {3}, {}, {{2, name}}, "");
     same.Apply(demo.data);
     EXPECT_FALSE(same.Changed(demo.data));
+}
+
+// An edit keeps of each record it touched only what changed; put back into the record as the edit
+// left it, that gives the record as it was, block, equipment and texts alike.
+TEST(Edits, EachTouchedRecordComesBackAsItWasFromWhatTheEditKept)
+{
+    struct SCase {
+        const char* file;
+        std::function<std::unique_ptr<SEditOperation>(const SSaveData&)> make;
+    };
+    const std::vector<SCase> cases = {
+        {"demo.sav",
+         [](const SSaveData&) {
+             // Ids out of record order, one of them twice, one unknown.
+             return std::make_unique<SSetFields>(BlockKind::General, std::vector<int32_t>{600, 3, 41, 3, 1999},
+                                                 std::vector<SWordValue>{{0, 12345}, {248, -1}},
+                                                 std::vector<STextValue>{}, "");
+         }},
+        {"demo.sav",
+         [](const SSaveData& data) {
+             SGeneralRec clipboard;
+             SGeneralRec mask = PasteMask();
+             CopyInto(data, GeneralCarrying(data, 3), clipboard, mask);
+             return std::make_unique<SPasteGenerals>(mask, clipboard, std::vector<int32_t>{GeneralCarrying(data, 0), 7},
+                                                     "");
+         }},
+        {"generals.sav",
+         [](const SSaveData&) {
+             return std::make_unique<SSetFields>(BlockKind::General, std::vector<int32_t>{4, 2},
+                                                 std::vector<SWordValue>{{5, 77}},
+                                                 std::vector<STextValue>{{2, Utf8ToGbk("诸葛亮")}, {0, ""}}, "");
+         }},
+    };
+    for (const SCase& c : cases) {
+        SDemoFile demo(c.file);
+        SSaveData& data = demo.data;
+        const std::unique_ptr<SEditOperation> edit = c.make(data);
+        std::vector<SGeneralRec> before(data.generalTable.records.begin(), data.generalTable.records.end());
+
+        edit->Apply(data);
+        ASSERT_TRUE(edit->Changed(data)) << c.file;
+        const std::vector<uint32_t>& kept = edit->Before().KeptIndexes<SGeneralRec>();
+        ASSERT_FALSE(kept.empty());
+        for (const uint32_t index : kept) {
+            const SGeneralRec was = edit->Before().RecordBefore(data.generalTable, index);
+            EXPECT_EQ(was.buffer, before[index].buffer) << c.file << " record " << index;
+            EXPECT_EQ(OutsideOf(was), OutsideOf(before[index])) << c.file << " record " << index;
+            EXPECT_EQ(was.texts, before[index].texts) << c.file << " record " << index;
+        }
+    }
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/controls/CListCtrlEx.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QCoreApplication>
 #include <QHeaderView>
@@ -229,9 +230,44 @@ void CListCtrlEx::RedrawAllItems()
             ShowFilteredRows(true);
             return;
         }
+        // What is on screen is repainted where it now reads differently; a hidden grid paints
+        // everything anew when it shows.
+        if (isVisible() && GetItemCount() > 0) {
+            const int first = std::max(rowAt(0), 0);
+            const int last = rowAt(viewport()->height() - 1);
+            m_model->RedrawChangedRows(first, last < 0 ? GetItemCount() - 1 : last);
+            return;
+        }
     }
     m_model->RedrawAll();
     viewport()->update();
+}
+
+void CListCtrlEx::dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles)
+{
+    // QAbstractItemView repaints the whole viewport for any range of cells; the grid repaints the
+    // range, so that an edit of a few rows costs a few rows.
+    if (topLeft == bottomRight || !topLeft.isValid() || !bottomRight.isValid()) {
+        QTableView::dataChanged(topLeft, bottomRight, roles);
+        return;
+    }
+    const int top = rowViewportPosition(topLeft.row());
+    const int bottom = rowViewportPosition(bottomRight.row()) + rowHeight(bottomRight.row());
+    const int left = columnViewportPosition(topLeft.column());
+    const int right = columnViewportPosition(bottomRight.column()) + columnWidth(bottomRight.column());
+    const QRect range = QRect(QPoint(left, top), QPoint(right, bottom)).intersected(viewport()->rect());
+    if (!range.isEmpty())
+        viewport()->update(range);
+#if QT_CONFIG(accessibility)
+    if (QAccessible::isActive()) {
+        QAccessibleTableModelChangeEvent event(this, QAccessibleTableModelChangeEvent::DataChanged);
+        event.setFirstRow(topLeft.row());
+        event.setFirstColumn(topLeft.column());
+        event.setLastRow(bottomRight.row());
+        event.setLastColumn(bottomRight.column());
+        QAccessible::updateAccessibility(&event);
+    }
+#endif
 }
 
 // ---- filter ----

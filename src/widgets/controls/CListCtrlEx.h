@@ -98,8 +98,9 @@ public:
     // Owner-data grid: the number of rows shown (kept equal to the page's row count).
     void SetItemCount(int count);
     int GetColumnCount() const;
-    // Makes the grid ask its page again for every visible cell; the selection stays by position.
-    // A filtered grid applies its filter again to the new values, keeping the selected records.
+    // Makes the grid ask its page again for every visible cell and repaint the rows that now read
+    // differently; the selection stays by position. A filtered grid applies its filter again to
+    // the new values, keeping the selected records.
     void RedrawAllItems();
 
     // The filter of an owner-data grid (UTF-8 words, see SPageLogic::SetFilter): the grid shows
@@ -176,6 +177,8 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void dataChanged(const QModelIndex& topLeft, const QModelIndex& bottomRight,
+                     const QList<int>& roles = QList<int>()) override;
 
     // A click (the release of a press that got default processing, without a drag across rows) on
     // cell (row, column).

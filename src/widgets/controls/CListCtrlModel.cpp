@@ -7,6 +7,14 @@
 #include "tables/NameTables.h"
 #include "widgets/controls/GbkString.h"
 
+namespace {
+
+// More remembered rows than several screens hold: the view asked for cells far from the screen
+// (a column fitted to its text); they are forgotten, which costs at most one repaint of the screen.
+constexpr size_t kMaxHandedRows = 1024;
+
+}  // namespace
+
 CListCtrlModel::CListCtrlModel(SPageLogic* page, QObject* parent) : QAbstractTableModel(parent), page_(page) {}
 
 int CListCtrlModel::rowCount(const QModelIndex& parent) const
@@ -25,8 +33,13 @@ QVariant CListCtrlModel::data(const QModelIndex& index, int role) const
 {
     if (!index.isValid())
         return {};
-    if (role == Qt::DisplayRole)
-        return FromGbk(CellText(index.row(), index.column()));
+    if (role == Qt::DisplayRole) {
+        std::string text = CellText(index.row(), index.column());
+        const QString shown = FromGbk(text);
+        if (page_)
+            RememberHanded(index.row(), index.column(), std::move(text));
+        return shown;
+    }
     if (role == Qt::TextAlignmentRole)
         return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     return {};
@@ -129,8 +142,54 @@ void CListCtrlModel::DeleteAllRows()
     endResetModel();
 }
 
+void CListCtrlModel::RememberHanded(int row, int column, std::string text) const
+{
+    if (handedTexts_.size() >= kMaxHandedRows && !handedTexts_.contains(row))
+        handedTexts_.clear();
+    auto& cells = handedTexts_[row];
+    if (cells.size() <= static_cast<size_t>(column))
+        cells.resize(static_cast<size_t>(column) + 1);
+    cells[static_cast<size_t>(column)] = std::move(text);
+}
+
+bool CListCtrlModel::ReadsAsHanded(int row) const
+{
+    const auto handed = handedTexts_.find(row);
+    if (handed == handedTexts_.end())
+        return false;
+    const auto& cells = handed->second;
+    for (size_t column = 0; column < cells.size(); ++column)
+        if (cells[column] && *cells[column] != CellText(row, static_cast<int>(column)))
+            return false;
+    return true;
+}
+
+void CListCtrlModel::RedrawChangedRows(int first, int last)
+{
+    if (!page_)
+        return;
+    first = std::max(first, 0);
+    last = std::min(last, rowCount() - 1);
+    std::erase_if(handedTexts_, [&](const auto& entry) { return entry.first < first || entry.first > last; });
+    const int lastColumn = columnCount() - 1;
+    int runStart = -1;
+    for (int row = first; row <= last + 1; ++row) {
+        const bool changed = row <= last && !ReadsAsHanded(row);
+        if (changed) {
+            handedTexts_.erase(row);  // the view asks again when it repaints the row
+            if (runStart < 0)
+                runStart = row;
+        } else if (runStart >= 0) {
+            if (lastColumn >= 0)
+                emit dataChanged(index(runStart, 0), index(row - 1, lastColumn));
+            runStart = -1;
+        }
+    }
+}
+
 void CListCtrlModel::RedrawAll()
 {
+    handedTexts_.clear();
     const int rows = rowCount();
     const int columns = columnCount();
     if (rows > 0 && columns > 0)
