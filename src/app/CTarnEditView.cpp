@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/CTarnEditView.h"
 
+#include <QClipboard>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QItemSelectionModel>
 #include <QShortcut>
 #include <QTabBar>
@@ -26,6 +28,7 @@
 #include "widgets/controls/BackgroundWork.h"
 #include "widgets/controls/CPageFilterBar.h"
 #include "widgets/controls/CTabListCtrl.h"
+#include "widgets/controls/GridRowsText.h"
 #include "widgets/dialogs/CInputGeneralDialog.h"
 #include "widgets/dialogs/CTableImportDialog.h"
 #include "widgets/grids/CCityListCtrl.h"
@@ -52,6 +55,8 @@ CTarnEditView::CTarnEditView(const SSaveData& saveData, QWidget* parent) : QWidg
     connect(tabs_, &CTabListCtrl::currentPageChanged, this, &CTarnEditView::CommandStateChanged);
 
     CreatePages();
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CTarnEditView::OnClipboardChanged);
+    systemClipboard_ = ReadClipboardCopies();
 }
 
 void CTarnEditView::CreatePages()
@@ -234,15 +239,22 @@ std::vector<int32_t> CTarnEditView::SelectedIds() const
 
 bool CTarnEditView::CanCopy() const
 {
-    const int tab = tabs_->CurrentIndex();
     const CListCtrlEx* page = tabs_->GetCurrentPage();
-    return page && (tab == kCityPage || tab == kGeneralPage) && !page->GetSelectedRows().empty();
+    return page && !page->GetSelectedRows().empty();
 }
 
 bool CTarnEditView::CanPaste() const
 {
+    const int tab = tabs_->CurrentIndex();
     const CListCtrlEx* page = tabs_->GetCurrentPage();
-    return page && page->PasteReady() && !page->GetSelectedRows().empty();
+    const bool copied = (tab == kCityPage && systemClipboard_.city) || (tab == kGeneralPage && systemClipboard_.general);
+    return page && copied && !page->GetSelectedRows().empty();
+}
+
+void CTarnEditView::OnClipboardChanged()
+{
+    systemClipboard_ = ReadClipboardCopies();
+    emit CommandStateChanged();
 }
 
 void CTarnEditView::OnExport()
@@ -317,39 +329,49 @@ void CTarnEditView::OnCopy()
         return;
     CListCtrlEx* page = tabs_->GetCurrentPage();
     const int32_t id = page->GetItemInt(page->GetSelectedRows().front(), 0);
+    std::optional<SCopiedCity> city;
+    std::optional<SCopiedGeneral> general;
     if (tabs_->CurrentIndex() == kCityPage) {
-        const SCityRec& city = data_.cityTable.FindRecord(id);
+        const SCityRec& record = data_.cityTable.FindRecord(id);
         for (const int word : kCityValueWords)
-            cityClipboard_.SetWord(word, city.Word(word));
-    } else {
+            cityClipboard_.SetWord(word, record.Word(word));
+        city = CopiedCity(cityClipboard_, data_.context);
+    } else if (tabs_->CurrentIndex() == kGeneralPage) {
         const SGeneralTable& generals = data_.generalTable;
         CopyGeneral(generalClipboard_, generals.FindRecord(id));
         // The kinds go into the mask's count and slots; a custom-general file leaves them as they were.
-        int32_t kinds[4] = {pasteMask_.thingCount, pasteMask_.things[0], pasteMask_.things[1], pasteMask_.things[2]};
-        GetEquipmentKinds(generals, id, kinds);
+        std::array<int32_t, 4> kinds = {pasteMask_.thingCount, pasteMask_.things[0], pasteMask_.things[1],
+                                        pasteMask_.things[2]};
+        GetEquipmentKinds(generals, id, kinds.data());
         pasteMask_.thingCount = kinds[0];
-        std::copy(kinds + 1, kinds + 4, pasteMask_.things.begin());
+        std::copy(kinds.begin() + 1, kinds.end(), pasteMask_.things.begin());
+        general = CopiedGeneral(generalClipboard_, kinds, data_.context);
     }
-    page->SetPasteReady(true);
+    if (city || general)
+        page->SetPasteReady(true);
+    PutOnClipboard(SelectedRowsText(*page), city, general);
+    systemClipboard_ = ReadClipboardCopies();  // the platform may tell of the change only later
     emit CommandStateChanged();
 }
 
 void CTarnEditView::OnPaste()
 {
+    systemClipboard_ = ReadClipboardCopies();  // as it is now, should a change have gone unnoticed
     if (!CanPaste())
         return;
     CListCtrlEx* page = tabs_->GetCurrentPage();
     std::vector<int32_t> ids = SelectedIds();
     if (tabs_->CurrentIndex() == kGeneralPage) {
+        const bool traditional = data_.context.nameTables && data_.context.nameTables->traditional;
+        TakeCopiedGeneral(*systemClipboard_.general, traditional, generalClipboard_, pasteMask_);
         page->RunEdit(std::make_unique<SPasteGenerals>(pasteMask_, generalClipboard_, std::move(ids),
                                                        SStepName(UI_STEP_NAME("EditSteps", "粘贴武将"))));
-    } else if (tabs_->CurrentIndex() == kCityPage) {
+    } else {
+        TakeCopiedCity(*systemClipboard_.city, cityClipboard_);
         std::array<bool, 6> all;
         all.fill(true);
         page->RunEdit(std::make_unique<SWriteCityValues>(std::move(ids), SWriteCityValues::ReadValues(cityClipboard_),
                                                          all, SStepName(UI_STEP_NAME("EditSteps", "粘贴城市"))));
-    } else {
-        return;
     }
     page->RedrawAllItems();
 }

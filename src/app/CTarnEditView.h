@@ -10,6 +10,7 @@
 #include <optional>
 #include <vector>
 
+#include "app/RecordClipboard.h"
 #include "savedata/FieldNames.h"
 #include "savedata/SaveData.h"
 
@@ -91,9 +92,12 @@ public:
     // 从表格导入修改... (32796): a CSV file or workbook compared with its page of the open file;
     // the dialog shows what would change or what cannot, and 确定 makes the changes as one step.
     void OnImportTable();
-    // 复制 (57634): the values of the first selected city or general into the clipboard.
+    // 复制 (57634), on any page with a selection: the selected rows as text onto the system
+    // clipboard; on the city and general pages also the values of the first selected city or
+    // general, into the view's clipboard and, in their private type, onto the system clipboard.
     void OnCopy();
-    // 粘贴 (57637): the clipboard's values onto every selected city or general, as one edit.
+    // 粘贴 (57637): the city or general on the system clipboard, copied in this window or in any
+    // other, onto every selected city or general, as one edit.
     void OnPaste();
 
     // The paste mask carries, in its things, the equipment kinds captured by the last general copy.
@@ -122,6 +126,8 @@ private:
     bool CanExport() const { return true; }
     bool CanCopy() const;
     bool CanPaste() const;
+    // The system clipboard changed (here or in another program): what it holds of our types.
+    void OnClipboardChanged();
     bool CanImportGenerals() const { return data_.context.fileKind == FILE_KIND_GENERALS; }
     bool CanAddGeneral() const;
     // The nation chosen above the item page, if any.
@@ -140,6 +146,7 @@ private:
     SGeneralRec pasteMask_;
     SGeneralRec generalClipboard_;
     SCityRec cityClipboard_;
+    SClipboardCopies systemClipboard_;
     std::function<QString()> tablesDirectory_;
     std::function<QString()> fileDialogFolder_;
 };

@@ -15,15 +15,17 @@ constexpr int kMoneyWord = 136;
 // The editor on its own copy of the demo save, with the demo's tables.
 class SDemoEditor : public SAppHarness {
 public:
-    bool StartOnDemo()
+    bool StartOnDemo() { return StartOnDemoFile(QStringLiteral("demo.sav")); }
+    // The same on another of the demo's files ("generals.sav"), copied to Path(name).
+    bool StartOnDemoFile(const QString& name)
     {
         const QString world = DemoWorld();
-        if (world.isEmpty() || !QFile::copy(world + QStringLiteral("/demo/demo.sav"), DemoPath()))
+        if (world.isEmpty() || !QFile::copy(world + QStringLiteral("/demo/") + name, Path(name)))
             return false;
         // With the demo's TarnEdit.ini beside the tables (the switch off: the demo is a Simplified save).
         app = std::make_unique<CTarnEditApp>(TablesDir());
         app->SetIniPath(QDir(TablesDir()).filePath(QStringLiteral("TarnEdit.ini")));
-        return app->InitInstance(DemoPath(), true);
+        return app->InitInstance(Path(name), true);
     }
     static QString TablesDir() { return DemoWorld() + QStringLiteral("/bin"); }
     QString DemoPath() const { return Path(QStringLiteral("demo.sav")); }

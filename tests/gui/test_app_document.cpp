@@ -2,6 +2,7 @@
 // Opening files: the pages show the rows, a custom-general file brings up 武将, a file that cannot
 // be read is reported and changes nothing, the recent-file list follows.
 
+#include <QClipboard>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -70,7 +71,12 @@ class TestAppDocument : public QObject {
 
 private slots:
     void initTestCase() { UseScratchProfile(profileDir.path()); }
-    void init() { QSettings(QStringLiteral("Orvane"), QStringLiteral("TarnEdit")).clear(); }
+    // Each test starts with no recent files and nothing of ours on the system clipboard.
+    void init()
+    {
+        QSettings(QStringLiteral("Orvane"), QStringLiteral("TarnEdit")).clear();
+        QGuiApplication::clipboard()->clear();
+    }
 
     void fileOnTheCommandLineIsShownAtStart()
     {

@@ -2,6 +2,7 @@
 // Editing through the main window on the demo save: 城市修改 for many cities, copy and paste of
 // cities and generals, 撤销 / 重做 with the * following, and 输出 to a text file.
 
+#include <QClipboard>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,8 @@ class TestAppEditing : public QObject {
 
 private slots:
     void initTestCase() { UseScratchProfile(profileDir.path()); }
+    // Each test starts with nothing of ours on the system clipboard.
+    void init() { QGuiApplication::clipboard()->clear(); }
 
     void moneyForTenSelectedCities()
     {
@@ -367,7 +370,7 @@ private slots:
         for (int tab = 0; tab < 6; ++tab) {
             CListCtrlEx& page = editor.SelectOn(1111 + tab, {0});
             const bool hasRows = page.GetItemCount() > 0;
-            QCOMPARE(enabled(ID_EDIT_COPY), hasRows && (tab == 1 || tab == 2));
+            QCOMPARE(enabled(ID_EDIT_COPY), hasRows);  // the rows as text, on every page
             QVERIFY(!enabled(ID_EDIT_PASTE));
             QVERIFY(enabled(ID_EXPORT));
         }
@@ -389,9 +392,16 @@ private slots:
         editor.SelectOn(0 + 1111, {0});
         QVERIFY(!enabled(ID_EDIT_PASTE));
 
+        // A copy on another page replaces the city on the clipboard: no paste on 城市 now.
+        editor.SelectOn(1111, {0});
+        editor.Choose(ID_EDIT_COPY);
+        editor.SelectOn(kCityPage, {4});
+        QVERIFY(!enabled(ID_EDIT_PASTE));
+
         // A disabled command does nothing even when its handler is reached.
         const fixtures::Bytes before = editor.Image();
         frame.View()->OnPaste();
+        editor.SelectOn(kCityPage, {});
         frame.View()->OnCopy();
         QVERIFY(editor.Image() == before);
         QCOMPARE(editor.Doc().UndoStack().count(), 0);
