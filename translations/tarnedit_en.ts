@@ -847,6 +847,10 @@ It holds while the editor runs, but not the next time it starts.</translation>
         <source>已导入 %1 名武将，另有 %2 名没有导入：</source>
         <translation>Generals imported: %1; left out: %2. </translation>
     </message>
+    <message>
+        <source>无法复制：另一个程序正在使用剪贴板。请稍后再试。</source>
+        <translation>Could not copy: another program is using the clipboard. Please try again in a moment.</translation>
+    </message>
 </context>
 <context>
     <name>CTeamEditDialog</name>

@@ -846,6 +846,10 @@
         <source>已导入 %1 名武将，另有 %2 名没有导入：</source>
         <translation>已匯入 %1 名武將，另有 %2 名沒有匯入：</translation>
     </message>
+    <message>
+        <source>无法复制：另一个程序正在使用剪贴板。请稍后再试。</source>
+        <translation>無法複製：另一個程式正在使用剪貼簿。請稍後再試。</translation>
+    </message>
 </context>
 <context>
     <name>CTeamEditDialog</name>

@@ -56,6 +56,13 @@ CTarnEditView::CTarnEditView(const SSaveData& saveData, QWidget* parent) : QWidg
 
     CreatePages();
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this, &CTarnEditView::OnClipboardChanged);
+    // Back in the editor the clipboard is read again: a change may have gone untold (another
+    // program held the clipboard when it was read; under Wayland a window is told only while it has
+    // the focus).
+    connect(qGuiApp, &QGuiApplication::applicationStateChanged, this, [this](Qt::ApplicationState state) {
+        if (state == Qt::ApplicationActive)
+            OnClipboardChanged();
+    });
     systemClipboard_ = ReadClipboardCopies();
 }
 
@@ -349,9 +356,12 @@ void CTarnEditView::OnCopy()
     }
     if (city || general)
         page->SetPasteReady(true);
-    PutOnClipboard(SelectedRowsText(*page), city, general);
+    const bool put = PutOnClipboard(SelectedRowsText(*page), city, general);
     systemClipboard_ = ReadClipboardCopies();  // the platform may tell of the change only later
     emit CommandStateChanged();
+    // Said, since 粘贴 would otherwise write what was copied before.
+    if (!put)
+        ShowError(window(), tr("无法复制：另一个程序正在使用剪贴板。请稍后再试。"));
 }
 
 void CTarnEditView::OnPaste()

@@ -5,6 +5,7 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
+#include <QPointer>
 
 namespace {
 
@@ -41,7 +42,7 @@ SClipboardCopies ReadClipboardCopies()
     return copies;
 }
 
-void PutOnClipboard(const QString& rowsText, const std::optional<SCopiedCity>& city,
+bool PutOnClipboard(const QString& rowsText, const std::optional<SCopiedCity>& city,
                     const std::optional<SCopiedGeneral>& general)
 {
     auto* mime = new QMimeData;
@@ -50,5 +51,10 @@ void PutOnClipboard(const QString& rowsText, const std::optional<SCopiedCity>& c
         mime->setData(QString::fromLatin1(kCopiedCityType), Bytes(EncodeCopiedCity(*city)));
     if (general)
         mime->setData(QString::fromLatin1(kCopiedGeneralType), Bytes(EncodeCopiedGeneral(*general)));
-    QGuiApplication::clipboard()->setMimeData(mime);  // the clipboard owns it
+    // The clipboard owns it from here, and deletes it when it cannot take it (Qt has then tried a
+    // few times): what the clipboard hands out is ours exactly when it took it.
+    const QPointer<QMimeData> put(mime);
+    QClipboard& clipboard = *QGuiApplication::clipboard();
+    clipboard.setMimeData(mime);
+    return put && clipboard.mimeData() == put.data();
 }

@@ -18,5 +18,7 @@ struct SClipboardCopies {
 SClipboardCopies ReadClipboardCopies();
 
 // Replaces the clipboard's contents: `rowsText` as plain text and, when given, a copied record.
-void PutOnClipboard(const QString& rowsText, const std::optional<SCopiedCity>& city = std::nullopt,
+// False when the clipboard could not be taken (on Windows another program may hold it open) and
+// still holds what it held before.
+bool PutOnClipboard(const QString& rowsText, const std::optional<SCopiedCity>& city = std::nullopt,
                     const std::optional<SCopiedGeneral>& general = std::nullopt);

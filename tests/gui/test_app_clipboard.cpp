@@ -12,6 +12,7 @@
 
 #include <set>
 
+#include "ClipboardHolder.h"
 #include "DemoEditor.h"
 #include "edits/CopiedRecord.h"
 #include "edits/PasteGenerals.h"
@@ -248,6 +249,31 @@ private slots:
         editor.Frame().RunCommand(ID_EDIT_PASTE);
         QVERIFY(editor.Image() == before);
         QCOMPARE(editor.Doc().UndoStack().count(), 0);
+    }
+
+    // Another program holding the clipboard open (Windows): the copy cannot arrive, the player is
+    // told so, and 粘贴 keeps to what the clipboard holds: the city copied before, no general.
+    void aCopyTheClipboardRefusesIsTold()
+    {
+        SDemoEditor editor;
+        QVERIFY(editor.StartOnDemo());
+        editor.SelectOn(kCityPage, {1});
+        editor.Choose(ID_EDIT_COPY);
+        editor.SelectOn(kGeneralPage, {0});
+        {
+            const SClipboardHolder holder;
+            if (!holder.Holding())
+                QSKIP("only Windows lets another program hold the clipboard open");
+            editor.Choose(ID_EDIT_COPY);
+        }
+        QCOMPARE(editor.prompts.size(), size_t(1));
+        QCOMPARE(editor.prompts[0].text, QStringLiteral("无法复制：另一个程序正在使用剪贴板。请稍后再试。"));
+        QVERIFY(!editor.Action(ID_EDIT_PASTE).isEnabled());
+        QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat(QString::fromLatin1(kCopiedCityType)));
+
+        editor.Choose(ID_EDIT_COPY);  // again, once the other program has let go
+        QCOMPARE(editor.prompts.size(), size_t(1));
+        QVERIFY(editor.Action(ID_EDIT_PASTE).isEnabled());
     }
 
 private:
