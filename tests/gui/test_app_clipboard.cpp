@@ -117,6 +117,7 @@ private slots:
             std::copy(kinds + 1, kinds + 4, mask.things.begin());
             QCOMPARE(kinds[0] > 0, from == QLatin1String("demo.sav"));
         }
+        HandOverClipboard();  // as the first editor's process does when it ends
         QVERIFY(QGuiApplication::clipboard()->mimeData()->hasFormat(QString::fromLatin1(kCopiedGeneralType)));
 
         SDemoEditor second;

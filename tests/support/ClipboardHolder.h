@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// Windows only: another program holding the clipboard open, as a clipboard manager or a
-// remote-desktop session can, so that no other can put anything there meanwhile.
+// The clipboard as Windows shares it: another program holding it open, as a clipboard manager or a
+// remote-desktop session can, so that no other can put anything there meanwhile; and what a
+// program put there handed over to the system when it ends.
 
 #include <condition_variable>
 #include <mutex>
@@ -26,3 +27,8 @@ private:
     bool holding_ = false;
     bool release_ = false;
 };
+
+// Hands what this program put on the clipboard over to the system, as a program does when it ends
+// (Windows: OleFlushClipboard); from then on this program reads it as any other program does.
+// Elsewhere nothing.
+void HandOverClipboard();

@@ -4,3 +4,5 @@
 SClipboardHolder::SClipboardHolder() = default;
 
 SClipboardHolder::~SClipboardHolder() = default;
+
+void HandOverClipboard() {}

@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include <ole2.h>
+
 SClipboardHolder::SClipboardHolder()
 {
     thread_ = std::thread([this] {
@@ -29,3 +31,5 @@ SClipboardHolder::~SClipboardHolder()
     changed_.notify_all();
     thread_.join();
 }
+
+void HandOverClipboard() { ::OleFlushClipboard(); }
