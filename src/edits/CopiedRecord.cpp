@@ -20,7 +20,7 @@ constexpr std::string_view kMagic = "TarnEdit";
 constexpr uint32_t kFormatVersion = 1;
 constexpr uint32_t kCityRecord = 1;
 constexpr uint32_t kGeneralRecord = 2;
-constexpr uint32_t kMaxTextBytes = 256;  // a stored text is at most 49 bytes; shown, it grows to at most 3/2 of them
+constexpr uint32_t kMaxTextBytes = 256;  // a stored text is at most 49 bytes, each at most 3 as UTF-8
 
 uint32_t Crc32(std::string_view bytes)
 {
@@ -38,9 +38,8 @@ public:
     void Signed(int32_t value) { Number(static_cast<uint32_t>(value)); }
     void Text(const std::string& utf8)
     {
-        const std::string_view kept = std::string_view(utf8).substr(0, kMaxTextBytes);
-        Number(static_cast<uint32_t>(kept.size()));
-        bytes_ += kept;
+        Number(static_cast<uint32_t>(utf8.size()));
+        bytes_ += utf8;
     }
     void Header(uint32_t record, const SCopiedOrigin& origin)
     {
