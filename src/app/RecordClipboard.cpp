@@ -3,6 +3,8 @@
 
 #include <QByteArray>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QMimeData>
 #include <QPointer>
@@ -11,6 +13,9 @@ namespace {
 
 // Far above what either payload is; a bigger one is no copy of ours and is not read at all.
 constexpr qsizetype kMaxPayloadBytes = 64 * 1024;
+// Putting a copy there: Qt tries three times in 300 ms each time; with these, about a second in all.
+constexpr int kAttempts = 3;
+constexpr int kPauseMs = 100;
 
 std::optional<QByteArray> Payload(const QMimeData& mime, const char* type)
 {
@@ -45,16 +50,27 @@ SClipboardCopies ReadClipboardCopies()
 bool PutOnClipboard(const QString& rowsText, const std::optional<SCopiedCity>& city,
                     const std::optional<SCopiedGeneral>& general)
 {
-    auto* mime = new QMimeData;
-    mime->setText(rowsText);
-    if (city)
-        mime->setData(QString::fromLatin1(kCopiedCityType), Bytes(EncodeCopiedCity(*city)));
-    if (general)
-        mime->setData(QString::fromLatin1(kCopiedGeneralType), Bytes(EncodeCopiedGeneral(*general)));
-    // The clipboard owns it from here, and deletes it when it cannot take it (Qt has then tried a
-    // few times): what the clipboard hands out is ours exactly when it took it.
-    const QPointer<QMimeData> put(mime);
+    const QByteArray cityBytes = city ? Bytes(EncodeCopiedCity(*city)) : QByteArray();
+    const QByteArray generalBytes = general ? Bytes(EncodeCopiedGeneral(*general)) : QByteArray();
     QClipboard& clipboard = *QGuiApplication::clipboard();
-    clipboard.setMimeData(mime);
-    return put && clipboard.mimeData() == put.data();
+    // Another program may have the clipboard open for a moment (on Windows a clipboard history
+    // reading what was put there before, perhaps asking this program for it): a few more tries, with
+    // this program answering such requests in between, before the copy is given up.
+    for (int attempt = 0; attempt < kAttempts; ++attempt) {
+        if (attempt > 0)
+            QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents, kPauseMs);
+        auto* mime = new QMimeData;
+        mime->setText(rowsText);
+        if (city)
+            mime->setData(QString::fromLatin1(kCopiedCityType), cityBytes);
+        if (general)
+            mime->setData(QString::fromLatin1(kCopiedGeneralType), generalBytes);
+        // The clipboard owns it from here, and deletes it when it cannot take it (Qt has then tried
+        // a few times itself): what the clipboard hands out is ours exactly when it took it.
+        const QPointer<QMimeData> put(mime);
+        clipboard.setMimeData(mime);
+        if (put && clipboard.mimeData() == put.data())
+            return true;
+    }
+    return false;
 }

@@ -7,9 +7,11 @@
 #include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
+#include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <functional>
 #include <set>
 
 #include "ClipboardHolder.h"
@@ -73,7 +75,18 @@ int CliDiff(const QString& a, const QString& b, QStringList& lines)
     return cli.exitCode();
 }
 
-void PutMime(QMimeData* mime) { QGuiApplication::clipboard()->setMimeData(mime); }
+// What another program puts on the clipboard, put there as it would be: again until it holds it
+// (under wine the clipboard service may have it open for a moment after the last change).
+void PutMime(const std::function<QMimeData*()>& make)
+{
+    for (int attempt = 0; attempt < 30; ++attempt) {
+        const QPointer<QMimeData> mime(make());
+        QGuiApplication::clipboard()->setMimeData(mime.data());
+        if (mime && QGuiApplication::clipboard()->mimeData() == mime.data())
+            return;
+        QTest::qWait(100);
+    }
+}
 
 }  // namespace
 
@@ -231,20 +244,24 @@ private slots:
 
         const std::string whole =
             pageId == kCityPage ? EncodeCopiedCity(SCopiedCity{}) : EncodeCopiedGeneral(SCopiedGeneral{});
-        auto* good = new QMimeData;
-        good->setData(QString::fromLatin1(pageId == kCityPage ? kCopiedCityType : kCopiedGeneralType),
-                      QByteArray(whole.data(), static_cast<qsizetype>(whole.size())));
-        PutMime(good);
+        PutMime([&] {
+            auto* good = new QMimeData;
+            good->setData(QString::fromLatin1(pageId == kCityPage ? kCopiedCityType : kCopiedGeneralType),
+                          QByteArray(whole.data(), static_cast<qsizetype>(whole.size())));
+            return good;
+        });
         QTRY_VERIFY(editor.Action(ID_EDIT_PASTE).isEnabled());
 
-        auto* mime = new QMimeData;
-        if (type.isEmpty())
-            mime->setText(QString::fromUtf8(payload));
-        else if (type == QLatin1String("image"))
-            mime->setImageData(QImage(4, 4, QImage::Format_RGB32));
-        else
-            mime->setData(type, payload);
-        PutMime(mime);
+        PutMime([&] {
+            auto* mime = new QMimeData;
+            if (type.isEmpty())
+                mime->setText(QString::fromUtf8(payload));
+            else if (type == QLatin1String("image"))
+                mime->setImageData(QImage(4, 4, QImage::Format_RGB32));
+            else
+                mime->setData(type, payload);
+            return mime;
+        });
         QTRY_VERIFY(!editor.Action(ID_EDIT_PASTE).isEnabled());
 
         editor.Frame().RunCommand(ID_EDIT_PASTE);
@@ -262,7 +279,7 @@ private slots:
         editor.Choose(ID_EDIT_COPY);
         editor.SelectOn(kGeneralPage, {0});
         {
-            const SClipboardHolder holder;
+            const SClipboardHolder holder(60000);
             if (!holder.Holding())
                 QSKIP("only Windows lets another program hold the clipboard open");
             editor.Choose(ID_EDIT_COPY);

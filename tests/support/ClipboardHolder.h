@@ -1,18 +1,16 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The clipboard as Windows shares it: another program holding it open, as a clipboard manager or a
-// remote-desktop session can, so that no other can put anything there meanwhile; and what a
-// program put there handed over to the system when it ends.
+// The clipboard as Windows shares it: another program holding it open (tests/helpers/
+// hold_clipboard_windows.cpp), as a clipboard manager or a remote-desktop session can, so that no
+// other can put anything there meanwhile; and what a program put there handed over to the system
+// when it ends.
 
-#include <condition_variable>
-#include <mutex>
-#include <thread>
-
-// Another thread holds it until the holder ends. Holding() is false where that is not possible
-// (anywhere but Windows).
 class SClipboardHolder {
 public:
-    SClipboardHolder();
+    // Starts the holder for `milliseconds` and returns once it holds the clipboard. Holding() is
+    // false when it could not be started or never held it, and anywhere but Windows.
+    explicit SClipboardHolder(unsigned milliseconds);
+    // Ends the holder if it still runs.
     ~SClipboardHolder();
     SClipboardHolder(const SClipboardHolder&) = delete;
     SClipboardHolder& operator=(const SClipboardHolder&) = delete;
@@ -20,12 +18,8 @@ public:
     bool Holding() const { return holding_; }
 
 private:
-    std::thread thread_;
-    std::mutex mutex_;
-    std::condition_variable changed_;
-    bool opened_ = false;
+    void* process_ = nullptr;
     bool holding_ = false;
-    bool release_ = false;
 };
 
 // Hands what this program put on the clipboard over to the system, as a program does when it ends

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ClipboardHolder.h"
 
-SClipboardHolder::SClipboardHolder() = default;
+SClipboardHolder::SClipboardHolder(unsigned) {}
 
 SClipboardHolder::~SClipboardHolder() = default;
 
